@@ -1,0 +1,64 @@
+// The bank's four operations and its 22 buttons.
+#include "core/bank.h"
+
+#include <array>
+
+#include "core/display.h"
+#include "core/numbers.h"
+
+namespace torvel {
+
+namespace {
+
+const std::array<BankButton, 22> kButtons = {{
+    {"cmd1p", BankOp::TakeCredit, 1},          {"cmd1m", BankOp::Repay, 1},
+    {"cmd100p", BankOp::TakeCredit, 100},      {"cmd100m", BankOp::Repay, 100},
+    {"cmd1000p", BankOp::TakeCredit, 1000},    {"cmd1000m", BankOp::Repay, 1000},
+    {"cmd10000p", BankOp::TakeCredit, 10000},  {"cmd10000m", BankOp::Repay, 10000},
+    {"cmd100000p", BankOp::TakeCredit, 100000}, {"cmd100000m", BankOp::Repay, 100000},
+    {"cmd1000000p", BankOp::TakeCredit, 1000000}, {"cmd1000000m", BankOp::Repay, 1000000},
+    {"cmd1000vp", BankOp::Deposit, 1000},      {"cmd1000vm", BankOp::Withdraw, 1000},
+    {"cmd10000vp", BankOp::Deposit, 10000},    {"cmd10000vm", BankOp::Withdraw, 10000},
+    {"cmd100000vp", BankOp::Deposit, 100000},  {"cmd100000vm", BankOp::Withdraw, 100000},
+    {"cmd1000000vp", BankOp::Deposit, 1000000}, {"cmd1000000vm", BankOp::Withdraw, 1000000},
+    {"cmd10000000vp", BankOp::Deposit, 10000000}, {"cmd10000000vm", BankOp::Withdraw, 10000000},
+}};
+
+}  // namespace
+
+std::span<const BankButton> bankButtons() { return kButtons; }
+
+void bankOperation(GameState& g, Screen& screen, BankOp op, int32_t n) {
+    switch (op) {
+        case BankOp::TakeCredit:
+            if (int64_t{g.kredit} + n > g.normakredita)
+                return screen.message("Недадим", "Больше мы тебе ничего не дадим вот твоя норма: " +
+                                                     num(g.normakredita));
+            g.kredit = addLong(g.kredit, n);
+            g.nalichnie = addLong(g.nalichnie, n);
+            break;
+        case BankOp::Repay:
+            if (g.kredit < n) return;
+            if (g.nalichnie < n) return screen.message("Нет денег", "Нет денег");
+            g.kredit -= n;
+            g.nalichnie -= n;
+            break;
+        case BankOp::Deposit:
+            if (g.nalichnie < n) return;
+            g.bank = addLong(g.bank, n);
+            g.nalichnie -= n;
+            break;
+        case BankOp::Withdraw:
+            if (g.bank < n) return;
+            g.bank -= n;
+            g.nalichnie = addLong(g.nalichnie, n);
+            break;
+    }
+    proverka(g, screen);
+}
+
+void showCreditLimit(const GameState& g, Screen& screen) {
+    screen.message("Норма кредита", "Ваша норма: " + num(g.normakredita));
+}
+
+}  // namespace torvel

@@ -1,0 +1,71 @@
+// The bank window, built from the table of its buttons.
+#include "core/bankwindow.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "core/bank.h"
+
+namespace torvel {
+
+namespace {
+
+QString spokenName(const BankButton& b) {
+    switch (b.op) {
+        case BankOp::TakeCredit: return QString("Взять ссуду %1").arg(b.amount);
+        case BankOp::Repay: return QString("Вернуть ссуду %1").arg(b.amount);
+        case BankOp::Deposit: return QString("Сделать вклад %1").arg(b.amount);
+        case BankOp::Withdraw: return QString("Снять со вклада %1").arg(b.amount);
+    }
+    return {};
+}
+
+}  // namespace
+
+BankWindow::BankWindow(GameState& g, Screen& screen, WindowBus&, QWidget* parent)
+    : QWidget(parent, Qt::Window) {
+    setObjectName("bankir");
+    setWindowTitle("Банк");
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    auto* lay = new QVBoxLayout(this);
+    auto* limit = makeButton(this, "cmdnormakredita", "Норма кредита");
+    lay->addWidget(limit);
+    connect(limit, &QPushButton::clicked, this, [&g, &screen] { showCreditLimit(g, screen); });
+
+    auto* frame = new QGroupBox("Банк", this);
+    frame->setObjectName("frmbank");
+    auto* grid = new QGridLayout(frame);
+    grid->setHorizontalSpacing(4);
+    auto* ssuda = new QLabel("     Взять ссуду", frame);
+    ssuda->setObjectName("lblssuda");
+    auto* vklad = new QLabel("Сделать вклад", frame);
+    vklad->setObjectName("lblvklad");
+    grid->addWidget(ssuda, 0, 0, 1, 2);
+    grid->addWidget(vklad, 0, 3, 1, 2);
+    grid->setColumnMinimumWidth(2, 16);
+
+    int creditRow = 1, depositRow = 1;
+    for (const BankButton& b : bankButtons()) {
+        const bool plus = b.op == BankOp::TakeCredit || b.op == BankOp::Deposit;
+        const bool credit = b.op == BankOp::TakeCredit || b.op == BankOp::Repay;
+        auto* button = makeButton(frame, b.name, plus ? QString::number(b.amount) : "-");
+        button->setAccessibleName(spokenName(b));
+        button->setToolTip(spokenName(b));
+        if (plus)
+            button->setMinimumWidth(90);
+        else
+            button->setFixedWidth(28);
+        int& row = credit ? creditRow : depositRow;
+        grid->addWidget(button, row, (credit ? 0 : 3) + (plus ? 0 : 1));
+        if (!plus) ++row;
+        connect(button, &QPushButton::clicked, this,
+                [&g, &screen, op = b.op, n = b.amount] { bankOperation(g, screen, op, n); });
+    }
+    grid->setRowStretch(7, 1);
+    lay->addWidget(frame);
+}
+
+}  // namespace torvel

@@ -1,0 +1,18 @@
+// The bank window "Банк": 22 amount buttons and the credit limit.
+#pragma once
+
+#include <QWidget>
+
+#include "core/gamestate.h"
+#include "ui/screen.h"
+#include "ui/widgets.h"
+
+namespace torvel {
+
+class BankWindow : public QWidget {
+    Q_OBJECT
+public:
+    BankWindow(GameState& g, Screen& screen, WindowBus& bus, QWidget* parent = nullptr);
+};
+
+}  // namespace torvel

@@ -1,0 +1,59 @@
+// The main window's display refresh and the names it writes.
+#include "core/display.h"
+
+#include <array>
+
+#include "core/numbers.h"
+
+namespace torvel {
+
+void proverka(GameState& g, Screen& screen) {
+    g.procenti = toLong(static_cast<double>(g.bank) * 5 / 100);
+    g.all = toLong(static_cast<int64_t>(g.nedvizimost) + g.nalichnie + g.bank);
+    screen.changed();
+}
+
+std::string statusName(int16_t dolznost) {
+    static const std::array<const char*, 6> names = {
+        "Обычный человек", "Барыга", "Валютчик", "Перекупщик", "Предприниматель", "Торвель"};
+    return dolznost >= 0 && dolznost <= 5 ? names[dolznost] : "";
+}
+
+std::string difficultyName(int16_t sloznost) {
+    switch (sloznost) {
+        case 1: return "Легко";
+        case 2: return "Нормально";
+        case 3: return "Трудно";
+        default: return "";
+    }
+}
+
+std::string seasonName(int16_t sezon) {
+    switch (sezon) {
+        case 1: return "Весна";
+        case 2: return "Лето";
+        case 3: return "Осень";
+        case 4: return "Зима";
+        default: return "";
+    }
+}
+
+std::string seasonText(const GameState& g) { return g.nazvsezona + "    " + num(g.god); }
+
+void clockTick(GameState& g) {
+    g.sekundi = toInt(int64_t{g.sekundi} + 1);
+    if (g.sekundi == 61) {
+        g.sekundi = 1;
+        g.minuti = toInt(int64_t{g.minuti} + 1);
+    }
+    if (g.minuti == 61) {
+        g.minuti = 1;
+        g.chasi = toInt(int64_t{g.chasi} + 1);
+    }
+}
+
+std::string clockTitle(const GameState& g) {
+    return std::string(kTitle) + "  " + num(g.chasi) + ":" + num(g.minuti) + ":" + num(g.sekundi);
+}
+
+}  // namespace torvel

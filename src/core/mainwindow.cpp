@@ -1,0 +1,230 @@
+// The main window: figures drawn from the record, buttons wired to the rules.
+#include "core/mainwindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "core/bankwindow.h"
+#include "core/display.h"
+#include "core/season.h"
+#include "core/smallwindows.h"
+#include "core/startup.h"
+#include "exchange/exchangewindow.h"
+#include "fate/endgame.h"
+#include "market/marketwindow.h"
+
+namespace torvel {
+
+namespace {
+
+template <typename W, typename... Args>
+void openModeless(QPointer<QWidget>& slot, Args&&... args) {
+    if (!slot) slot = new W(std::forward<Args>(args)...);
+    slot->show();
+    slot->raise();
+    slot->activateWindow();
+}
+
+}  // namespace
+
+Dengor::Dengor(GameState& g, Screen& screen, Random& rng, WindowBus& bus, QWidget* parent)
+    : QWidget(parent), g_(g), screen_(screen), rng_(rng), bus_(bus) {
+    setObjectName("Dengor");
+    setWindowTitle(kTitle);
+    timer_.setObjectName("timgame");
+    timer_.setInterval(1000);
+    connect(&timer_, &QTimer::timeout, this, &Dengor::tick);
+    build();
+    connect(&bus_, &WindowBus::changed, this, &Dengor::refresh);
+    connect(&bus_, &WindowBus::clockSwitched, this, &Dengor::switchClock);
+    connect(&bus_, &WindowBus::tradeWindowsClosed, this, &Dengor::closeTradeWindows);
+    refresh();
+}
+
+QPushButton* Dengor::button(QWidget* parent, const char* name, const char* caption,
+                            const char* help) {
+    auto* b = makeButton(parent, name, caption);
+    hover_->add(b, help);
+    return b;
+}
+
+QLineEdit* Dengor::field(const char* name, const char* label, const char* labelName,
+                         const char* help) {
+    auto* grid = static_cast<QGridLayout*>(info_->layout());
+    auto* l = new QLabel(label, info_);
+    l->setObjectName(labelName);
+    auto* box = makeField(info_, name);
+    box->setAccessibleName(label);
+    l->setBuddy(box);
+    if (help) hover_->add(box, help);
+    const int row = infoRows_ % 7, col = (infoRows_ / 7) * 2;
+    grid->addWidget(l, row, col);
+    grid->addWidget(box, row, col + 1);
+    ++infoRows_;
+    return box;
+}
+
+void Dengor::build() {
+    txthelp_ = new QLineEdit(this);
+    hover_ = new HoverHelp(txthelp_);
+
+    info_ = new QGroupBox("Денгор", this);
+    info_->setObjectName("frminfo");
+    auto* grid = new QGridLayout(info_);
+    grid->setColumnMinimumWidth(1, 150);
+    grid->setColumnMinimumWidth(3, 110);
+    grid->setColumnStretch(1, 3);
+    grid->setColumnStretch(3, 2);
+    field("txtname", "Ваше имя", "lblmame", "Ваше имя");
+    field("txtbirzday", "Возраст", "lblbirzday", "Ваш возраст");
+    field("txtstatus", "Статус", "Label1", nullptr);
+    field("txtsloznost", "Сложность", "lab", nullptr);
+    field("txtvremia", "Сезон", "lblvremia", "Текущее время года и сезон ");
+    field("txtrabocii", "Рабочих", "lblrabocii", "Количество рабочих");
+    field("txtall", "Состояние", "lblall", "Ваш баланс");
+    field("txtnalichnie", "Наличные", "lblnalichnie", "Ваша наличность ('живые деньги')");
+    field("txtnedvizimost", "Недвиж.", "lblnedvizimost", "Стоимость всей вашей недвижимости");
+    field("txtbank", "В банке", "lblbank", "Столько денег лежит в банке");
+    field("txtprocenti", "Проценты 5%г", "lblpocenti",
+          "5 процентов от всей суммы в банке вы получаете в год");
+    field("txtkredit", "Кредит 5%с", "lblkredit",
+          "5 процентов от всей ссуды вы выплачиваете в сезон");
+    field("txtdohod", "Доход в сезон", "lbldahod", "Доход в сезон");
+    field("txtrashod", "Расход в сезон", "lblrashod", "Расход в сезон");
+
+    auto* frame2 = new QGroupBox(this);
+    frame2->setObjectName("Frame2");
+    auto* f2 = new QVBoxLayout(frame2);
+    auto* endturn = button(frame2, "cmdendturn", "Конец сезона", "Завершить текущий сезон (турн)");
+    endturn->setMinimumHeight(40);
+    QFont bold = endturn->font();
+    bold.setBold(true);
+    endturn->setFont(bold);
+    f2->addWidget(endturn);
+    f2->addWidget(button(frame2, "cmdkazino", "Казино", "Заведение для богатых"));
+    auto* bankir = button(frame2, "cmdbankir", "Банк",
+                          "Здесь вы можете взять ссуду или сдать деньги под проценеты");
+    auto* buyshell = button(frame2, "cmdbuyshell", "Куп./Прод.", "Тут можно купить всё что нужно торвелю");
+    auto* bizja = button(frame2, "cmdbizja", "Биржа",
+                         "Здесь вы будете куплять/продовать акции различных компаний");
+    for (auto* b : {bankir, buyshell, bizja}) f2->addWidget(b);
+    f2->addStretch();
+
+    auto* frame1 = new QGroupBox("Файл", this);
+    frame1->setObjectName("Frame1");
+    auto* f1 = new QGridLayout(frame1);
+    auto* tablica = button(frame1, "cmdtablica", "Таблица рекордов", "Таблица рекордов");
+    auto* exit = button(frame1, "cmdexit", "Выход из игры", "Выйти из игры");
+    auto* about = button(frame1, "cmdabout", "О игре", "");
+    auto* help2 = button(frame1, "vmdhelp2", "Помощь", "HELP");
+    auto* save = button(frame1, "cmdsave", "Сохронить игру", "Сохранить игру");
+    auto* load = button(frame1, "cmdload", "Загрузить игру", "Загрузить игру");
+    auto* newgame = button(frame1, "cmdnew", "Новая игра", "Начать новую игру");
+    f1->addWidget(newgame, 0, 0);
+    f1->addWidget(save, 0, 1);
+    f1->addWidget(load, 0, 2);
+    f1->addWidget(tablica, 0, 3);
+    f1->addWidget(about, 1, 0);
+    f1->addWidget(help2, 1, 1);
+    f1->addWidget(exit, 1, 3);
+
+    auto* doctor = new QHBoxLayout;
+    auto* zdorovie = button(this, "cmdzdorovie", "Консультация у врача",
+                            "Просмотреть текущий уровень здоровья");
+    auto* hospital = button(this, "cmdhospital", "Курс поднятия здоровья", "Экстренная госпитализация");
+    auto* up = button(this, "cmdup", "Подняться по служебной лестнице",
+                      "Подняться по служебной лестнице");
+    for (auto* b : {zdorovie, hospital, up}) {
+        QSizePolicy p = b->sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        b->setSizePolicy(p);
+        b->hide();
+        doctor->addWidget(b);
+    }
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(info_, 1);
+    top->addWidget(frame2);
+    auto* lay = new QVBoxLayout(this);
+    lay->addLayout(top);
+    lay->addLayout(doctor);
+    lay->addWidget(frame1);
+    lay->addWidget(txthelp_);
+
+    connect(endturn, &QPushButton::clicked, this, &Dengor::cmdendturn_Click);
+    connect(newgame, &QPushButton::clicked, this, &Dengor::cmdnew_Click);
+    connect(exit, &QPushButton::clicked, this, &Dengor::cmdexit_Click);
+    connect(bankir, &QPushButton::clicked, this, &Dengor::cmdbankir_Click);
+    connect(buyshell, &QPushButton::clicked, this, &Dengor::cmdbuyshell_Click);
+    connect(bizja, &QPushButton::clicked, this, &Dengor::cmdbizja_Click);
+    connect(about, &QPushButton::clicked, this, &Dengor::cmdabout_Click);
+    connect(help2, &QPushButton::clicked, this, &Dengor::vmdhelp2_Click);
+}
+
+void Dengor::refresh() {
+    auto box = [this](const char* name) { return findChild<QLineEdit*>(name); };
+    setText(box("txtname"), qs(g_.name));
+    setText(box("txtbirzday"), qnum(g_.birzday));
+    setText(box("txtnalichnie"), qnum(g_.nalichnie));
+    setText(box("txtnedvizimost"), qnum(g_.nedvizimost));
+    setText(box("txtbank"), qnum(g_.bank));
+    setText(box("txtprocenti"), qnum(g_.procenti));
+    setText(box("txtkredit"), qnum(g_.kredit));
+    setText(box("txtrabocii"), qnum(g_.rabocii));
+    setText(box("txtall"), qnum(g_.all));
+    setText(box("txtvremia"), qs(seasonText(g_)));
+    setText(box("txtrashod"), qnum(g_.rashod));
+    setText(box("txtdohod"), qnum(g_.dohod));
+    // Out-of-range ranks and difficulties have no name: the boxes then keep their text.
+    if (auto s = statusName(g_.dolznost); !s.empty()) setText(box("txtstatus"), qs(s));
+    if (auto s = difficultyName(g_.sloznost); !s.empty()) setText(box("txtsloznost"), qs(s));
+    findChild<QPushButton*>("cmdzdorovie")->setVisible(g_.vrach);
+    findChild<QPushButton*>("cmdhospital")->setVisible(g_.vrach);
+    findChild<QPushButton*>("cmdup")->setVisible(g_.advokat);
+}
+
+void Dengor::switchClock(bool running) {
+    if (running) {
+        setWindowTitle(kTitle);
+        timer_.start();
+    } else {
+        timer_.stop();
+    }
+}
+
+void Dengor::tick() {
+    clockTick(g_);
+    setWindowTitle(qs(clockTitle(g_)));
+}
+
+void Dengor::closeTradeWindows() {
+    for (QPointer<QWidget>* w : {&market_, &exchange_})
+        if (*w) (*w)->close();
+}
+
+void Dengor::cmdendturn_Click() { endOfSeason(g_, screen_, rng_); }
+void Dengor::cmdnew_Click() { newGame(g_, screen_, rng_); }
+void Dengor::cmdexit_Click() { leaveGame(g_, screen_, rng_); }
+void Dengor::cmdbankir_Click() { openModeless<BankWindow>(bank_, g_, screen_, bus_, this); }
+void Dengor::cmdbuyshell_Click() {
+    openModeless<MarketWindow>(market_, g_, screen_, rng_, bus_, this);
+}
+void Dengor::cmdbizja_Click() { openModeless<ExchangeWindow>(exchange_, g_, screen_, bus_, this); }
+void Dengor::vmdhelp2_Click() { openModeless<HelpWindow>(help_, this); }
+
+void Dengor::cmdabout_Click() {
+    auto* about = new AboutDialog(this);
+    about->open();
+}
+
+void Dengor::closeEvent(QCloseEvent* e) {
+    // Closing the main window ends the program, as "Выход из игры" then "Выход" would.
+    e->accept();
+    QCoreApplication::exit(0);
+}
+
+}  // namespace torvel

@@ -1,0 +1,68 @@
+// The main window "Торвель": the player's figures, the play clock and the buttons to every window.
+#pragma once
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+#include "core/gamestate.h"
+#include "core/random.h"
+#include "ui/hoverhelp.h"
+#include "ui/screen.h"
+#include "ui/widgets.h"
+
+namespace torvel {
+
+class Dengor : public QWidget {
+    Q_OBJECT
+public:
+    Dengor(GameState& g, Screen& screen, Random& rng, WindowBus& bus, QWidget* parent = nullptr);
+
+    // Redraws every figure from the record.
+    void refresh();
+    bool clockRunning() const { return timer_.isActive(); }
+
+    QWidget* bankWindow() const { return bank_; }
+    QWidget* marketWindow() const { return market_; }
+    QWidget* exchangeWindow() const { return exchange_; }
+    QWidget* helpWindow() const { return help_; }
+
+public slots:
+    void cmdendturn_Click();
+    void cmdnew_Click();
+    void cmdexit_Click();
+    void cmdbankir_Click();
+    void cmdbuyshell_Click();
+    void cmdbizja_Click();
+    void cmdabout_Click();
+    void vmdhelp2_Click();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void build();
+    void switchClock(bool running);
+    void tick();
+    void closeTradeWindows();
+    QPushButton* button(QWidget* parent, const char* name, const char* caption,
+                        const char* help);
+    QLineEdit* field(const char* name, const char* label, const char* labelName,
+                     const char* help);
+
+    GameState& g_;
+    Screen& screen_;
+    Random& rng_;
+    WindowBus& bus_;
+    QTimer timer_;
+    QLineEdit* txthelp_ = nullptr;
+    HoverHelp* hover_ = nullptr;
+    QWidget* info_ = nullptr;
+    int infoRows_ = 0;
+    QPointer<QWidget> bank_, market_, exchange_, help_;
+};
+
+}  // namespace torvel

@@ -1,0 +1,62 @@
+// Qt's message and input boxes and the game's modal windows.
+#include "core/qtscreen.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+
+#include "core/smallwindows.h"
+#include "fate/gameoverwindow.h"
+
+namespace torvel {
+
+QWidget* QtScreen::parent() const {
+    if (QWidget* w = QApplication::activeWindow()) return w;
+    if (main_ && main_->isVisible()) return main_;
+    return nullptr;
+}
+
+void QtScreen::message(const std::string& title, const std::string& text, Icon icon) {
+    QMessageBox box(parent());
+    box.setWindowTitle(qs(title));
+    box.setText(qs(text));
+    box.setIcon(icon == Icon::Critical      ? QMessageBox::Critical
+                : icon == Icon::Exclamation ? QMessageBox::Warning
+                                            : QMessageBox::Information);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+}
+
+std::string QtScreen::input(const std::string& prompt, const std::string& title,
+                            const std::string& defaultText) {
+    bool ok = false;
+    QString answer = QInputDialog::getText(parent(), qs(title), qs(prompt), QLineEdit::Normal,
+                                           qs(defaultText), &ok);
+    return ok ? ss(answer) : std::string();
+}
+
+int16_t QtScreen::chooseDifficulty(int16_t) {
+    DifficultyDialog dialog(parent());
+    dialog.exec();
+    return dialog.chosen();
+}
+
+void QtScreen::seasonResults(const std::vector<std::string>& lines) {
+    ResultsDialog dialog(lines, parent());
+    dialog.exec();
+}
+
+GameOverChoice QtScreen::gameOver() {
+    if (main_) main_->hide();
+    GameOverDialog dialog;
+    dialog.exec();
+    if (dialog.choice() == GameOverChoice::NewGame && main_) main_->show();
+    return dialog.choice();
+}
+
+void QtScreen::quit() {
+    if (main_) main_->hide();
+    QCoreApplication::exit(0);
+}
+
+}  // namespace torvel

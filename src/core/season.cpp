@@ -1,0 +1,80 @@
+// The season pipeline, in its fixed order.
+#include "core/season.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/display.h"
+#include "core/numbers.h"
+#include "exchange/news.h"
+#include "exchange/shares.h"
+#include "fate/career.h"
+#include "fate/endgame.h"
+#include "fate/health.h"
+#include "fate/mishaps.h"
+#include "market/pricelist.h"
+
+namespace torvel {
+
+namespace {
+
+// The year change after winter. False when the game ended in bankruptcy.
+bool newYear(GameState& g, Screen& screen, Random& rng) {
+    g.sezon = 1;
+    g.god = toInt(int64_t{g.god} + 1);
+    g.birzday = toInt(int64_t{g.birzday} + 1);
+    g.letkredita = g.kredit > 0 ? addLong(g.letkredita, 1) : 0;
+    if (g.letkredita == 10) {
+        endWith(g, screen, rng, "Конец игры", "Вы бонкрот т.к. вовремя не отдали банку деньги");
+        return false;
+    }
+    if (g.letkredita == 9) screen.message("Банк", "Время отдовать кредит");
+    g.ozidanie = static_cast<int16_t>(std::min(4, g.ozidanie + 1));
+    g.bank = addLong(g.bank, g.procenti);
+    g.all = toLong(int64_t{g.nedvizimost} + g.nalichnie + g.bank);
+    proverka(g, screen);
+    return true;
+}
+
+int64_t sum(const Companies32& v) {
+    int64_t s = 0;
+    for (int32_t x : v) s += x;
+    return s;
+}
+
+}  // namespace
+
+void endOfSeason(GameState& g, Screen& screen, Random& rng) {
+    g.novsezon = true;
+    g.sezon = toInt(int64_t{g.sezon} + 1);
+    if (g.sezon >= 5 && !newYear(g, screen, rng)) return;
+    g.nazvsezona = seasonName(g.sezon);
+    g.novosti.fill(0);
+    checkRank(g);
+    healthDrift(g, rng);
+    sluchai(g, screen, rng);
+    if (!g.ohrana && !pizdelka(g, screen, rng)) return;
+    if (!proverkanadolgojitie(g, screen, rng)) return;
+    minusdohod(g);
+    g.nalichnie = toLong(int64_t{g.nalichnie} + g.dohod - g.rashod + sum(g.dahod));
+
+    if (g.dolgojitie <= g.birzday)
+        return endWith(g, screen, rng, "Смерть", "Вы умерли собственной смертью");
+    if (g.birzday == 121)
+        return endWith(g, screen, rng, "Смерть", "В один прекрасный день вас нечайно сбила машина");
+
+    std::vector<std::string> lines;
+    g.stroka = 0;
+    for (int call = 0; call < 3; ++call) proverkapogoda(g, rng, lines);
+    screen.seasonResults(lines);
+
+    cennikbirza(g, rng);
+    poroverkabirza(g, screen);
+    plusdohod(g);
+    cennik(g, rng);
+    g.kredit = toLong(g.kredit + static_cast<double>(g.kredit) * 5 / 100);
+    proverka(g, screen);
+    endgame(g, screen, rng);
+}
+
+}  // namespace torvel

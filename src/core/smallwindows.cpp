@@ -1,0 +1,146 @@
+// Difficulty, season results, about and help windows.
+#include "core/smallwindows.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+#include "core/display.h"
+#include "ui/widgets.h"
+
+namespace torvel {
+
+DifficultyDialog::DifficultyDialog(QWidget* parent) : QDialog(parent) {
+    setObjectName("sloznostigri");
+    setWindowTitle("Сложность игры");
+    setModal(true);
+    auto* lay = new QVBoxLayout(this);
+    const char* captions[3] = {"Легко", "Средне", "Трудно"};
+    for (int i = 0; i < 3; ++i) {
+        options_[i] = new QRadioButton(captions[i], this);
+        options_[i]->setObjectName(QString("Option%1").arg(i + 1));
+        lay->addWidget(options_[i]);
+    }
+    options_[1]->setChecked(true);
+    auto* go = makeButton(this, "cmdgo", "Играть");
+    go->setDefault(true);
+    lay->addWidget(go);
+    connect(go, &QPushButton::clicked, this, &QDialog::accept);
+    setMinimumWidth(220);
+}
+
+int16_t DifficultyDialog::chosen() const {
+    int16_t d = 0;
+    for (int i = 0; i < 3; ++i)
+        if (options_[i]->isChecked()) d = static_cast<int16_t>(i + 1);
+    return d ? d : 2;
+}
+
+ResultsDialog::ResultsDialog(const std::vector<std::string>& lines, QWidget* parent)
+    : QDialog(parent) {
+    setObjectName("et");
+    setWindowTitle("Итоги сезона:");
+    setModal(true);
+    auto* lay = new QVBoxLayout(this);
+    const size_t count = std::max<size_t>(7, lines.size());
+    for (size_t n = 0; n < count; ++n) {
+        auto* line = makeField(this, QString("t%1").arg(n));
+        line->setAccessibleName(QString("Событие %1").arg(n + 1));
+        if (n < lines.size()) line->setText(qs(lines[n]));
+        line->setCursorPosition(0);
+        line->setMinimumWidth(560);
+        lay->addWidget(line);
+    }
+    auto* ok = makeButton(this, "cmdok", "OK");
+    ok->setDefault(true);
+    ok->setAutoDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    lay->addWidget(ok, 0, Qt::AlignHCenter);
+    ok->setFocus();
+}
+
+QString makersDescription() {
+    return "Торвель — экономическая игра. Начните с небольших денег, нанимайте рабочих, "
+           "покупайте дело и имущество, играйте на бирже и поднимайтесь по служебной "
+           "лестнице до звания ТОРВЕЛЬ.";
+}
+
+QString makersNotice() {
+    return "Игра распространяется свободно. Все события и компании в ней вымышлены, "
+           "совпадения случайны.";
+}
+
+AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
+    setObjectName("about");
+    setWindowTitle("О программе");
+    setModal(true);
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* lay = new QVBoxLayout(this);
+    auto* title = new QLabel("<b>Торвель</b>", this);
+    auto* desc = new QLabel(makersDescription(), this);
+    desc->setObjectName("lblDescription");
+    auto* version = new QLabel(kVersion, this);
+    version->setObjectName("lblVersion");
+    auto* notice = new QLabel(makersNotice(), this);
+    notice->setObjectName("lblDisclaimer");
+    for (QLabel* l : {desc, notice}) l->setWordWrap(true);
+    for (QLabel* l : {title, desc, version, notice}) lay->addWidget(l);
+    auto* exit = makeButton(this, "cmdexit", "Выход");
+    connect(exit, &QPushButton::clicked, this, &QDialog::close);
+    lay->addWidget(exit, 0, Qt::AlignRight);
+    setFixedWidth(380);
+}
+
+QString HelpWindow::rulesText() {
+    return QString::fromUtf8(
+        "ЦЕЛЬ ИГРЫ\n"
+        "Соберите 10.000.000 и станьте \"ТОРВЕЛЕМ\" — получите высшее звание служебной "
+        "лестницы.\n\n"
+        "КАК ЗАРАБОТАТЬ\n"
+        "Покупайте дело: бар, забегаловку, дом, отели, аэропорт, фабрику, завод. Для покупки "
+        "нужны деньги и рабочие. Рабочие нужны только для постройки, после покупки их можно "
+        "уволить. Дело окупается примерно за десять лет. Самое выгодное — акции на бирже. "
+        "Кредит берите только тогда, когда он действительно нужен.\n\n"
+        "РАСХОДЫ\n"
+        "Рабочий, врач, адвокат и охрана получают в квартал 10% своей цены найма. Мотоцикл, "
+        "машина и квартира стоят в квартал 10% своей цены, вилла — 5%, самолёт и дворец — 2%.\n\n"
+        "ДОХОДЫ\n"
+        "Каждое дело стоит в квартал 6% своей цены и приносит 8% своей цены.\n\n"
+        "СЛУЖЕБНАЯ ЛЕСТНИЦА\n"
+        "Наймите адвоката — появится кнопка \"Подняться по служебной лестнице\". Избирательная "
+        "комиссия собирается раз в 4 года. Звания: Обычный человек, Барыга, Валютчик, "
+        "Перекупщик, Предприниматель, ТОРВЕЛЬ.\n\n"
+        "ЗДОРОВЬЕ\n"
+        "Наймите врача — появятся кнопки \"Консультация у врача\" и \"Курс поднятия "
+        "здоровья\". Консультация показывает уровень здоровья и предельный возраст. Уровни "
+        "от -5 до -1 сокращают жизнь, а при -5 смерть может прийти в любой момент. Избиения и "
+        "грабежи отнимают здоровье; охрана защищает от них. Курс поднятия здоровья добавляет 2 "
+        "очка за 100.000.\n\n"
+        "КАЗИНО\n"
+        "В казино играют на фишки, а не на деньги. Игр две: рулетка, где ставят от 1 до 6 "
+        "меток по 10 фишек за ставку, и лохотрон — 5 фишек за одну попытку. Кнопка обмена "
+        "меняет фишки обратно на деньги и выводит из казино.\n\n"
+        "Удачи вам и больших денег!");
+}
+
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName("help2");
+    setWindowTitle("HELP2");
+    setAttribute(Qt::WA_DeleteOnClose);
+    auto* lay = new QVBoxLayout(this);
+    auto* text = new QPlainTextEdit(rulesText(), this);
+    text->setObjectName("Text1");
+    text->setReadOnly(true);
+    text->setAccessibleName("Правила игры");
+    lay->addWidget(text);
+    auto* exit = makeButton(this, "cmdexit", "Выход");
+    connect(exit, &QPushButton::clicked, this, &QWidget::close);
+    lay->addWidget(exit, 0, Qt::AlignRight);
+    resize(560, 480);
+}
+
+}  // namespace torvel

@@ -1,0 +1,50 @@
+// The main window's small windows: difficulty, season results, about and help.
+#pragma once
+
+#include <QDialog>
+#include <QRadioButton>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+namespace torvel {
+
+// "Сложность игры": three options and "Играть". Closing it by the title bar takes the
+// selected option as well, so a game never starts without a difficulty.
+class DifficultyDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit DifficultyDialog(QWidget* parent = nullptr);
+    int16_t chosen() const;
+
+private:
+    QRadioButton* options_[3];
+};
+
+// "Итоги сезона:": one line per event of the season, at least seven lines, and "OK".
+class ResultsDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit ResultsDialog(const std::vector<std::string>& lines, QWidget* parent = nullptr);
+};
+
+// "О программе" with the version line and "Выход".
+class AboutDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit AboutDialog(QWidget* parent = nullptr);
+};
+
+// "HELP2": the rules of the game.
+class HelpWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit HelpWindow(QWidget* parent = nullptr);
+    static QString rulesText();
+};
+
+// The makers' description and notice, shared by the about and game-over windows.
+QString makersDescription();
+QString makersNotice();
+
+}  // namespace torvel

@@ -1,0 +1,98 @@
+// Start-up: the first questions, the starting values, the first prices and share prices.
+#include "core/startup.h"
+
+#include "core/display.h"
+#include "core/numbers.h"
+#include "exchange/shares.h"
+#include "market/assets.h"
+#include "market/pricelist.h"
+
+namespace torvel {
+
+namespace {
+
+void askPlayer(GameState& g, Screen& screen) {
+    g.name = screen.input("Введите имя", "Имя", "");
+    g.vozrasttext = screen.input("Сколько вам лет?", "Возраст", "18");
+    if (g.vozrasttext.empty()) g.vozrasttext = "18";
+    // Text that is no 16-bit whole number counts as the default age.
+    if (!parseInt16(g.vozrasttext, g.birzday)) g.birzday = 18;
+    if (g.name.empty()) g.name = kDefaultName;
+    if (g.birzday < 14) {
+        screen.message("Нельзя", "Меньше 14-и лет ставить нельзя");
+        g.birzday = 14;
+    }
+    g.startvozrast = g.birzday;
+    g.sloznost = screen.chooseDifficulty(g.sloznost);
+}
+
+void startingValues(GameState& g) {
+    g.pobeda = false;
+    g.ozidanie = 4;
+    g.dolgojitie = 61;
+    g.zdorovie = 0;
+    g.novosti.fill(0);
+    g.normakredita = 5000;
+    g.rashod = 0;
+    g.naim = 0;
+    g.letkredita = 0;
+    g.sezon = 1;
+    g.god = 1999;
+    g.nazvsezona = seasonName(g.sezon);
+    for (const Asset& a : allAssets()) {
+        g.*a.owned = false;
+        g.*a.count = 0;
+    }
+    for (const Service& s : services()) {
+        g.*s.hired = false;
+        g.*s.count = 0;
+    }
+    g.rabocii = 0;
+    g.dohod = 0;
+    g.stoimost = startValues();
+    g.procentakcii.fill(0);
+}
+
+int32_t startingCash(int16_t sloznost) {
+    switch (sloznost) {
+        case 2: return 200000;
+        case 3: return 300000;
+        default: return 100000;
+    }
+}
+
+}  // namespace
+
+void formLoad(GameState& g, Screen& screen, Random& rng) {
+    if (!g.novaiaigra) askPlayer(g, screen);
+    g.dolznost = 0;
+    g.novsezon = true;
+    g.minuti = g.chasi = g.sekundi = 0;
+    screen.setClock(true);
+    g.birzday = g.startvozrast;
+    startingValues(g);
+    g.nalichnie = startingCash(g.sloznost);
+    g.nedvizimost = 0;
+    g.bank = 0;
+    g.procenti = 0;
+    g.kredit = 0;
+    g.rabocii = 0;
+    g.all = g.nalichnie;
+    kodi(g);
+    cennik(g, rng);
+    proverka(g, screen);
+    poroverkabirza(g, screen);
+}
+
+void kodi(GameState& g) {
+    if (g.name == "&&&") g.nalichnie = 1000000;
+    if (g.name == "zirovoveva") g.nalichnie = 10000000;
+}
+
+void newGame(GameState& g, Screen& screen, Random& rng) {
+    g.novaiaigra = true;
+    screen.closeTradeWindows();
+    formLoad(g, screen, rng);
+}
+
+}  // namespace torvel

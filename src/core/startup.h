@@ -1,0 +1,19 @@
+// Start-up of the program and of every new game.
+#pragma once
+
+#include "core/gamestate.h"
+#include "core/random.h"
+#include "ui/screen.h"
+
+namespace torvel {
+
+inline constexpr const char* kDefaultName = "Кузьма Заречный";
+
+// The main window's load: questions at the first start, then the starting values of a game.
+void formLoad(GameState& g, Screen& screen, Random& rng);
+// The two player-name codes that replace the starting cash.
+void kodi(GameState& g);
+// A new game with the same name, starting age and difficulty, without questions.
+void newGame(GameState& g, Screen& screen, Random& rng);
+
+}  // namespace torvel

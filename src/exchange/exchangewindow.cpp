@@ -1,0 +1,102 @@
+// The exchange window, laid out in twips: a header, ten rows and the help line.
+#include "exchange/exchangewindow.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "core/display.h"
+#include "exchange/shares.h"
+#include "exchange/trade.h"
+
+namespace torvel {
+
+namespace {
+
+// The five figures of a row: field prefix, left, width, column name, value.
+struct FieldColumn {
+    const char* prefix;
+    int left;
+    int width;
+    const char* title;
+    Companies32 GameState::*values;
+};
+
+const FieldColumn kColumns[] = {
+    {"txtdahod", 1920, 855, "доход в сезон", &GameState::dahod},
+    {"txtstoimost", 3120, 1575, "состояние компании", &GameState::stoimost},
+    {"txtstoimostakcii", 5040, 855, "купля", &GameState::stoimostakcii},
+    {"txtprodazaakcii", 6240, 855, "продажа", &GameState::prodazaakcii},
+    {"txtpr", 7200, 615, "%акций", &GameState::procentakcii},
+};
+
+}  // namespace
+
+ExchangeWindow::ExchangeWindow(GameState& g, Screen& screen, WindowBus& bus, QWidget* parent)
+    : QWidget(parent, Qt::Window), g_(g) {
+    setObjectName("birja");
+    setWindowTitle("Биржа");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(tw(7935), tw(4455));
+
+    auto* frame = new QGroupBox("Биржа", this);
+    frame->setObjectName("frmbirza");
+    place(frame, 0, 0, 7935, 4095);
+    auto* header = new QLabel(
+        "Компания             | доход в сезон  |   состояние компании   |        купля       |  "
+        "     продажа   |  %акций",
+        frame);
+    header->setObjectName("Label1");
+    header->move(tw(360), tw(240) - 4);
+
+    auto* help = new QLineEdit(this);
+    auto* hover = new HoverHelp(help);
+    place(help, 0, 4150, 7935, 285);
+
+    const auto list = companies();
+    for (int i = 0; i < kCompanies; ++i) {
+        const Company& c = list[i];
+        const int top = 480 + 360 * i;
+        auto* label = new QLabel(c.label, frame);
+        label->setObjectName(QString("Label%1").arg(i + 2));
+        label->move(tw(120), tw(top));
+
+        const QString stem = c.buttonStem;
+        const QString buyText = QString("Купить 1 процент акций компании ") + c.hoverName;
+        const QString sellText = QString("Продать 1 процент акций компании ") + c.hoverName;
+        auto* sell = makeButton(frame, "cmd" + stem + "m", "-");
+        auto* buy = makeButton(frame, "cmd" + stem + "p", "+");
+        place(sell, 1200, top, 255, 255);
+        place(buy, 1440, top, 255, 255);
+        sell->setAccessibleName(sellText);
+        buy->setAccessibleName(buyText);
+        hover->add(sell, sellText);
+        hover->add(buy, buyText);
+        connect(buy, &QPushButton::clicked, this, [&g, &screen, i] { buyShare(g, screen, i); });
+        connect(sell, &QPushButton::clicked, this, [&g, &screen, i] { sellShare(g, screen, i); });
+
+        for (const FieldColumn& col : kColumns) {
+            auto* f = makeField(frame, QString(col.prefix) + c.fieldStem);
+            f->setFrame(false);
+            f->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            f->setAccessibleName(QString("%1: %2").arg(c.label, col.title));
+            // A little taller than the row's 195 twips so that the digits are never clipped.
+            place(f, col.left, top - 15, col.width, 285);
+        }
+    }
+
+    connect(&bus, &WindowBus::changed, this, &ExchangeWindow::refresh);
+    poroverkabirza(g, screen);
+    proverka(g, screen);
+    refresh();
+}
+
+void ExchangeWindow::refresh() {
+    const auto list = companies();
+    for (int i = 0; i < kCompanies; ++i)
+        for (const FieldColumn& col : kColumns)
+            if (auto* f = findChild<QLineEdit*>(QString(col.prefix) + list[i].fieldStem))
+                setText(f, qnum((g_.*col.values)[i]));
+}
+
+}  // namespace torvel

@@ -1,0 +1,27 @@
+// Company news: the bad news of the season, written into the season results.
+#pragma once
+
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/gamestate.h"
+#include "core/random.h"
+
+namespace torvel {
+
+struct NewsRow {
+    int company;   // 1..10, exchange order
+    int severity;  // 1..5
+    std::initializer_list<int> rolls;
+    const char* message;
+};
+
+std::span<const NewsRow> newsTable();
+
+// One news call: the waiting mishap messages, then one roll of 0..150 and every row it selects.
+// Lines go to the end of `lines`; `stroka` counts them.
+void proverkapogoda(GameState& g, Random& rng, std::vector<std::string>& lines);
+
+}  // namespace torvel

@@ -1,0 +1,34 @@
+// The ten companies of the exchange, the seasonal move of their values and the derived prices.
+#pragma once
+
+#include <span>
+
+#include "core/gamestate.h"
+#include "core/random.h"
+#include "ui/screen.h"
+
+namespace torvel {
+
+struct Company {
+    const char* fieldStem;   // text fields: txtdahod<stem>, txtstoimost<stem>, ...
+    const char* buttonStem;  // buttons: cmd<stem>p buys, cmd<stem>m sells
+    const char* label;       // the row label
+    const char* hoverName;   // the name in the buttons' help sentences
+    int32_t start;
+    int32_t riseSpan;  // A: the largest rise of a season
+    int32_t newsStep;  // B: the fall per point of news severity
+};
+
+inline constexpr int32_t kBonus = 10000000;
+
+std::span<const Company> companies();
+Companies32 startValues();
+
+// Moves the ten values once (21 draws: the bonus index, then two per company).
+void cennikbirza(GameState& g, Random& rng);
+// Derives buy price, sell price and stake income from the values and redraws the windows.
+void poroverkabirza(GameState& g, Screen& screen);
+// The derivation alone, for one company.
+void deriveShare(GameState& g, int i);
+
+}  // namespace torvel

@@ -1,0 +1,56 @@
+// The game-over window.
+#include "fate/gameoverwindow.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "core/display.h"
+#include "core/smallwindows.h"
+#include "ui/widgets.h"
+
+namespace torvel {
+
+GameOverDialog::GameOverDialog(QWidget* parent) : QDialog(parent) {
+    setObjectName("gameover");
+    setWindowTitle("О программе");
+    setModal(true);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    auto* lay = new QVBoxLayout(this);
+    auto* title = new QLabel("<b>Торвель</b>", this);
+    auto* desc = new QLabel(makersDescription(), this);
+    desc->setObjectName("lblDescription");
+    auto* version = new QLabel(kVersion, this);
+    version->setObjectName("lblVersion");
+    auto* notice = new QLabel(makersNotice(), this);
+    notice->setObjectName("lblDisclaimer");
+    for (QLabel* l : {desc, notice}) l->setWordWrap(true);
+    for (QLabel* l : {title, desc, version, notice}) lay->addWidget(l);
+    auto* buttons = new QHBoxLayout;
+    auto* again = makeButton(this, "cmdnew", "Начать сначала");
+    auto* exit = makeButton(this, "cmdexit", "Выход из игры");
+    buttons->addStretch();
+    buttons->addWidget(again);
+    buttons->addWidget(exit);
+    lay->addLayout(buttons);
+    connect(again, &QPushButton::clicked, this, [this] {
+        choice_ = GameOverChoice::NewGame;
+        accept();
+    });
+    connect(exit, &QPushButton::clicked, this, [this] {
+        choice_ = GameOverChoice::Exit;
+        accept();
+    });
+    again->setFocus();
+    setFixedWidth(380);
+}
+
+void GameOverDialog::closeEvent(QCloseEvent* e) {
+    if (result() == QDialog::Accepted)
+        e->accept();
+    else
+        e->ignore();
+}
+
+}  // namespace torvel

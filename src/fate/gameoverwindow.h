@@ -1,0 +1,25 @@
+// The game-over window: start again or leave. It closes only by its two buttons.
+#pragma once
+
+#include <QDialog>
+
+#include "ui/screen.h"
+
+namespace torvel {
+
+class GameOverDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit GameOverDialog(QWidget* parent = nullptr);
+    GameOverChoice choice() const { return choice_; }
+
+    void reject() override {}  // Escape and the title bar's close do nothing
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    GameOverChoice choice_ = GameOverChoice::Exit;
+};
+
+}  // namespace torvel

@@ -1,0 +1,174 @@
+// The market window, laid out in twips as three frames side by side with a help line below.
+#include "market/marketwindow.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+#include "market/assets.h"
+#include "market/pricelist.h"
+
+namespace torvel {
+
+namespace {
+
+// Small drawings at the left edge of the property frame: a house, a car, a coin.
+class Picture : public QWidget {
+public:
+    Picture(int kind, QWidget* parent) : QWidget(parent), kind_(kind) {
+        setObjectName(QString("picul%1").arg(kind + 1));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF r = QRectF(rect()).adjusted(3, 3, -3, -3);
+        p.setPen(QPen(QColor(60, 60, 60), 1.2));
+        switch (kind_) {
+            case 0: {  // house
+                p.setBrush(QColor(200, 120, 80));
+                QPolygonF roof{{r.left(), r.center().y()},
+                               {r.center().x(), r.top()},
+                               {r.right(), r.center().y()}};
+                p.drawPolygon(roof);
+                p.setBrush(QColor(240, 220, 170));
+                p.drawRect(QRectF(r.left() + 4, r.center().y(), r.width() - 8, r.height() / 2));
+                break;
+            }
+            case 1: {  // car
+                p.setBrush(QColor(70, 110, 190));
+                p.drawRoundedRect(QRectF(r.left(), r.center().y() - 4, r.width(), 10), 3, 3);
+                p.drawRoundedRect(QRectF(r.left() + 6, r.center().y() - 11, r.width() - 14, 9), 3,
+                                  3);
+                p.setBrush(QColor(40, 40, 40));
+                p.drawEllipse(QPointF(r.left() + 7, r.center().y() + 7), 3.5, 3.5);
+                p.drawEllipse(QPointF(r.right() - 7, r.center().y() + 7), 3.5, 3.5);
+                break;
+            }
+            default: {  // gold coin
+                p.setBrush(QColor(230, 190, 60));
+                p.drawEllipse(r.center(), r.width() / 2.6, r.width() / 2.6);
+                p.setFont(QFont(font().family(), 9, QFont::Bold));
+                p.drawText(r, Qt::AlignCenter, "$");
+                break;
+            }
+        }
+    }
+
+private:
+    int kind_;
+};
+
+struct FrameGeometry {
+    int firstRow, sellLeft, buyLeft, priceLeft, priceWidth;
+};
+constexpr FrameGeometry kProduction{360, 960, 1200, 2520, 735};
+constexpr FrameGeometry kProperty{240, 840, 1080, 2400, 735};
+constexpr FrameGeometry kStaff{240, 840, 1080, 2400, 615};
+
+QGroupBox* frame(QWidget* parent, const char* name, const char* title, int left, int width) {
+    auto* f = new QGroupBox(title, parent);
+    f->setObjectName(name);
+    place(f, left, 0, width, 3615);
+    return f;
+}
+
+}  // namespace
+
+MarketWindow::MarketWindow(GameState& g, Screen& screen, Random& rng, WindowBus& bus,
+                           QWidget* parent)
+    : QWidget(parent, Qt::Window), g_(g) {
+    setObjectName("buyshell");
+    setWindowTitle("Купля/Продажа");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(tw(9975), tw(4005) + 4);
+
+    auto* help = new QLineEdit(this);
+    hover_ = new HoverHelp(help);
+    place(help, 0, 3720, 9975, 285);
+
+    auto* production = frame(this, "frmproizvodstvo", "Производство", 0, 3375);
+    auto* propertyFrame = frame(this, "frmimuschestvo", "Личное имущество", 3480, 3255);
+    auto* staff = frame(this, "frmpodchinenie", "Личное подчинение", 6840, 3135);
+
+    // One row: the "-" button, the buy or hire button and the price box.
+    auto addRow = [this](QGroupBox* f, const FrameGeometry& geo, int index, const QString& key,
+                         const QString& caption, const QString& helpText, const QString& priceBox,
+                         const QString& sellName, const QString& sellCaption) {
+        const int top = geo.firstRow + 360 * index;
+        auto* sell = makeButton(f, sellName, "-");
+        sell->setAccessibleName(sellCaption);
+        sell->setToolTip(sellCaption);
+        place(sell, geo.sellLeft, top, 255, 255);
+        auto* buy = makeButton(f, "cmd" + key, caption);
+        place(buy, geo.buyLeft, top, 1215, 255);
+        hover_->add(buy, helpText);
+        auto* price = makeField(f, priceBox);
+        price->setAccessibleName(caption);
+        place(price, geo.priceLeft, top - 15, geo.priceWidth, 285);
+        return std::pair{buy, sell};
+    };
+
+    int row = 0;
+    for (const Asset& a : businesses()) {
+        auto [buy, sell] = addRow(production, kProduction, row++, a.key, a.caption, a.help,
+                                  a.priceBox, QString("cmds") + a.key,
+                                  QString("Продать: ") + a.caption);
+        connect(buy, &QPushButton::clicked, this, [&g, &screen, &a] { buyAsset(g, screen, a); });
+        connect(sell, &QPushButton::clicked, this, [&g, &screen, &a] { sellAsset(g, screen, a); });
+    }
+    row = 0;
+    for (const Asset& a : torvel::property()) {
+        auto [buy, sell] = addRow(propertyFrame, kProperty, row++, a.key, a.caption, a.help, a.priceBox,
+                                  QString("cmds") + a.key, QString("Продать: ") + a.caption);
+        connect(buy, &QPushButton::clicked, this, [&g, &screen, &a] { buyAsset(g, screen, a); });
+        connect(sell, &QPushButton::clicked, this, [&g, &screen, &a] { sellAsset(g, screen, a); });
+    }
+    for (int k = 0; k < 3; ++k) {
+        auto* pic = new Picture(k, propertyFrame);
+        place(pic, 60, 330 + 1080 * k, 720, 720);
+        pic->lower();
+    }
+
+    auto [hire, fire] = addRow(staff, kStaff, 0, "raboci", "Рабочий", "Нанять рабочего",
+                               "txtcenarabochego", "cmdrabocisell", "Уволить рабочего");
+    hover_->add(fire, "Уволить рабочего (если есть)");
+    connect(hire, &QPushButton::clicked, this, [&g, &screen] { hireWorker(g, screen); });
+    connect(fire, &QPushButton::clicked, this, [&g, &screen] { dismissWorker(g, screen); });
+    row = 1;
+    for (const Service& s : services()) {
+        auto [buy, sell] = addRow(staff, kStaff, row++, s.key, s.caption, s.help, s.priceBox,
+                                  QString("cmds") + s.key, QString("Уволить: ") + s.caption);
+        connect(buy, &QPushButton::clicked, this,
+                [&g, &screen, &s] { hireService(g, screen, s); });
+        connect(sell, &QPushButton::clicked, this,
+                [&g, &screen, &s] { dismissService(g, screen, s); });
+    }
+
+    connect(&bus, &WindowBus::changed, this, &MarketWindow::refresh);
+    cennik(g, rng);
+    refresh();
+}
+
+void MarketWindow::refresh() {
+    auto price = [this](const char* box, int32_t v) {
+        if (auto* e = findChild<QLineEdit*>(box)) setText(e, qnum(v));
+    };
+    auto sell = [this](const QString& name, bool shown) {
+        if (auto* b = findChild<QPushButton*>(name)) b->setVisible(shown);
+    };
+    for (const Asset& a : allAssets()) {
+        price(a.priceBox, g_.*a.price);
+        sell(QString("cmds") + a.key, g_.*a.count == 1);
+    }
+    for (const Service& s : services()) {
+        price(s.priceBox, g_.*s.price);
+        sell(QString("cmds") + s.key, g_.*s.count == 1);
+    }
+    price("txtcenarabochego", g_.cenarabochego);
+}
+
+}  // namespace torvel

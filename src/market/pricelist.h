@@ -1,0 +1,35 @@
+// The season's nineteen prices and the dividends taken out of and back into the income.
+#pragma once
+
+#include <span>
+
+#include "core/gamestate.h"
+#include "core/random.h"
+
+namespace torvel {
+
+// One line of the price list, in the order of the draws.
+struct PriceRow {
+    enum Kind {
+        Staff,       // t/2 × (god + yearOffset) + (R × span + base)
+        Business,    // t/3 × (R × span) + base
+        Motorcycle,  // (R × span + base) × t/2
+        Property,    // t/2 × (R × span) + base
+    };
+    int32_t GameState::*field;
+    Kind kind;
+    int yearOffset;
+    double span;
+    double base;
+};
+
+std::span<const PriceRow> priceList();
+// One price of the list for year `god` and draw `r`.
+int32_t priceFor(const PriceRow& row, int16_t god, float r);
+
+// Draws new prices while they are due (once per game start and season end), then clears the flag.
+void cennik(GameState& g, Random& rng);
+void minusdohod(GameState& g);
+void plusdohod(GameState& g);
+
+}  // namespace torvel

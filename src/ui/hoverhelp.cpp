@@ -1,0 +1,34 @@
+// The help line keeps the last sentence: nothing clears it when the mouse leaves.
+#include "ui/hoverhelp.h"
+
+#include <QEvent>
+#include <QWidget>
+
+namespace torvel {
+
+HoverHelp::HoverHelp(QLineEdit* line) : QObject(line), line_(line) {
+    line_->setObjectName("txthelp");
+    line_->setReadOnly(true);
+    line_->setAccessibleName("Подсказка");
+}
+
+void HoverHelp::add(QWidget* control, const QString& sentence) {
+    sentences_.insert(control, sentence);
+    if (!sentence.isEmpty()) control->setToolTip(sentence);
+    control->setMouseTracking(true);
+    control->installEventFilter(this);
+}
+
+bool HoverHelp::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
+        auto it = sentences_.constFind(watched);
+        if (it != sentences_.constEnd()) {
+            line_->clear();
+            line_->setText(*it);
+            line_->setCursorPosition(0);
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace torvel

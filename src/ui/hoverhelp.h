@@ -1,0 +1,26 @@
+// The help line: a control's sentence appears in it when the mouse moves over the control.
+#pragma once
+
+#include <QHash>
+#include <QLineEdit>
+#include <QObject>
+
+namespace torvel {
+
+class HoverHelp : public QObject {
+    Q_OBJECT
+public:
+    explicit HoverHelp(QLineEdit* line);
+    // The sentence also becomes the control's tooltip. Controls without help leave the line.
+    void add(QWidget* control, const QString& sentence);
+    QString sentence(QWidget* control) const { return sentences_.value(control); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLineEdit* line_;
+    QHash<QObject*, QString> sentences_;
+};
+
+}  // namespace torvel

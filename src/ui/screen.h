@@ -1,0 +1,39 @@
+// What the rules need of the screen. The program answers with Qt windows, tests with a recorder.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace torvel {
+
+enum class Icon { Information, Exclamation, Critical };
+enum class GameOverChoice { NewGame, Exit };
+
+class Screen {
+public:
+    virtual ~Screen() = default;
+
+    // A modal message box with one OK button.
+    virtual void message(const std::string& title, const std::string& text,
+                         Icon icon = Icon::Information) = 0;
+    // A modal input box; Cancel gives an empty answer.
+    virtual std::string input(const std::string& prompt, const std::string& title,
+                              const std::string& defaultText) = 0;
+    // The modal difficulty window; gives 1, 2 or 3. `current` is the difficulty held so far.
+    virtual int16_t chooseDifficulty(int16_t current) = 0;
+    // The modal season-results window; returns when the player presses "OK".
+    virtual void seasonResults(const std::vector<std::string>& lines) = 0;
+    // The modal game-over window; returns the player's choice.
+    virtual GameOverChoice gameOver() = 0;
+    // The play clock of the main window.
+    virtual void setClock(bool running) = 0;
+    // The market and exchange windows are closed; they are built afresh when opened again.
+    virtual void closeTradeWindows() = 0;
+    // The program ends.
+    virtual void quit() = 0;
+    // The record changed: every open window redraws from it.
+    virtual void changed() = 0;
+};
+
+}  // namespace torvel

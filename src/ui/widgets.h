@@ -1,0 +1,37 @@
+// The thin layer over Qt that every window shares: texts, twips, named controls, the window bus.
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QObject>
+#include <QPushButton>
+#include <QString>
+#include <string>
+
+namespace torvel {
+
+inline QString qs(const std::string& s) { return QString::fromStdString(s); }
+inline std::string ss(const QString& s) { return s.toStdString(); }
+inline QString qnum(qint64 v) { return QString::number(v); }
+
+// Window positions are given in twips: 15 to a pixel at 96 dpi.
+inline int tw(int twips) { return (twips + 7) / 15; }
+
+// The signals that the rules' screen sends to the windows.
+class WindowBus : public QObject {
+    Q_OBJECT
+signals:
+    void changed();
+    void clockSwitched(bool running);
+    void tradeWindowsClosed();
+};
+
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption);
+// A read-only figure box.
+QLineEdit* makeField(QWidget* parent, const QString& name);
+// Places a control by twips inside its parent.
+void place(QWidget* w, int left, int top, int width, int height);
+// Sets a box's text only when it differs, so the caret and selection stay put.
+void setText(QLineEdit* box, const QString& text);
+
+}  // namespace torvel

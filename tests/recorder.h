@@ -1,0 +1,100 @@
+// Test doubles: a screen that records everything shown and a generator that plays a script.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "core/random.h"
+#include "ui/screen.h"
+
+namespace torvel::test {
+
+struct Shown {
+    std::string title;
+    std::string text;
+    bool operator==(const Shown&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const Shown& s) {
+    return os << '{' << s.title << ", " << s.text << '}';
+}
+
+class Recorder : public Screen {
+public:
+    std::vector<Shown> messages;
+    std::vector<Shown> prompts;               // input boxes: prompt and title
+    std::vector<std::string> defaults;        // their default texts
+    std::deque<std::string> answers;          // scripted answers; none left means Cancel
+    int16_t difficulty = 2;                   // the option picked in the difficulty window
+    int difficultyShown = 0;
+    std::vector<std::vector<std::string>> results;  // every season-results window
+    int gameOvers = 0;
+    GameOverChoice choice = GameOverChoice::NewGame;
+    int quits = 0;
+    std::vector<bool> clock;                  // every switch of the play clock
+    int tradeWindowsClosed = 0;
+    int changes = 0;
+
+    void message(const std::string& title, const std::string& text, Icon) override {
+        messages.push_back({title, text});
+    }
+    std::string input(const std::string& prompt, const std::string& title,
+                      const std::string& def) override {
+        prompts.push_back({prompt, title});
+        defaults.push_back(def);
+        if (answers.empty()) return {};
+        std::string a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    int16_t chooseDifficulty(int16_t) override {
+        ++difficultyShown;
+        return difficulty;
+    }
+    void seasonResults(const std::vector<std::string>& lines) override { results.push_back(lines); }
+    GameOverChoice gameOver() override {
+        ++gameOvers;
+        return choice;
+    }
+    void setClock(bool running) override { clock.push_back(running); }
+    void closeTradeWindows() override { ++tradeWindowsClosed; }
+    void quit() override { ++quits; }
+    void changed() override { ++changes; }
+};
+
+// Plays scripted draws; a draw beyond the script fails the test.
+class ScriptedRandom : public Random {
+public:
+    ScriptedRandom() = default;
+    explicit ScriptedRandom(std::vector<float> draws) { add(draws); }
+
+    void add(const std::vector<float>& draws) { script_.insert(script_.end(), draws.begin(), draws.end()); }
+    void addN(size_t n, float value) { script_.insert(script_.end(), n, value); }
+    size_t left() const { return script_.size(); }
+    int reseeds = 0;
+
+    float next() override {
+        if (script_.empty()) {
+            ADD_FAILURE() << "a rule drew more random values than the test scripted";
+            return 0.0f;
+        }
+        float v = script_.front();
+        script_.pop_front();
+        return v;
+    }
+    void reseed() override { ++reseeds; }
+
+private:
+    std::deque<float> script_;
+};
+
+// The draws of one season end with nothing happening: health drift, three news rolls that
+// strike nobody, the share move and the price list.
+inline constexpr size_t kDrawsPerSeason = 1 + 3 + 21 + 19;
+// A share move (bonus index 0), news rolls of 0 and mid-range prices.
+std::vector<float> quietSeason();
+
+}  // namespace torvel::test
