@@ -1,1 +1,103 @@
+// The bank's four operations, their limits and messages.
 #include <gtest/gtest.h>
+
+#include <set>
+
+#include "core/bank.h"
+#include "recorder.h"
+
+using namespace torvel;
+using namespace torvel::test;
+
+namespace {
+
+struct Bank {
+    GameState g;
+    Recorder screen;
+    Bank() {
+        g.normakredita = 5000;
+        g.nalichnie = 100000;
+    }
+    void press(BankOp op, int32_t n, int times = 1) {
+        for (int i = 0; i < times; ++i) bankOperation(g, screen, op, n);
+    }
+};
+
+}  // namespace
+
+TEST(Bank, CreditUpToTheLimitInclusive) {
+    Bank b;
+    b.press(BankOp::TakeCredit, 1000, 5);
+    EXPECT_EQ(b.g.kredit, 5000);
+    EXPECT_EQ(b.g.nalichnie, 105000);
+    EXPECT_TRUE(b.screen.messages.empty());
+    b.press(BankOp::TakeCredit, 1000);
+    EXPECT_EQ(b.screen.messages,
+              (std::vector<Shown>{{"Недадим", "Больше мы тебе ничего не дадим вот твоя норма: 5000"}}));
+    EXPECT_EQ(b.g.kredit, 5000);
+    EXPECT_EQ(b.screen.changes, 5);
+}
+
+TEST(Bank, RepayingMoreThanOwedIsIgnoredAndOnesClearIt) {
+    Bank b;
+    b.g.kredit = 50;
+    b.press(BankOp::Repay, 100);
+    EXPECT_EQ(b.g.kredit, 50);
+    EXPECT_TRUE(b.screen.messages.empty());
+    b.press(BankOp::Repay, 1, 50);
+    EXPECT_EQ(b.g.kredit, 0);
+    EXPECT_EQ(b.g.nalichnie, 100000 - 50);
+}
+
+TEST(Bank, RepayingWithoutCashSaysSo) {
+    Bank b;
+    b.g.kredit = 1000;
+    b.g.nalichnie = 999;
+    b.press(BankOp::Repay, 1000);
+    EXPECT_EQ(b.screen.messages, (std::vector<Shown>{{"Нет денег", "Нет денег"}}));
+    EXPECT_EQ(b.g.kredit, 1000);
+    EXPECT_EQ(b.g.nalichnie, 999);
+}
+
+TEST(Bank, DepositAndWithdraw) {
+    Bank b;
+    b.g.nalichnie = 1000;
+    b.press(BankOp::Deposit, 10000);  // more than the cash: ignored
+    EXPECT_EQ(b.g.bank, 0);
+    b.press(BankOp::Deposit, 1000);
+    EXPECT_EQ(b.g.nalichnie, 0);
+    EXPECT_EQ(b.g.bank, 1000);
+    EXPECT_EQ(b.g.procenti, 50);
+    b.press(BankOp::Withdraw, 10000);  // more than the deposit: ignored
+    EXPECT_EQ(b.g.bank, 1000);
+    b.press(BankOp::Withdraw, 1000);
+    EXPECT_EQ(b.g.nalichnie, 1000);
+    EXPECT_EQ(b.g.bank, 0);
+    EXPECT_TRUE(b.screen.messages.empty());
+}
+
+TEST(Bank, CreditLimitMessageAndHugeSums) {
+    Bank b;
+    showCreditLimit(b.g, b.screen);
+    EXPECT_EQ(b.screen.messages, (std::vector<Shown>{{"Норма кредита", "Ваша норма: 5000"}}));
+    b.g.normakredita = INT32_MAX;
+    b.g.kredit = INT32_MAX - 5;
+    b.press(BankOp::TakeCredit, 1000000);  // over the limit, computed without wrapping
+    EXPECT_EQ(b.g.kredit, INT32_MAX - 5);
+}
+
+TEST(Bank, TwentyTwoButtonsInFourFamilies) {
+    std::set<std::string> names;
+    int perOp[4] = {};
+    for (const BankButton& b : bankButtons()) {
+        names.insert(b.name);
+        ++perOp[static_cast<int>(b.op)];
+    }
+    EXPECT_EQ(names.size(), 22u);
+    EXPECT_EQ(perOp[0], 6);
+    EXPECT_EQ(perOp[1], 6);
+    EXPECT_EQ(perOp[2], 5);
+    EXPECT_EQ(perOp[3], 5);
+    EXPECT_TRUE(names.count("cmd10000000vm"));
+    EXPECT_TRUE(names.count("cmd1p"));
+}
