@@ -1,3 +1,350 @@
+// Window tests, offscreen: controls found by name, clicked as a player would.
 #include <gtest/gtest.h>
+
 #include <QApplication>
-int main(int argc, char** argv) { QApplication app(argc, argv); ::testing::InitGoogleTest(&argc, argv); return RUN_ALL_TESTS(); }
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "core/display.h"
+#include "core/mainwindow.h"
+#include "core/smallwindows.h"
+#include "core/startup.h"
+#include "exchange/shares.h"
+#include "fate/gameoverwindow.h"
+#include "market/assets.h"
+#include "recorder.h"
+
+using namespace torvel;
+using namespace torvel::test;
+
+namespace {
+
+// The recorder, also telling the windows what the rules changed.
+class BusRecorder : public Recorder {
+public:
+    WindowBus bus;
+    void changed() override {
+        Recorder::changed();
+        emit bus.changed();
+    }
+    void setClock(bool running) override {
+        Recorder::setClock(running);
+        emit bus.clockSwitched(running);
+    }
+    void closeTradeWindows() override {
+        Recorder::closeTradeWindows();
+        emit bus.tradeWindowsClosed();
+    }
+};
+
+// A random generator that never runs out: the windows' rules draw as they please.
+class SteadyRandom : public Random {
+public:
+    float next() override { return 0.5f; }
+    void reseed() override {}
+};
+
+struct Fixture : ::testing::Test {
+    GameState g;
+    BusRecorder screen;
+    SteadyRandom rng;
+    std::unique_ptr<Dengor> main;
+
+    void SetUp() override {
+        screen.answers = {"Тестер", "20"};
+        main = std::make_unique<Dengor>(g, screen, rng, screen.bus);
+        formLoad(g, screen, rng);
+        main->show();
+    }
+
+    template <typename T = QPushButton>
+    T* find(QWidget* in, const char* name) {
+        T* w = in->findChild<T*>(name);
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QString text(QWidget* in, const char* name) { return find<QLineEdit>(in, name)->text(); }
+    void click(QWidget* in, const char* name) { QTest::mouseClick(find(in, name), Qt::LeftButton); }
+    void hover(QWidget* w) {
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(w, &enter);
+    }
+};
+
+}  // namespace
+
+TEST_F(Fixture, MainWindowShowsTheRecord) {
+    EXPECT_EQ(text(main.get(), "txtname"), "Тестер");
+    EXPECT_EQ(text(main.get(), "txtbirzday"), "20");
+    EXPECT_EQ(text(main.get(), "txtnalichnie"), "200000");
+    EXPECT_EQ(text(main.get(), "txtall"), "200000");
+    EXPECT_EQ(text(main.get(), "txtvremia"), "Весна    1999");
+    EXPECT_EQ(text(main.get(), "txtstatus"), "Обычный человек");
+    EXPECT_EQ(text(main.get(), "txtsloznost"), "Нормально");
+    EXPECT_EQ(main->windowTitle(), "Торвель");
+    EXPECT_TRUE(main->clockRunning());
+    for (int i = 0; i < 5; ++i) main->tick();
+    EXPECT_EQ(main->windowTitle(), "Торвель  0:0:5");
+
+    struct Caption { const char* name; const char* caption; };
+    for (Caption c : {Caption{"cmdendturn", "Конец сезона"}, {"cmdkazino", "Казино"},
+                      {"cmdbankir", "Банк"}, {"cmdbuyshell", "Куп./Прод."}, {"cmdbizja", "Биржа"},
+                      {"cmdtablica", "Таблица рекордов"}, {"cmdexit", "Выход из игры"},
+                      {"cmdabout", "О игре"}, {"vmdhelp2", "Помощь"}, {"cmdsave", "Сохронить игру"},
+                      {"cmdload", "Загрузить игру"}, {"cmdnew", "Новая игра"},
+                      {"cmdzdorovie", "Консультация у врача"}, {"cmdhospital", "Курс поднятия здоровья"},
+                      {"cmdup", "Подняться по служебной лестнице"}}) {
+        QPushButton* b = find(main.get(), c.name);
+        EXPECT_EQ(b->text(), c.caption);
+        EXPECT_EQ(b->accessibleName(), c.caption);
+    }
+    for (const char* hidden : {"cmdzdorovie", "cmdhospital", "cmdup"})
+        EXPECT_FALSE(find(main.get(), hidden)->isVisible()) << hidden;
+
+    // Every figure is announced with its label.
+    auto* label = find<QLabel>(main.get(), "lblnalichnie");
+    EXPECT_EQ(label->text(), "Наличные");
+    EXPECT_EQ(label->buddy(), find<QLineEdit>(main.get(), "txtnalichnie"));
+    EXPECT_EQ(find<QLineEdit>(main.get(), "txtkredit")->accessibleName(), "Кредит 5%с");
+}
+
+TEST_F(Fixture, HoverHelpStaysWhenTheMouseLeaves) {
+    auto* help = find<QLineEdit>(main.get(), "txthelp");
+    hover(find(main.get(), "cmdbankir"));
+    EXPECT_EQ(help->text(), "Здесь вы можете взять ссуду или сдать деньги под проценеты");
+    hover(find<QLineEdit>(main.get(), "txtstatus"));  // no help of its own
+    EXPECT_EQ(help->text(), "Здесь вы можете взять ссуду или сдать деньги под проценеты");
+    hover(find<QLineEdit>(main.get(), "txtvremia"));
+    EXPECT_EQ(help->text(), "Текущее время года и сезон ");
+    hover(find(main.get(), "cmdabout"));  // its sentence is empty
+    EXPECT_EQ(help->text(), "");
+    EXPECT_EQ(find(main.get(), "cmdendturn")->toolTip(), "Завершить текущий сезон (турн)");
+    EXPECT_EQ(find<QLineEdit>(main.get(), "txtnalichnie")->toolTip(),
+              "Ваша наличность ('живые деньги')");
+}
+
+TEST_F(Fixture, NewGameStartsAtOnceWithoutQuestions) {
+    g.nalichnie = 5;
+    g.sezon = 3;
+    g.nazvsezona = "Осень";
+    g.dolznost = 3;
+    for (int i = 0; i < 7; ++i) main->tick();
+    click(main.get(), "cmdnew");
+    EXPECT_EQ(screen.prompts.size(), 2u);
+    EXPECT_EQ(text(main.get(), "txtnalichnie"), "200000");
+    EXPECT_EQ(text(main.get(), "txtvremia"), "Весна    1999");
+    EXPECT_EQ(text(main.get(), "txtstatus"), "Обычный человек");
+    EXPECT_EQ(main->windowTitle(), "Торвель");
+    EXPECT_TRUE(main->clockRunning());
+    main->tick();
+    EXPECT_EQ(main->windowTitle(), "Торвель  0:0:1");
+}
+
+TEST_F(Fixture, SeasonEndRedrawsEveryFigureAndTheRank) {
+    g.dolznost = 4;  // no lawyer: lost at the season end
+    click(main.get(), "cmdendturn");
+    ASSERT_EQ(screen.results.size(), 1u);
+    EXPECT_EQ(text(main.get(), "txtvremia"), "Лето    1999");
+    EXPECT_EQ(text(main.get(), "txtstatus"), "Обычный человек");
+}
+
+TEST_F(Fixture, ExitStopsTheClockAndLeavesThroughTheGameOverWindow) {
+    screen.choice = GameOverChoice::Exit;
+    click(main.get(), "cmdexit");
+    EXPECT_FALSE(main->clockRunning());
+    EXPECT_EQ(screen.gameOvers, 1);
+    EXPECT_EQ(screen.quits, 1);
+}
+
+TEST_F(Fixture, BankWindow) {
+    click(main.get(), "cmdbankir");
+    QWidget* bank = main->bankWindow();
+    ASSERT_NE(bank, nullptr);
+    EXPECT_EQ(bank->windowTitle(), "Банк");
+    EXPECT_EQ(bank->findChildren<QPushButton*>().size(), 23);
+    EXPECT_EQ(find(bank, "cmd1000p")->text(), "1000");
+    EXPECT_EQ(find(bank, "cmd1000m")->text(), "-");
+    EXPECT_EQ(find<QLabel>(bank, "lblssuda")->text(), "     Взять ссуду");
+    for (int i = 0; i < 6; ++i) click(bank, "cmd1000p");
+    EXPECT_EQ(screen.messages.back(),
+              (Shown{"Недадим", "Больше мы тебе ничего не дадим вот твоя норма: 5000"}));
+    EXPECT_EQ(text(main.get(), "txtkredit"), "5000");
+    EXPECT_EQ(text(main.get(), "txtnalichnie"), "205000");
+    click(bank, "cmd100000vp");
+    EXPECT_EQ(text(main.get(), "txtbank"), "100000");
+    EXPECT_EQ(text(main.get(), "txtprocenti"), "5000");
+    click(main.get(), "cmdendturn");  // the bank stays open while seasons pass
+    EXPECT_TRUE(bank->isVisible());
+    click(bank, "cmdnormakredita");
+    EXPECT_EQ(screen.messages.back(), (Shown{"Норма кредита", "Ваша норма: 5000"}));
+}
+
+TEST_F(Fixture, MarketWindowFollowsTheRecord) {
+    g.kolbar = 1;
+    g.bar = true;
+    g.kolvrach = 1;
+    g.vrach = true;
+    click(main.get(), "cmdbuyshell");
+    QWidget* market = main->marketWindow();
+    ASSERT_NE(market, nullptr);
+    EXPECT_EQ(market->windowTitle(), "Купля/Продажа");
+    for (const Asset& a : allAssets()) {
+        const QString sell = QString("cmds") + a.key;
+        EXPECT_EQ(market->findChild<QPushButton*>(sell)->isVisible(), std::string(a.key) == "bar")
+            << a.key;
+        EXPECT_EQ(text(market, a.priceBox), QString::number(g.*a.price));
+        EXPECT_EQ(find<QLineEdit>(market, a.priceBox)->accessibleName(), a.caption);
+    }
+    EXPECT_TRUE(find(market, "cmdsvrach")->isVisible());
+    EXPECT_FALSE(find(market, "cmdsadvokat")->isVisible());
+    EXPECT_TRUE(find(market, "cmdrabocisell")->isVisible());
+    EXPECT_EQ(find(market, "cmdsbar")->accessibleName(), "Продать: Бар");
+    EXPECT_EQ(find(market, "cmdsvrach")->accessibleName(), "Уволить: Врач");
+    EXPECT_EQ(find(market, "cmdrabocisell")->accessibleName(), "Уволить рабочего");
+
+    click(market, "cmdsbar");
+    EXPECT_FALSE(find(market, "cmdsbar")->isVisible());
+    click(market, "cmdraboci");
+    click(market, "cmdbar");
+    EXPECT_TRUE(find(market, "cmdsbar")->isVisible());
+    EXPECT_EQ(text(main.get(), "txtrabocii"), "1");
+
+    // The lawyer's button of the main window follows the hire.
+    click(market, "cmdadvokat");
+    EXPECT_TRUE(find(main.get(), "cmdup")->isVisible());
+    EXPECT_TRUE(find(market, "cmdsadvokat")->isVisible());
+    click(market, "cmdsadvokat");
+    EXPECT_FALSE(find(main.get(), "cmdup")->isVisible());
+    click(market, "cmdsvrach");
+    EXPECT_FALSE(find(main.get(), "cmdzdorovie")->isVisible());
+
+    // Help line, kept when the mouse moves onto a sell button.
+    auto* help = find<QLineEdit>(market, "txthelp");
+    hover(find(market, "cmdbar"));
+    EXPECT_EQ(help->text(), "Купить бар");
+    hover(find(market, "cmdsbar"));
+    EXPECT_EQ(help->text(), "Купить бар");
+    hover(find(market, "cmdrabocisell"));
+    EXPECT_EQ(help->text(), "Уволить рабочего (если есть)");
+
+    // The same prices on a second opening; new prices appear at once after a season.
+    const QString bar = text(market, "txtcenabara");
+    market->close();
+    QApplication::processEvents();
+    click(main.get(), "cmdbuyshell");
+    market = main->marketWindow();
+    EXPECT_EQ(text(market, "txtcenabara"), bar);
+    g.god = 2010;  // so that the new draw must differ
+    click(main.get(), "cmdendturn");
+    EXPECT_EQ(text(market, "txtcenabara"), QString::number(g.cenabara));
+    EXPECT_NE(text(market, "txtcenabara"), bar);
+}
+
+TEST_F(Fixture, ExchangeWindowTrades) {
+    click(main.get(), "cmdbizja");
+    QWidget* birja = main->exchangeWindow();
+    ASSERT_NE(birja, nullptr);
+    EXPECT_EQ(birja->windowTitle(), "Биржа");
+    EXPECT_EQ(find<QLabel>(birja, "Label4")->text(), "CocaCola");
+    EXPECT_EQ(text(birja, "txtstoimostmicrosoft"), "5000000");
+    EXPECT_EQ(text(birja, "txtstoimostakciimicrosoft"), "12500");
+    EXPECT_EQ(text(birja, "txtprodazaakciimicrosoft"), "5000");
+    EXPECT_EQ(text(birja, "txtdahodmicrosoft"), "0");
+    EXPECT_EQ(text(birja, "txtprmicrosoft"), "0");
+    EXPECT_EQ(find<QLineEdit>(birja, "txtstoimostmara")->accessibleName(),
+              "CocaCola: состояние компании");
+
+    click(birja, "cmdmicrosoftp");
+    EXPECT_EQ(text(birja, "txtprmicrosoft"), "1");
+    EXPECT_EQ(text(birja, "txtdahodmicrosoft"), "500");
+    EXPECT_EQ(text(main.get(), "txtnalichnie"), "187500");
+    EXPECT_EQ(text(main.get(), "txtdohod"), "500");
+    click(birja, "cmdmicrosoftm");
+    EXPECT_EQ(text(birja, "txtprmicrosoft"), "0");
+    EXPECT_EQ(text(main.get(), "txtnalichnie"), "192500");
+    click(birja, "cmdmicrosoftm");
+    EXPECT_EQ(screen.messages.back(),
+              (Shown{"У вас их нет", "У вас 0% акций, меньше их быть не может"}));
+
+    QPushButton* buy = find(birja, "cmdmechtap");
+    EXPECT_EQ(buy->accessibleName(), "Купить 1 процент акций компании Мечта");
+    hover(buy);
+    EXPECT_EQ(text(birja, "txthelp"), "Купить 1 процент акций компании Мечта");
+    hover(find<QLineEdit>(birja, "txtprmara"));
+    EXPECT_EQ(text(birja, "txthelp"), "Купить 1 процент акций компании Мечта");
+
+    click(main.get(), "cmdendturn");  // values move with the window open
+    EXPECT_EQ(text(birja, "txtstoimostkodak"), QString::number(g.stoimost[9]));
+    EXPECT_EQ(text(birja, "txtstoimostakciikodak"), QString::number(g.stoimostakcii[9]));
+}
+
+TEST_F(Fixture, NewGameClosesTheTradeWindows) {
+    click(main.get(), "cmdbuyshell");
+    click(main.get(), "cmdbizja");
+    click(main.get(), "cmdnew");
+    QApplication::processEvents();
+    EXPECT_EQ(main->marketWindow(), nullptr);
+    EXPECT_EQ(main->exchangeWindow(), nullptr);
+}
+
+TEST(SmallWindows, DifficultyTakesTheSelectedOptionEvenWhenClosed) {
+    DifficultyDialog d;
+    EXPECT_EQ(d.windowTitle(), "Сложность игры");
+    EXPECT_TRUE(d.findChild<QRadioButton*>("Option2")->isChecked());
+    EXPECT_EQ(d.chosen(), 2);
+    d.findChild<QRadioButton*>("Option3")->setChecked(true);
+    d.show();
+    d.close();
+    EXPECT_EQ(d.chosen(), 3);
+    EXPECT_EQ(d.findChild<QPushButton*>("cmdgo")->text(), "Играть");
+}
+
+TEST(SmallWindows, GameOverClosesOnlyByItsButtons) {
+    GameOverDialog d;
+    EXPECT_EQ(d.windowTitle(), "О программе");
+    EXPECT_EQ(d.findChild<QLabel*>("lblVersion")->text(), "Version 3.5b");
+    d.show();
+    EXPECT_FALSE(d.close());
+    EXPECT_TRUE(d.isVisible());
+    QTest::keyClick(&d, Qt::Key_Escape);
+    EXPECT_TRUE(d.isVisible());
+    QTest::mouseClick(d.findChild<QPushButton*>("cmdnew"), Qt::LeftButton);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_EQ(d.choice(), GameOverChoice::NewGame);
+    EXPECT_EQ(d.findChild<QPushButton*>("cmdexit")->text(), "Выход из игры");
+}
+
+TEST(SmallWindows, ResultsShowEveryLine) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < 9; ++i) lines.push_back("строка " + std::to_string(i));
+    ResultsDialog d(lines);
+    EXPECT_EQ(d.windowTitle(), "Итоги сезона:");
+    EXPECT_EQ(d.findChild<QLineEdit*>("t8")->text(), "строка 8");
+    ResultsDialog few({"одна"});
+    EXPECT_EQ(few.findChild<QLineEdit*>("t0")->text(), "одна");
+    EXPECT_NE(few.findChild<QLineEdit*>("t6"), nullptr);
+    EXPECT_EQ(few.findChild<QLineEdit*>("t7"), nullptr);
+}
+
+TEST(SmallWindows, AboutAndHelp) {
+    AboutDialog about;
+    EXPECT_EQ(about.windowTitle(), "О программе");
+    EXPECT_EQ(about.findChild<QLabel*>("lblVersion")->text(), "Version 3.5b");
+    EXPECT_EQ(about.findChild<QPushButton*>("cmdexit")->text(), "Выход");
+    HelpWindow help;
+    EXPECT_EQ(help.windowTitle(), "HELP2");
+    const QString rules = HelpWindow::rulesText();
+    EXPECT_TRUE(rules.contains("10.000.000"));
+    EXPECT_FALSE(rules.contains("@"));
+    EXPECT_LT(rules.indexOf("ЦЕЛЬ"), rules.indexOf("КАЗИНО"));
+}
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -32,7 +32,7 @@ void openModeless(QPointer<QWidget>& slot, Args&&... args) {
 }  // namespace
 
 Dengor::Dengor(GameState& g, Screen& screen, Random& rng, WindowBus& bus, QWidget* parent)
-    : QWidget(parent), g_(g), screen_(screen), rng_(rng), bus_(bus) {
+    : QWidget(parent), g_(g), screen_(screen), rng_(rng), bus_(bus), timer_(this) {
     setObjectName("Dengor");
     setWindowTitle(kTitle);
     timer_.setObjectName("timgame");
@@ -154,6 +154,8 @@ void Dengor::build() {
     lay->addLayout(doctor);
     lay->addWidget(frame1);
     lay->addWidget(txthelp_);
+    txthelp_->setFocusPolicy(Qt::NoFocus);
+    endturn->setFocus();
 
     connect(endturn, &QPushButton::clicked, this, &Dengor::cmdendturn_Click);
     connect(newgame, &QPushButton::clicked, this, &Dengor::cmdnew_Click);

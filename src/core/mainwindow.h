@@ -39,6 +39,8 @@ public slots:
     void cmdbizja_Click();
     void cmdabout_Click();
     void vmdhelp2_Click();
+    // One second of the play clock.
+    void tick();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -46,7 +48,6 @@ protected:
 private:
     void build();
     void switchClock(bool running);
-    void tick();
     void closeTradeWindows();
     QPushButton* button(QWidget* parent, const char* name, const char* caption,
                         const char* help);
