@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and runs every test: once plain with warnings as errors,
+# once under AddressSanitizer and UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+export QT_QPA_PLATFORM=offscreen
+
+run() {
+  local dir=$1; shift
+  echo "== $dir"
+  cmake -S . -B "$dir" -G Ninja -DTORVEL_WERROR=ON "$@" >/dev/null
+  cmake --build "$dir" -j 2
+  ctest --test-dir "$dir" --output-on-failure -j 2
+}
+
+run build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Qt's own font and platform caches live as long as the process; they are not the game's leaks.
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0 \
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  run build/asan -DCMAKE_BUILD_TYPE=Debug -DTORVEL_SANITIZE=ON
