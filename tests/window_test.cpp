@@ -17,36 +17,12 @@
 #include "fate/gameoverwindow.h"
 #include "market/assets.h"
 #include "recorder.h"
+#include "window_support.h"
 
 using namespace torvel;
 using namespace torvel::test;
 
 namespace {
-
-// The recorder, also telling the windows what the rules changed.
-class BusRecorder : public Recorder {
-public:
-    WindowBus bus;
-    void changed() override {
-        Recorder::changed();
-        emit bus.changed();
-    }
-    void setClock(bool running) override {
-        Recorder::setClock(running);
-        emit bus.clockSwitched(running);
-    }
-    void closeTradeWindows() override {
-        Recorder::closeTradeWindows();
-        emit bus.tradeWindowsClosed();
-    }
-};
-
-// A random generator that never runs out: the windows' rules draw as they please.
-class SteadyRandom : public Random {
-public:
-    float next() override { return 0.5f; }
-    void reseed() override {}
-};
 
 struct Fixture : ::testing::Test {
     GameState g;

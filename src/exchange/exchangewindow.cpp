@@ -30,6 +30,10 @@ const FieldColumn kColumns[] = {
     {"txtpr", 7200, 615, "%акций", &GameState::procentakcii},
 };
 
+const char* const kHeader =
+    "Компания             | доход в сезон  |   состояние компании   |        купля       |       "
+    "продажа   |  %акций";
+
 }  // namespace
 
 ExchangeWindow::ExchangeWindow(GameState& g, Screen& screen, WindowBus& bus, QWidget* parent)
@@ -38,16 +42,26 @@ ExchangeWindow::ExchangeWindow(GameState& g, Screen& screen, WindowBus& bus, QWi
     setWindowTitle("Биржа");
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(tw(7935), tw(4455));
+    setFont(compactFont());
 
     auto* frame = new QGroupBox("Биржа", this);
     frame->setObjectName("frmbirza");
     place(frame, 0, 0, 7935, 4095);
-    auto* header = new QLabel(
-        "Компания             | доход в сезон  |   состояние компании   |        купля       |  "
-        "     продажа   |  %акций",
-        frame);
+    // The header line, its words set over their columns so that they line up with the figures.
+    auto* header = new QWidget(frame);
     header->setObjectName("Label1");
-    header->move(tw(360), tw(240) - 4);
+    header->setAccessibleName(kHeader);
+    header->setToolTip(QString(kHeader).simplified());
+    place(header, 0, 225, 7935, 255);
+    const QStringList words = QString(kHeader).split('|');
+    auto caption = [header](const QString& text, int left, int width, Qt::Alignment align) {
+        auto* l = new QLabel(text.trimmed(), header);
+        l->setAlignment(align | Qt::AlignVCenter);
+        place(l, left, 0, width, 255);
+    };
+    caption(words[0], 120, 1000, Qt::AlignLeft);
+    for (int k = 0; k < 5; ++k)
+        caption(words[k + 1], kColumns[k].left - 120, kColumns[k].width + 240, Qt::AlignHCenter);
 
     auto* help = new QLineEdit(this);
     auto* hover = new HoverHelp(help);
@@ -59,7 +73,8 @@ ExchangeWindow::ExchangeWindow(GameState& g, Screen& screen, WindowBus& bus, QWi
         const int top = 480 + 360 * i;
         auto* label = new QLabel(c.label, frame);
         label->setObjectName(QString("Label%1").arg(i + 2));
-        label->move(tw(120), tw(top));
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        place(label, 120, top, 1080, 255);
 
         const QString stem = c.buttonStem;
         const QString buyText = QString("Купить 1 процент акций компании ") + c.hoverName;
@@ -78,6 +93,7 @@ ExchangeWindow::ExchangeWindow(GameState& g, Screen& screen, WindowBus& bus, QWi
         for (const FieldColumn& col : kColumns) {
             auto* f = makeField(frame, QString(col.prefix) + c.fieldStem);
             f->setFrame(false);
+            compact(f);
             f->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             f->setAccessibleName(QString("%1: %2").arg(c.label, col.title));
             // A little taller than the row's 195 twips so that the digits are never clipped.

@@ -85,6 +85,7 @@ MarketWindow::MarketWindow(GameState& g, Screen& screen, Random& rng, WindowBus&
     setWindowTitle("Купля/Продажа");
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(tw(9975), tw(4005) + 4);
+    setFont(compactFont());
 
     auto* help = new QLineEdit(this);
     hover_ = new HoverHelp(help);
@@ -107,6 +108,7 @@ MarketWindow::MarketWindow(GameState& g, Screen& screen, Random& rng, WindowBus&
         place(buy, geo.buyLeft, top, 1215, 255);
         hover_->add(buy, helpText);
         auto* price = makeField(f, priceBox);
+        compact(price);
         price->setAccessibleName(caption);
         place(price, geo.priceLeft, top - 15, geo.priceWidth, 285);
         return std::pair{buy, sell};

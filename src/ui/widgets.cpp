@@ -22,6 +22,19 @@ void place(QWidget* w, int left, int top, int width, int height) {
     w->setGeometry(tw(left), tw(top), tw(width), tw(height));
 }
 
+QFont compactFont() {
+    QFont f("DejaVu Sans");
+    f.setStretch(QFont::Condensed);
+    f.setPointSizeF(8.5);
+    return f;
+}
+
+void compact(QLineEdit* box) {
+    box->setTextMargins(0, 0, 0, 0);
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setStyleSheet("QLineEdit { padding: 0px 1px; }");
+}
+
 void setText(QLineEdit* box, const QString& text) {
     if (box->text() != text) {
         box->setText(text);

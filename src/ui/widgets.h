@@ -1,6 +1,7 @@
 // The thin layer over Qt that every window shares: texts, twips, named controls, the window bus.
 #pragma once
 
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QObject>
@@ -31,6 +32,11 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
 QLineEdit* makeField(QWidget* parent, const QString& name);
 // Places a control by twips inside its parent.
 void place(QWidget* w, int left, int top, int width, int height);
+// The narrow font of the windows laid out in twips, where every pixel of width counts.
+QFont compactFont();
+// A figure box of a twips layout: no inner margins, so that seven digits fit.
+void compact(QLineEdit* box);
+
 // Sets a box's text only when it differs, so the caret and selection stay put.
 void setText(QLineEdit* box, const QString& text);
 

@@ -1,0 +1,69 @@
+// Draws every window of the game into PNG files, for a look at them as a player sees them.
+// Usage: window_gallery DIR (run under a real X display or offscreen).
+#include <QApplication>
+#include <QDir>
+#include <QStyleFactory>
+
+#include "core/mainwindow.h"
+#include "core/smallwindows.h"
+#include "core/startup.h"
+#include "fate/gameoverwindow.h"
+#include "market/assets.h"
+#include "window_support.h"
+
+using namespace torvel;
+using namespace torvel::test;
+
+namespace {
+
+void save(QWidget* w, const QString& dir, const char* name) {
+    w->show();
+    QApplication::processEvents();
+    w->grab().save(dir + "/" + name + ".png");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    const QString dir = argc > 1 ? argv[1] : ".";
+    QDir().mkpath(dir);
+
+    GameState g;
+    BusRecorder screen;
+    SteadyRandom rng;
+    screen.answers = {"Кузьма Заречный", "25"};
+    Dengor main(g, screen, rng, screen.bus);
+    formLoad(g, screen, rng);
+    // A game some seasons in: staff, a bar, a motorcycle, a stake.
+    for (int i = 0; i < 3; ++i) hireWorker(g, screen);
+    buyAsset(g, screen, business("bar"));
+    buyAsset(g, screen, item("motocikl"));
+    hireService(g, screen, service("vrach"));
+    hireService(g, screen, service("advokat"));
+    for (int i = 0; i < 3; ++i) main.tick();
+    save(&main, dir, "main");
+
+    main.cmdbuyshell_Click();
+    save(main.marketWindow(), dir, "market");
+    main.cmdbizja_Click();
+    main.findChild<QWidget*>("birja")->findChild<QPushButton*>("cmdmicrosoftp")->click();
+    save(main.exchangeWindow(), dir, "exchange");
+    main.cmdbankir_Click();
+    save(main.bankWindow(), dir, "bank");
+    main.vmdhelp2_Click();
+    save(main.helpWindow(), dir, "help");
+
+    ResultsDialog results({"Sony - Похоже у этой компании неприятности, да ещё какие",
+                           "CocaCola - Кто-то опять отравился от кока-колы, уменьшилась посещаемость",
+                           "Microsoft - Компания опорафинилась по ошибке Тромбуса"});
+    save(&results, dir, "results");
+    GameOverDialog over;
+    save(&over, dir, "gameover");
+    AboutDialog about;
+    save(&about, dir, "about");
+    DifficultyDialog difficulty;
+    save(&difficulty, dir, "difficulty");
+    return 0;
+}
