@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/numbers.h"
+#include "core/random.h"
 
 using namespace torvel;
 
@@ -44,4 +45,24 @@ TEST(Numbers, ParsesOnlyWhole16BitNumbers) {
             EXPECT_EQ(v, c.value) << c.text;
         }
     }
+}
+
+TEST(Numbers, GeneratorStaysInRangeAndReseedsApart) {
+    StdRandom a, b;
+    a.seed(42);
+    b.seed(42);
+    double sum = 0;
+    for (int i = 0; i < 100000; ++i) {
+        const float u = a.next();
+        ASSERT_GE(u, 0.0f);
+        ASSERT_LT(u, 1.0f);
+        ASSERT_EQ(u, b.next());
+        sum += u;
+    }
+    EXPECT_NEAR(sum / 100000, 0.5, 0.01);
+    // Two reseeds in a row, even within one tick of the clock, give different draws.
+    a.reseed();
+    const float first = a.next();
+    a.reseed();
+    EXPECT_NE(first, a.next());
 }

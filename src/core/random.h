@@ -1,7 +1,7 @@
 // The game's one random generator, injectable so that tests script the draws.
 #pragma once
 
-#include <random>
+#include <cstdint>
 
 namespace torvel {
 
@@ -14,15 +14,18 @@ public:
     virtual void reseed() = 0;
 };
 
+// xoshiro128+ seeded through splitmix64: fast to draw and, since the game reseeds from the
+// clock twice a season, fast to reseed.
 class StdRandom final : public Random {
 public:
     StdRandom();
     float next() override;
     void reseed() override;
+    void seed(uint64_t value);
 
 private:
-    std::mt19937 engine_;
-    unsigned counter_ = 0;
+    uint32_t s_[4];
+    uint64_t counter_ = 0;
 };
 
 }  // namespace torvel

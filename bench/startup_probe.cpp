@@ -1,0 +1,39 @@
+// Started by the benchmark: shows the game's main window (or a bare window with one button)
+// and exits as soon as it is on screen.
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdlib>
+#include <cstring>
+
+#include "core/app.h"
+
+namespace {
+
+// Answers the start-up questions at once, as a player pressing Enter would.
+class AutoScreen : public torvel::QtScreen {
+public:
+    std::string input(const std::string&, const std::string&, const std::string& def) override {
+        return def;
+    }
+    int16_t chooseDifficulty(int16_t) override { return 2; }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const bool bare = argc > 1 && std::strcmp(argv[1], "bare") == 0;
+    QTimer::singleShot(0, [] { std::_Exit(0); });
+    if (bare) {
+        QWidget w;
+        QPushButton b("Кнопка", &w);
+        w.show();
+        return app.exec();
+    }
+    torvel::setupApplication(app);
+    AutoScreen screen;
+    torvel::Game game(screen);
+    game.start();
+    return app.exec();
+}
