@@ -63,15 +63,26 @@ ResultsDialog::ResultsDialog(const std::vector<std::string>& lines, QWidget* par
     ok->setFocus();
 }
 
-QString makersDescription() {
-    return "Торвель — экономическая игра. Начните с небольших денег, нанимайте рабочих, "
-           "покупайте дело и имущество, играйте на бирже и поднимайтесь по служебной "
-           "лестнице до звания ТОРВЕЛЬ.";
-}
-
-QString makersNotice() {
-    return "Игра распространяется свободно. Все события и компании в ней вымышлены, "
-           "совпадения случайны.";
+QVBoxLayout* makersPage(QWidget* window) {
+    auto* lay = new QVBoxLayout(window);
+    auto* title = new QLabel("<b>Торвель</b>", window);
+    auto* desc = new QLabel(
+        "Торвель — экономическая игра. Начните с небольших денег, нанимайте рабочих, "
+        "покупайте дело и имущество, играйте на бирже и поднимайтесь по служебной "
+        "лестнице до звания ТОРВЕЛЬ.",
+        window);
+    desc->setObjectName("lblDescription");
+    auto* version = new QLabel(kVersion, window);
+    version->setObjectName("lblVersion");
+    auto* notice = new QLabel(
+        "Игра распространяется свободно. Все события и компании в ней вымышлены, "
+        "совпадения случайны.",
+        window);
+    notice->setObjectName("lblDisclaimer");
+    for (QLabel* l : {desc, notice}) l->setWordWrap(true);
+    for (QLabel* l : {title, desc, version, notice}) lay->addWidget(l);
+    window->setFixedWidth(380);
+    return lay;
 }
 
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
@@ -79,20 +90,10 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle("О программе");
     setModal(true);
     setAttribute(Qt::WA_DeleteOnClose);
-    auto* lay = new QVBoxLayout(this);
-    auto* title = new QLabel("<b>Торвель</b>", this);
-    auto* desc = new QLabel(makersDescription(), this);
-    desc->setObjectName("lblDescription");
-    auto* version = new QLabel(kVersion, this);
-    version->setObjectName("lblVersion");
-    auto* notice = new QLabel(makersNotice(), this);
-    notice->setObjectName("lblDisclaimer");
-    for (QLabel* l : {desc, notice}) l->setWordWrap(true);
-    for (QLabel* l : {title, desc, version, notice}) lay->addWidget(l);
+    auto* lay = makersPage(this);
     auto* exit = makeButton(this, "cmdexit", "Выход");
     connect(exit, &QPushButton::clicked, this, &QDialog::close);
     lay->addWidget(exit, 0, Qt::AlignRight);
-    setFixedWidth(380);
 }
 
 QString HelpWindow::rulesText() {

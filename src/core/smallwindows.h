@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QRadioButton>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -43,8 +44,8 @@ public:
     static QString rulesText();
 };
 
-// The makers' description and notice, shared by the about and game-over windows.
-QString makersDescription();
-QString makersNotice();
+// The makers' description, the version line and the notice, shared by the about and game-over
+// windows; gives the window's layout for what follows.
+QVBoxLayout* makersPage(QWidget* window);
 
 }  // namespace torvel

@@ -3,10 +3,8 @@
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QVBoxLayout>
 
-#include "core/display.h"
 #include "core/smallwindows.h"
 #include "ui/widgets.h"
 
@@ -17,16 +15,7 @@ GameOverDialog::GameOverDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle("О программе");
     setModal(true);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    auto* lay = new QVBoxLayout(this);
-    auto* title = new QLabel("<b>Торвель</b>", this);
-    auto* desc = new QLabel(makersDescription(), this);
-    desc->setObjectName("lblDescription");
-    auto* version = new QLabel(kVersion, this);
-    version->setObjectName("lblVersion");
-    auto* notice = new QLabel(makersNotice(), this);
-    notice->setObjectName("lblDisclaimer");
-    for (QLabel* l : {desc, notice}) l->setWordWrap(true);
-    for (QLabel* l : {title, desc, version, notice}) lay->addWidget(l);
+    auto* lay = makersPage(this);
     auto* buttons = new QHBoxLayout;
     auto* again = makeButton(this, "cmdnew", "Начать сначала");
     auto* exit = makeButton(this, "cmdexit", "Выход из игры");
@@ -43,7 +32,6 @@ GameOverDialog::GameOverDialog(QWidget* parent) : QDialog(parent) {
         accept();
     });
     again->setFocus();
-    setFixedWidth(380);
 }
 
 void GameOverDialog::closeEvent(QCloseEvent* e) {
