@@ -92,6 +92,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     setAttribute(Qt::WA_DeleteOnClose);
     auto* lay = makersPage(this);
     auto* exit = makeButton(this, "cmdexit", "Выход");
+    exit->setDefault(true);
     connect(exit, &QPushButton::clicked, this, &QDialog::close);
     lay->addWidget(exit, 0, Qt::AlignRight);
 }

@@ -31,6 +31,7 @@ GameOverDialog::GameOverDialog(QWidget* parent) : QDialog(parent) {
         choice_ = GameOverChoice::Exit;
         accept();
     });
+    again->setDefault(true);
     again->setFocus();
 }
 
