@@ -1,7 +1,8 @@
 // Businesses, property, services and workers: one table, one buy, one sell.
+#include "market/assets.h"
+
 #include <gtest/gtest.h>
 
-#include "market/assets.h"
 #include "recorder.h"
 
 using namespace torvel;
@@ -73,11 +74,20 @@ TEST(Assets, BarAndPalaceFigures) {
 }
 
 TEST(Assets, HalfUnitsGoToTheEvenNeighbour) {
-    struct Case { const char* key; bool business; int32_t price; int32_t rashodBefore;
-                  int32_t upkeep; int32_t rashodAfter; };
-    for (Case c : {Case{"bar", true, 10025, 0, 602, 602}, {"bar", true, 10025, 1, 602, 602},
-                   {"motocikl", false, 255, 0, 26, 26}, {"motocikl", false, 255, 1, 26, 26},
-                   {"motocikl", false, 255, 2, 26, 28}, {"motocikl", false, 250, 0, 25, 25}}) {
+    struct Case {
+        const char* key;
+        bool business;
+        int32_t price;
+        int32_t rashodBefore;
+        int32_t upkeep;
+        int32_t rashodAfter;
+    };
+    for (Case c : {Case{"bar", true, 10025, 0, 602, 602},
+                   {"bar", true, 10025, 1, 602, 602},
+                   {"motocikl", false, 255, 0, 26, 26},
+                   {"motocikl", false, 255, 1, 26, 26},
+                   {"motocikl", false, 255, 2, 26, 28},
+                   {"motocikl", false, 250, 0, 25, 25}}) {
         Market m;
         const Asset& a = c.business ? business(c.key) : item(c.key);
         m.g.*a.price = c.price;
@@ -180,7 +190,11 @@ TEST(Assets, FiftyWorkersAtMost) {
 }
 
 TEST(Assets, ServicesHiredOnce) {
-    struct Case { const char* key; const char* owned; const char* cash; };
+    struct Case {
+        const char* key;
+        const char* owned;
+        const char* cash;
+    };
     for (Case c : {Case{"vrach", "Больше одного врача иметь нельзя", "У вас денег просто кучами"},
                    {"advokat", "У вас уже есть адвокат", "Нету бабак"},
                    {"ohrana", "Вам что одной охраны мало?", "Мало денег"}}) {

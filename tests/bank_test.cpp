@@ -1,9 +1,10 @@
 // The bank's four operations, their limits and messages.
+#include "core/bank.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "core/bank.h"
 #include "recorder.h"
 
 using namespace torvel;
@@ -32,8 +33,9 @@ TEST(Bank, CreditUpToTheLimitInclusive) {
     EXPECT_EQ(b.g.nalichnie, 105000);
     EXPECT_TRUE(b.screen.messages.empty());
     b.press(BankOp::TakeCredit, 1000);
-    EXPECT_EQ(b.screen.messages,
-              (std::vector<Shown>{{"Недадим", "Больше мы тебе ничего не дадим вот твоя норма: 5000"}}));
+    EXPECT_EQ(
+        b.screen.messages,
+        (std::vector<Shown>{{"Недадим", "Больше мы тебе ничего не дадим вот твоя норма: 5000"}}));
     EXPECT_EQ(b.g.kredit, 5000);
     EXPECT_EQ(b.screen.changes, 5);
 }

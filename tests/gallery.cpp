@@ -55,9 +55,10 @@ int main(int argc, char** argv) {
     main.vmdhelp2_Click();
     save(main.helpWindow(), dir, "help");
 
-    ResultsDialog results({"Sony - Похоже у этой компании неприятности, да ещё какие",
-                           "CocaCola - Кто-то опять отравился от кока-колы, уменьшилась посещаемость",
-                           "Microsoft - Компания опорафинилась по ошибке Тромбуса"});
+    ResultsDialog results(
+        {"Sony - Похоже у этой компании неприятности, да ещё какие",
+         "CocaCola - Кто-то опять отравился от кока-колы, уменьшилась посещаемость",
+         "Microsoft - Компания опорафинилась по ошибке Тромбуса"});
     save(&results, dir, "results");
     GameOverDialog over;
     save(&over, dir, "gameover");

@@ -1,9 +1,10 @@
 // Company news: the fifty rows, their rolls, and the waiting mishap messages.
+#include "exchange/news.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 
-#include "exchange/news.h"
 #include "recorder.h"
 
 using namespace torvel;
@@ -45,17 +46,28 @@ TEST(News, TableShape) {
 }
 
 TEST(News, SingleAndDoubleRolls) {
-    struct Case { int roll; std::vector<std::string> lines; std::map<int, int16_t> severities; };
+    struct Case {
+        int roll;
+        std::vector<std::string> lines;
+        std::map<int, int16_t> severities;
+    };
     const std::vector<Case> cases = {
         {69, {"Microsoft - Компания опорафинилась по ошибке Тромбуса"}, {{1, 5}}},
-        {90, {"Mitsumi - Похоже у этой компании неприятности", "Mitsumi - Цены на акции снижаются"},
+        {90,
+         {"Mitsumi - Похоже у этой компании неприятности", "Mitsumi - Цены на акции снижаются"},
          {{9, 1}}},
-        {13, {"Sony - Похоже у этой компании неприятности, да ещё какие",
-              "CocaCola - Кто-то опять отравился от кока-колы, уменьшилась посещаемость"},
+        {13,
+         {"Sony - Похоже у этой компании неприятности, да ещё какие",
+          "CocaCola - Кто-то опять отравился от кока-колы, уменьшилась посещаемость"},
          {{7, 4}, {3, 2}}},
-        {150, {"Creative - Директор компании изнасиловал секретаршу, понизился авторитет компании"},
+        {150,
+         {"Creative - Директор компании изнасиловал секретаршу, понизился авторитет компании"},
          {{6, 5}}},
-        {0, {}, {}}, {3, {}, {}}, {12, {}, {}}, {40, {}, {}}, {45, {}, {}},
+        {0, {}, {}},
+        {3, {}, {}},
+        {12, {}, {}},
+        {40, {}, {}},
+        {45, {}, {}},
     };
     for (const Case& c : cases) {
         News n;

@@ -1,15 +1,28 @@
 // Rounding halves to even, saturation at the fields' limits, parsing typed ages.
+#include "core/numbers.h"
+
 #include <gtest/gtest.h>
 
-#include "core/numbers.h"
 #include "core/random.h"
 
 using namespace torvel;
 
 TEST(Numbers, RoundsHalvesToEven) {
-    struct Case { double in; double out; };
-    for (Case c : {Case{0.5, 0}, {1.5, 2}, {2.5, 2}, {-0.5, 0}, {-1.5, -2}, {1249.5, 1250},
-                   {1102.5, 1102}, {5000.5, 5000}, {601.5, 602}, {-1234.567, -1235}, {2.4999, 2}})
+    struct Case {
+        double in;
+        double out;
+    };
+    for (Case c : {Case{0.5, 0},
+                   {1.5, 2},
+                   {2.5, 2},
+                   {-0.5, 0},
+                   {-1.5, -2},
+                   {1249.5, 1250},
+                   {1102.5, 1102},
+                   {5000.5, 5000},
+                   {601.5, 602},
+                   {-1234.567, -1235},
+                   {2.4999, 2}})
         EXPECT_EQ(roundEven(c.in), c.out) << c.in;
 }
 
@@ -26,19 +39,32 @@ TEST(Numbers, SaturatesInsteadOfWrapping) {
 
 TEST(Numbers, RollTakesTheEndValuesHalfAsOften) {
     EXPECT_EQ(roll(0.0f, 20), 0);
-    EXPECT_EQ(roll(0.0625f, 8), 0);   // 0.5 goes to the even 0
-    EXPECT_EQ(roll(0.1875f, 8), 2);   // 1.5 goes to the even 2
+    EXPECT_EQ(roll(0.0625f, 8), 0);  // 0.5 goes to the even 0
+    EXPECT_EQ(roll(0.1875f, 8), 2);  // 1.5 goes to the even 2
     EXPECT_EQ(roll(0.1f, 20), 2);
     EXPECT_EQ(roll(0.99999f, 20), 20);
     EXPECT_EQ(roll(0.46f, 150), 69);
 }
 
 TEST(Numbers, ParsesOnlyWhole16BitNumbers) {
-    struct Case { const char* text; bool ok; int16_t value; };
-    for (Case c : {Case{"18", true, 18}, {" 42 ", true, 42}, {"-3", true, -3}, {"+7", true, 7},
-                   {"32767", true, 32767}, {"32768", false, 0}, {"-32769", false, 0},
-                   {"12a", false, 0}, {"1.5", false, 0}, {"", false, 0}, {"-", false, 0},
-                   {"99999999999999999999", false, 0}, {"восемнадцать", false, 0}}) {
+    struct Case {
+        const char* text;
+        bool ok;
+        int16_t value;
+    };
+    for (Case c : {Case{"18", true, 18},
+                   {" 42 ", true, 42},
+                   {"-3", true, -3},
+                   {"+7", true, 7},
+                   {"32767", true, 32767},
+                   {"32768", false, 0},
+                   {"-32769", false, 0},
+                   {"12a", false, 0},
+                   {"1.5", false, 0},
+                   {"", false, 0},
+                   {"-", false, 0},
+                   {"99999999999999999999", false, 0},
+                   {"восемнадцать", false, 0}}) {
         int16_t v = 0;
         EXPECT_EQ(parseInt16(c.text, v), c.ok) << c.text;
         if (c.ok) {

@@ -1,7 +1,8 @@
 // The price list: year terms, random terms, one draw per season, dividends out and back.
+#include "market/pricelist.h"
+
 #include <gtest/gtest.h>
 
-#include "market/pricelist.h"
 #include "recorder.h"
 
 using namespace torvel;
@@ -21,11 +22,18 @@ std::pair<int32_t, int32_t> range(int32_t GameState::*field, int16_t god) {
 
 TEST(PriceList, RangesOfTheFirstYear) {
     using G = GameState;
-    struct Case { int32_t G::*field; int32_t lo, hi; };
-    for (Case c : {Case{&G::cenarabochego, 1250, 2249}, {&G::cenavrach, 15250, 16249},
-                   {&G::cenaadvokat, 31000, 33999}, {&G::cenaohrana, 51750, 61749},
-                   {&G::cenabara, 10000, 10333}, {&G::cenazavoda, 2000000, 2333333},
-                   {&G::cenamotocikl, 250, 500}, {&G::cenacastle, 1000000, 1100000}}) {
+    struct Case {
+        int32_t G::*field;
+        int32_t lo, hi;
+    };
+    for (Case c : {Case{&G::cenarabochego, 1250, 2249},
+                   {&G::cenavrach, 15250, 16249},
+                   {&G::cenaadvokat, 31000, 33999},
+                   {&G::cenaohrana, 51750, 61749},
+                   {&G::cenabara, 10000, 10333},
+                   {&G::cenazavoda, 2000000, 2333333},
+                   {&G::cenamotocikl, 250, 500},
+                   {&G::cenacastle, 1000000, 1100000}}) {
         auto [lo, hi] = range(c.field, 1999);
         EXPECT_EQ(lo, c.lo);
         EXPECT_EQ(hi, c.hi);

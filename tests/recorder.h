@@ -25,16 +25,16 @@ inline std::ostream& operator<<(std::ostream& os, const Shown& s) {
 class Recorder : public Screen {
 public:
     std::vector<Shown> messages;
-    std::vector<Shown> prompts;               // input boxes: prompt and title
-    std::vector<std::string> defaults;        // their default texts
-    std::deque<std::string> answers;          // scripted answers; none left means Cancel
-    int16_t difficulty = 2;                   // the option picked in the difficulty window
+    std::vector<Shown> prompts;         // input boxes: prompt and title
+    std::vector<std::string> defaults;  // their default texts
+    std::deque<std::string> answers;    // scripted answers; none left means Cancel
+    int16_t difficulty = 2;             // the option picked in the difficulty window
     int difficultyShown = 0;
     std::vector<std::vector<std::string>> results;  // every season-results window
     int gameOvers = 0;
     GameOverChoice choice = GameOverChoice::NewGame;
     int quits = 0;
-    std::vector<bool> clock;                  // every switch of the play clock
+    std::vector<bool> clock;  // every switch of the play clock
     int tradeWindowsClosed = 0;
     int changes = 0;
 
@@ -71,7 +71,9 @@ public:
     ScriptedRandom() = default;
     explicit ScriptedRandom(std::vector<float> draws) { add(draws); }
 
-    void add(const std::vector<float>& draws) { script_.insert(script_.end(), draws.begin(), draws.end()); }
+    void add(const std::vector<float>& draws) {
+        script_.insert(script_.end(), draws.begin(), draws.end());
+    }
     void addN(size_t n, float value) { script_.insert(script_.end(), n, value); }
     size_t left() const { return script_.size(); }
     int reseeds = 0;

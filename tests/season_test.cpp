@@ -1,8 +1,9 @@
 // The season pipeline driven through the recorder and scripted draws.
+#include "core/season.h"
+
 #include <gtest/gtest.h>
 
 #include "core/display.h"
-#include "core/season.h"
 #include "core/startup.h"
 #include "exchange/shares.h"
 #include "recorder.h"
@@ -61,9 +62,9 @@ TEST(Season, CreditGrowsFivePercentASeason) {
 
 TEST(Season, BooksAddIncomeLessExpensesAndStakeIncomeOnce) {
     Game t;
-    t.g.procentakcii[0] = 10;      // 5000000 / 10000 × 10 = 5000 a season
+    t.g.procentakcii[0] = 10;  // 5000000 / 10000 × 10 = 5000 a season
     poroverkabirza(t.g, t.screen);
-    t.g.dohod = 800 + 5000;        // a bar's income and the stake
+    t.g.dohod = 800 + 5000;  // a bar's income and the stake
     t.g.rashod = 600;
     t.g.nalichnie = 1000;
     t.season();
@@ -89,8 +90,9 @@ TEST(Season, CreditTermWarnsAtTheNinthYearAndBankruptsAtTheTenth) {
     t.screen.choice = GameOverChoice::Exit;
     t.rng.add(quietSeason());
     endOfSeason(t.g, t.screen, t.rng);
-    EXPECT_EQ(t.screen.messages,
-              (std::vector<Shown>{{"Конец игры", "Вы бонкрот т.к. вовремя не отдали банку деньги"}}));
+    EXPECT_EQ(
+        t.screen.messages,
+        (std::vector<Shown>{{"Конец игры", "Вы бонкрот т.к. вовремя не отдали банку деньги"}}));
     EXPECT_EQ(t.screen.gameOvers, 1);
     EXPECT_EQ(t.screen.quits, 1);
     EXPECT_EQ(t.screen.results.size(), 2u) << "nothing after the game over runs";
@@ -107,9 +109,18 @@ TEST(Season, RepayingBeforeTheYearChangeResetsTheTerm) {
 }
 
 TEST(Season, RankCheck) {
-    struct Case { bool lawyer; bool plane; bool castle; int16_t before; int16_t after; };
-    for (Case c : {Case{false, true, true, 4, 0}, {true, false, false, 4, 2},
-                   {true, true, true, 5, 5}, {true, true, false, 5, 4}, {true, true, true, 3, 3}}) {
+    struct Case {
+        bool lawyer;
+        bool plane;
+        bool castle;
+        int16_t before;
+        int16_t after;
+    };
+    for (Case c : {Case{false, true, true, 4, 0},
+                   {true, false, false, 4, 2},
+                   {true, true, true, 5, 5},
+                   {true, true, false, 5, 4},
+                   {true, true, true, 3, 3}}) {
         Game t;
         t.g.advokat = c.lawyer;
         t.g.motocikl = t.g.car = t.g.home = t.g.willa = true;
@@ -127,9 +138,18 @@ TEST(Season, RankCheck) {
 }
 
 TEST(Season, HealthDriftStaysWithinBounds) {
-    struct Case { bool doctor; int16_t before; float draw; int16_t after; };
-    for (Case c : {Case{true, 0, 0.1f, 1}, {true, 5, 0.1f, 5}, {false, 0, 0.1f, -1},
-                   {false, -5, 0.1f, -5}, {true, 0, 0.15f, 0}, {false, 0, 0.0f, 0}}) {
+    struct Case {
+        bool doctor;
+        int16_t before;
+        float draw;
+        int16_t after;
+    };
+    for (Case c : {Case{true, 0, 0.1f, 1},
+                   {true, 5, 0.1f, 5},
+                   {false, 0, 0.1f, -1},
+                   {false, -5, 0.1f, -5},
+                   {true, 0, 0.15f, 0},
+                   {false, 0, 0.0f, 0}}) {
         Game t;
         t.g.vrach = c.doctor;
         t.g.zdorovie = c.before;
@@ -174,7 +194,11 @@ TEST(Season, AccidentAt121) {
 }
 
 TEST(Season, WinNeedsTheTopRankAndTenMillion) {
-    struct Case { bool top; int32_t cash; bool won; };
+    struct Case {
+        bool top;
+        int32_t cash;
+        bool won;
+    };
     for (Case c : {Case{true, 9999999, false}, {true, 10000000, true}, {false, 50000000, false}}) {
         Game t;
         t.g.pobeda = c.top;
@@ -187,7 +211,8 @@ TEST(Season, WinNeedsTheTopRankAndTenMillion) {
             EXPECT_EQ(t.screen.messages[0],
                       (Shown{"Конец", "Можете похлопать себя по плечу вы прошли игру до конца"}));
             EXPECT_EQ(t.screen.messages[1].title, "Шлите");
-            EXPECT_EQ(t.screen.messages[1].text.rfind("Присылайте свои пожелания по E-mail'у ", 0), 0u);
+            EXPECT_EQ(t.screen.messages[1].text.rfind("Присылайте свои пожелания по E-mail'у ", 0),
+                      0u);
             EXPECT_EQ(t.screen.messages[2],
                       (Shown{"Таблица рекордов", "Ваши данные занесены в таблицу рекордов"}));
         }

@@ -1,8 +1,9 @@
 // Start-up through the recorder: the questions, their defaults, difficulty, name codes, new game.
+#include "core/startup.h"
+
 #include <gtest/gtest.h>
 
 #include "core/display.h"
-#include "core/startup.h"
 #include "exchange/shares.h"
 #include "recorder.h"
 
@@ -52,9 +53,19 @@ TEST(Startup, CancelAndEmptyAnswersTakeTheDefaults) {
 }
 
 TEST(Startup, AgeRules) {
-    struct Case { const char* typed; int16_t age; bool warned; };
-    for (Case c : {Case{"14", 14, false}, {"13", 14, true}, {"0", 14, true}, {"-5", 14, true},
-                   {"abc", 18, false}, {"70000", 18, false}, {"", 18, false}, {"120", 120, false}}) {
+    struct Case {
+        const char* typed;
+        int16_t age;
+        bool warned;
+    };
+    for (Case c : {Case{"14", 14, false},
+                   {"13", 14, true},
+                   {"0", 14, true},
+                   {"-5", 14, true},
+                   {"abc", 18, false},
+                   {"70000", 18, false},
+                   {"", 18, false},
+                   {"120", 120, false}}) {
         Start s;
         s.screen.answers = {"Петя", c.typed};
         s.load();
@@ -76,8 +87,10 @@ TEST(Startup, DifficultyGivesTheStartingCash) {
 }
 
 TEST(Startup, NameCodesReplaceTheCash) {
-    for (auto [name, cash] : {std::pair{"&&&", 1000000}, {"zirovoveva", 10000000},
-                              {"Zirovoveva", 100000}, {"&&", 100000}}) {
+    for (auto [name, cash] : {std::pair{"&&&", 1000000},
+                              {"zirovoveva", 10000000},
+                              {"Zirovoveva", 100000},
+                              {"&&", 100000}}) {
         Start s;
         s.screen.answers = {name, "20"};
         s.screen.difficulty = 1;
@@ -95,14 +108,39 @@ TEST(Startup, NewGameResetsTheGameAndKeepsThePlayer) {
 
     GameState& g = s.g;
     // A game in progress: everything the table lists moved away from its start.
-    g.pobeda = true; g.ozidanie = 1; g.dolgojitie = 70; g.zdorovie = -3; g.novosti[4] = 5;
-    g.normakredita = 99; g.rashod = 7; g.naim = 3; g.letkredita = 4; g.sezon = 3; g.god = 2005;
-    g.nazvsezona = "Осень"; g.motocikl = g.castle = true; g.bar = g.zavod = true;
-    g.vrach = g.advokat = g.ohrana = true; g.rabocii = 3; g.kolbar = g.kolcastle = 1;
-    g.kolvrach = g.koladvokat = g.kolohrana = 1; g.dohod = 5; g.stoimost[0] = -5;
-    g.procentakcii[9] = 50; g.dolznost = 4; g.birzday = 40; g.nedvizimost = 9; g.bank = 9;
-    g.kredit = 9; g.minuti = 7; g.chasi = 2; g.sekundi = 9;
-    g.pokupkabar = 12345; g.rashodbar = 600; g.dohodbar = 800; g.vozrastpobedi = 33;
+    g.pobeda = true;
+    g.ozidanie = 1;
+    g.dolgojitie = 70;
+    g.zdorovie = -3;
+    g.novosti[4] = 5;
+    g.normakredita = 99;
+    g.rashod = 7;
+    g.naim = 3;
+    g.letkredita = 4;
+    g.sezon = 3;
+    g.god = 2005;
+    g.nazvsezona = "Осень";
+    g.motocikl = g.castle = true;
+    g.bar = g.zavod = true;
+    g.vrach = g.advokat = g.ohrana = true;
+    g.rabocii = 3;
+    g.kolbar = g.kolcastle = 1;
+    g.kolvrach = g.koladvokat = g.kolohrana = 1;
+    g.dohod = 5;
+    g.stoimost[0] = -5;
+    g.procentakcii[9] = 50;
+    g.dolznost = 4;
+    g.birzday = 40;
+    g.nedvizimost = 9;
+    g.bank = 9;
+    g.kredit = 9;
+    g.minuti = 7;
+    g.chasi = 2;
+    g.sekundi = 9;
+    g.pokupkabar = 12345;
+    g.rashodbar = 600;
+    g.dohodbar = 800;
+    g.vozrastpobedi = 33;
     g.zarplata[1] = 125;
 
     s.rng.addN(19, 0.5f);
@@ -178,8 +216,8 @@ TEST(Display, PlayClockWraps) {
 }
 
 TEST(Display, RankNames) {
-    const char* names[] = {"Обычный человек", "Барыга", "Валютчик", "Перекупщик",
-                           "Предприниматель", "Торвель"};
+    const char* names[] = {"Обычный человек", "Барыга",          "Валютчик",
+                           "Перекупщик",      "Предприниматель", "Торвель"};
     for (int16_t r = 0; r <= 5; ++r) EXPECT_EQ(statusName(r), names[r]);
     EXPECT_EQ(statusName(6), "");
     EXPECT_EQ(statusName(-1), "");

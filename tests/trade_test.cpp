@@ -1,8 +1,9 @@
 // Trading one percent: the checks in their order, cash and income kept in step.
+#include "exchange/trade.h"
+
 #include <gtest/gtest.h>
 
 #include "exchange/shares.h"
-#include "exchange/trade.h"
 #include "recorder.h"
 
 using namespace torvel;
@@ -46,7 +47,12 @@ TEST(Trade, BuyAndSellCompanyOneAtTheStart) {
 }
 
 TEST(Trade, BuyChecksInOrder) {
-    struct Case { int32_t value; int32_t stake; int32_t cash; Shown message; };
+    struct Case {
+        int32_t value;
+        int32_t stake;
+        int32_t cash;
+        Shown message;
+    };
     for (const Case& c : {Case{-1, 0, 0, kBankrupt}, Case{-1, 100, 0, kBankrupt},
                           Case{5000000, 100, 0, kFull}, Case{5000000, 5, 12499, kNoCash}}) {
         Exchange e;

@@ -66,13 +66,24 @@ TEST_F(Fixture, MainWindowShowsTheRecord) {
     for (int i = 0; i < 5; ++i) main->tick();
     EXPECT_EQ(main->windowTitle(), "Торвель  0:0:5");
 
-    struct Caption { const char* name; const char* caption; };
-    for (Caption c : {Caption{"cmdendturn", "Конец сезона"}, {"cmdkazino", "Казино"},
-                      {"cmdbankir", "Банк"}, {"cmdbuyshell", "Куп./Прод."}, {"cmdbizja", "Биржа"},
-                      {"cmdtablica", "Таблица рекордов"}, {"cmdexit", "Выход из игры"},
-                      {"cmdabout", "О игре"}, {"vmdhelp2", "Помощь"}, {"cmdsave", "Сохронить игру"},
-                      {"cmdload", "Загрузить игру"}, {"cmdnew", "Новая игра"},
-                      {"cmdzdorovie", "Консультация у врача"}, {"cmdhospital", "Курс поднятия здоровья"},
+    struct Caption {
+        const char* name;
+        const char* caption;
+    };
+    for (Caption c : {Caption{"cmdendturn", "Конец сезона"},
+                      {"cmdkazino", "Казино"},
+                      {"cmdbankir", "Банк"},
+                      {"cmdbuyshell", "Куп./Прод."},
+                      {"cmdbizja", "Биржа"},
+                      {"cmdtablica", "Таблица рекордов"},
+                      {"cmdexit", "Выход из игры"},
+                      {"cmdabout", "О игре"},
+                      {"vmdhelp2", "Помощь"},
+                      {"cmdsave", "Сохронить игру"},
+                      {"cmdload", "Загрузить игру"},
+                      {"cmdnew", "Новая игра"},
+                      {"cmdzdorovie", "Консультация у врача"},
+                      {"cmdhospital", "Курс поднятия здоровья"},
                       {"cmdup", "Подняться по служебной лестнице"}}) {
         QPushButton* b = find(main.get(), c.name);
         EXPECT_EQ(b->text(), c.caption);

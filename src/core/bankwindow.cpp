@@ -14,10 +14,14 @@ namespace {
 
 QString spokenName(const BankButton& b) {
     switch (b.op) {
-        case BankOp::TakeCredit: return QString("Взять ссуду %1").arg(b.amount);
-        case BankOp::Repay: return QString("Вернуть ссуду %1").arg(b.amount);
-        case BankOp::Deposit: return QString("Сделать вклад %1").arg(b.amount);
-        case BankOp::Withdraw: return QString("Снять со вклада %1").arg(b.amount);
+        case BankOp::TakeCredit:
+            return QString("Взять ссуду %1").arg(b.amount);
+        case BankOp::Repay:
+            return QString("Вернуть ссуду %1").arg(b.amount);
+        case BankOp::Deposit:
+            return QString("Сделать вклад %1").arg(b.amount);
+        case BankOp::Withdraw:
+            return QString("Снять со вклада %1").arg(b.amount);
     }
     return {};
 }

@@ -21,20 +21,29 @@ std::string statusName(int16_t dolznost) {
 
 std::string difficultyName(int16_t sloznost) {
     switch (sloznost) {
-        case 1: return "Легко";
-        case 2: return "Нормально";
-        case 3: return "Трудно";
-        default: return "";
+        case 1:
+            return "Легко";
+        case 2:
+            return "Нормально";
+        case 3:
+            return "Трудно";
+        default:
+            return "";
     }
 }
 
 std::string seasonName(int16_t sezon) {
     switch (sezon) {
-        case 1: return "Весна";
-        case 2: return "Лето";
-        case 3: return "Осень";
-        case 4: return "Зима";
-        default: return "";
+        case 1:
+            return "Весна";
+        case 2:
+            return "Лето";
+        case 3:
+            return "Осень";
+        case 4:
+            return "Зима";
+        default:
+            return "";
     }
 }
 

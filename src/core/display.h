@@ -1,4 +1,5 @@
-// The main window's display refresh, the rank and difficulty names, the calendar and the play clock.
+// The main window's display refresh, the rank and difficulty names, the calendar and the play
+// clock.
 #pragma once
 
 #include <string>

@@ -42,8 +42,8 @@ struct GameState {
     std::string vozrasttext;
     int16_t stroka = 0;
 
-    int16_t kolbar = 0, kolzabegalovka = 0, koldom = 0, kolhotel3 = 0, kolhotel4 = 0,
-            kolhotel5 = 0, kolairport = 0, kolfabrika = 0, kolzavod = 0;
+    int16_t kolbar = 0, kolzabegalovka = 0, koldom = 0, kolhotel3 = 0, kolhotel4 = 0, kolhotel5 = 0,
+            kolairport = 0, kolfabrika = 0, kolzavod = 0;
     int16_t kolmotocikl = 0, kolcar = 0, kolhome = 0, kolwilla = 0, kolair = 0, kolcastle = 0;
     int16_t kolvrach = 0, koladvokat = 0, kolohrana = 0;
 
@@ -80,9 +80,8 @@ struct GameState {
     int32_t rashodvrach = 0, rashodadvokat = 0, rashodohrana = 0;
     int32_t cenabara = 0, cenazabegalovki = 0, cenadoma = 0, cenahotel3 = 0, cenahotel4 = 0,
             cenahotel5 = 0, cenaairporta = 0, cenafabriki = 0, cenazavoda = 0;
-    int32_t rashodbar = 0, rashodzabegalovka = 0, rashoddom = 0, rashodhotel3 = 0,
-            rashodhotel4 = 0, rashodhotel5 = 0, rashodairport = 0, rashodfabrika = 0,
-            rashodzavod = 0;
+    int32_t rashodbar = 0, rashodzabegalovka = 0, rashoddom = 0, rashodhotel3 = 0, rashodhotel4 = 0,
+            rashodhotel5 = 0, rashodairport = 0, rashodfabrika = 0, rashodzavod = 0;
     int32_t dohodbar = 0, dohodzabegalovka = 0, dohoddom = 0, dohodhotel3 = 0, dohodhotel4 = 0,
             dohodhotel5 = 0, dohodairport = 0, dohodfabrika = 0, dohodzavod = 0;
     int32_t pokupkabar = 0, pokupkazabegalovka = 0, pokupkadom = 0, pokupkahotel3 = 0,
@@ -92,10 +91,9 @@ struct GameState {
     bool motocikl = false, car = false, home = false, willa = false, air = false, castle = false;
     int32_t rashodmotocikl = 0, rashodcar = 0, rashodhome = 0, rashodwilla = 0, rashodair = 0,
             rashodcastle = 0;
-    int32_t pokupkamotocikl = 0, pokupkacar = 0, pokupkahome = 0, pokupkawilla = 0,
-            pokupkaair = 0, pokupkacastle = 0;
-    int32_t cenamotocikl = 0, cenacar = 0, cenahome = 0, cenawilla = 0, cenaair = 0,
-            cenacastle = 0;
+    int32_t pokupkamotocikl = 0, pokupkacar = 0, pokupkahome = 0, pokupkawilla = 0, pokupkaair = 0,
+            pokupkacastle = 0;
+    int32_t cenamotocikl = 0, cenacar = 0, cenahome = 0, cenawilla = 0, cenaair = 0, cenacastle = 0;
 
     // Exchange order: company 1 is index 0.
     Companies32 stoimost{};

@@ -108,7 +108,8 @@ void Dengor::build() {
     f2->addWidget(button(frame2, "cmdkazino", "Казино", "Заведение для богатых"));
     auto* bankir = button(frame2, "cmdbankir", "Банк",
                           "Здесь вы можете взять ссуду или сдать деньги под проценеты");
-    auto* buyshell = button(frame2, "cmdbuyshell", "Куп./Прод.", "Тут можно купить всё что нужно торвелю");
+    auto* buyshell =
+        button(frame2, "cmdbuyshell", "Куп./Прод.", "Тут можно купить всё что нужно торвелю");
     auto* bizja = button(frame2, "cmdbizja", "Биржа",
                          "Здесь вы будете куплять/продовать акции различных компаний");
     for (auto* b : {bankir, buyshell, bizja}) f2->addWidget(b);
@@ -133,11 +134,12 @@ void Dengor::build() {
     f1->addWidget(exit, 1, 3);
 
     auto* doctor = new QHBoxLayout;
-    auto* zdorovie = button(this, "cmdzdorovie", "Консультация у врача",
-                            "Просмотреть текущий уровень здоровья");
-    auto* hospital = button(this, "cmdhospital", "Курс поднятия здоровья", "Экстренная госпитализация");
-    auto* up = button(this, "cmdup", "Подняться по служебной лестнице",
-                      "Подняться по служебной лестнице");
+    auto* zdorovie =
+        button(this, "cmdzdorovie", "Консультация у врача", "Просмотреть текущий уровень здоровья");
+    auto* hospital =
+        button(this, "cmdhospital", "Курс поднятия здоровья", "Экстренная госпитализация");
+    auto* up =
+        button(this, "cmdup", "Подняться по служебной лестнице", "Подняться по служебной лестнице");
     for (auto* b : {zdorovie, hospital, up}) {
         QSizePolicy p = b->sizePolicy();
         p.setRetainSizeWhenHidden(true);

@@ -49,10 +49,8 @@ private:
     void build();
     void switchClock(bool running);
     void closeTradeWindows();
-    QPushButton* button(QWidget* parent, const char* name, const char* caption,
-                        const char* help);
-    QLineEdit* field(const char* name, const char* label, const char* labelName,
-                     const char* help);
+    QPushButton* button(QWidget* parent, const char* name, const char* caption, const char* help);
+    QLineEdit* field(const char* name, const char* label, const char* labelName, const char* help);
 
     GameState& g_;
     Screen& screen_;

@@ -55,9 +55,12 @@ void startingValues(GameState& g) {
 
 int32_t startingCash(int16_t sloznost) {
     switch (sloznost) {
-        case 2: return 200000;
-        case 3: return 300000;
-        default: return 100000;
+        case 2:
+            return 200000;
+        case 3:
+            return 300000;
+        default:
+            return 100000;
     }
 }
 

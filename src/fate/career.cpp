@@ -6,12 +6,16 @@ namespace torvel {
 bool ownsRankItems(const GameState& g, int rank) {
     const bool basic = g.motocikl && g.car && g.home;
     switch (rank) {
-        case 0: return true;
+        case 0:
+            return true;
         case 1:
-        case 2: return basic;
+        case 2:
+            return basic;
         case 3:
-        case 4: return basic && g.willa && g.air;
-        default: return basic && g.willa && g.air && g.castle;
+        case 4:
+            return basic && g.willa && g.air;
+        default:
+            return basic && g.willa && g.air && g.castle;
     }
 }
 

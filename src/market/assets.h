@@ -49,7 +49,7 @@ struct Service {
 
 std::span<const Asset> businesses();
 std::span<const Asset> property();
-std::span<const Asset> allAssets();  // businesses, then property
+std::span<const Asset> allAssets();   // businesses, then property
 std::span<const Service> services();  // doctor, lawyer, guards
 
 void buyAsset(GameState& g, Screen& screen, const Asset& a);

@@ -116,16 +116,17 @@ MarketWindow::MarketWindow(GameState& g, Screen& screen, Random& rng, WindowBus&
 
     int row = 0;
     for (const Asset& a : businesses()) {
-        auto [buy, sell] = addRow(production, kProduction, row++, a.key, a.caption, a.help,
-                                  a.priceBox, QString("cmds") + a.key,
-                                  QString("Продать: ") + a.caption);
+        auto [buy, sell] =
+            addRow(production, kProduction, row++, a.key, a.caption, a.help, a.priceBox,
+                   QString("cmds") + a.key, QString("Продать: ") + a.caption);
         connect(buy, &QPushButton::clicked, this, [&g, &screen, &a] { buyAsset(g, screen, a); });
         connect(sell, &QPushButton::clicked, this, [&g, &screen, &a] { sellAsset(g, screen, a); });
     }
     row = 0;
     for (const Asset& a : torvel::property()) {
-        auto [buy, sell] = addRow(propertyFrame, kProperty, row++, a.key, a.caption, a.help, a.priceBox,
-                                  QString("cmds") + a.key, QString("Продать: ") + a.caption);
+        auto [buy, sell] =
+            addRow(propertyFrame, kProperty, row++, a.key, a.caption, a.help, a.priceBox,
+                   QString("cmds") + a.key, QString("Продать: ") + a.caption);
         connect(buy, &QPushButton::clicked, this, [&g, &screen, &a] { buyAsset(g, screen, a); });
         connect(sell, &QPushButton::clicked, this, [&g, &screen, &a] { sellAsset(g, screen, a); });
     }
@@ -144,8 +145,7 @@ MarketWindow::MarketWindow(GameState& g, Screen& screen, Random& rng, WindowBus&
     for (const Service& s : services()) {
         auto [buy, sell] = addRow(staff, kStaff, row++, s.key, s.caption, s.help, s.priceBox,
                                   QString("cmds") + s.key, QString("Уволить: ") + s.caption);
-        connect(buy, &QPushButton::clicked, this,
-                [&g, &screen, &s] { hireService(g, screen, s); });
+        connect(buy, &QPushButton::clicked, this, [&g, &screen, &s] { hireService(g, screen, s); });
         connect(sell, &QPushButton::clicked, this,
                 [&g, &screen, &s] { dismissService(g, screen, s); });
     }

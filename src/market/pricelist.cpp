@@ -49,10 +49,18 @@ int32_t priceFor(const PriceRow& row, int16_t god, float r) {
     const double rnd = r;
     double x = 0;
     switch (row.kind) {
-        case R::Staff: x = t / 2 * (god + row.yearOffset) + (rnd * row.span + row.base); break;
-        case R::Business: x = t / 3 * (rnd * row.span) + row.base; break;
-        case R::Motorcycle: x = (rnd * row.span + row.base) * t / 2; break;
-        case R::Property: x = t / 2 * (rnd * row.span) + row.base; break;
+        case R::Staff:
+            x = t / 2 * (god + row.yearOffset) + (rnd * row.span + row.base);
+            break;
+        case R::Business:
+            x = t / 3 * (rnd * row.span) + row.base;
+            break;
+        case R::Motorcycle:
+            x = (rnd * row.span + row.base) * t / 2;
+            break;
+        case R::Property:
+            x = t / 2 * (rnd * row.span) + row.base;
+            break;
     }
     return toLong(x);
 }
