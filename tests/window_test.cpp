@@ -200,6 +200,9 @@ TEST_F(Fixture, MarketWindowFollowsTheRecord) {
     EXPECT_TRUE(find(market, "cmdsbar")->isVisible());
     EXPECT_EQ(text(main.get(), "txtrabocii"), "1");
 
+    for (QPushButton* b : market->findChildren<QPushButton*>())
+        EXPECT_TRUE(b->focusPolicy() & Qt::TabFocus) << b->objectName().toStdString();
+
     // The lawyer's button of the main window follows the hire.
     click(market, "cmdadvokat");
     EXPECT_TRUE(find(main.get(), "cmdup")->isVisible());

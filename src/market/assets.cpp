@@ -16,32 +16,32 @@ using G = GameState;
 
 constexpr const char* kNoCash = "Нет денег";
 
-#define BUSINESS(key, cap, help, box, stem, price, workers, step, ownedText, workersText)  \
+#define BUSINESS(cap, help, box, stem, price, workers, step, ownedText, workersText)       \
     Asset {                                                                                \
-        key, cap, help, box, &G::stem, &G::kol##stem, &G::price, &G::pokupka##stem,        \
+#stem, cap, help, box, &G::stem, &G::kol##stem, &G::price, &G::pokupka##stem,      \
             &G::rashod##stem, &G::dohod##stem, 6, 8, workers, step, "Уже есть", ownedText, \
             kNoCash, "Нет наличных", workersText                                           \
     }
 
 const std::array<Asset, 15> kAssets = {{
-    BUSINESS("bar", "Бар", "Купить бар", "txtcenabara", bar, cenabara, 1, 10000,
-             "У вас уже есть один бар", "Нужен 1 рабочий"),
-    BUSINESS("zabegalovka", "Забегаловка", "Купить забегаловку", "txtcenazabegalovki", zabegalovka,
+    BUSINESS("Бар", "Купить бар", "txtcenabara", bar, cenabara, 1, 10000, "У вас уже есть один бар",
+             "Нужен 1 рабочий"),
+    BUSINESS("Забегаловка", "Купить забегаловку", "txtcenazabegalovki", zabegalovka,
              cenazabegalovki, 3, 20000, "У вас уже есть забегаловка",
              "Нужно иметь хотя бы 3 рабочих"),
-    BUSINESS("dom", "Дом", "Купить дом", "txtcenadoma", dom, cenadoma, 5, 40000,
-             "У вас уже есть дом", "Нужно 5 рабочих"),
-    BUSINESS("hotel3", "Отель***", "Купить трехзвёздочный отель", "txtcenahotel3", hotel3,
-             cenahotel3, 10, 100000, "У вас уже есть трёхзвёздночный отель", "Нужно 10 рабочих"),
-    BUSINESS("hotel4", "Отель****", "Купить четырёхзвёздочный отель", "txtcenahotel4", hotel4,
-             cenahotel4, 15, 100000, "У вас уже есть четырёхзвёздночный отель", "Нужно 15 рабочих"),
-    BUSINESS("hotel5", "Отель*****", "Купить пятизвёздочный отель", "txtcenahotel5", hotel5,
-             cenahotel5, 20, 100000, "У вас уже есть пятизвёздночный отель", "Нужно 20 рабочих"),
-    BUSINESS("airport", "Аэропорт", "Купить аэропорт", "txtcenaairporta", airport, cenaairporta, 30,
-             150000, "У вас уже есть аэропорт", "Нужно 30 рабочих"),
-    BUSINESS("fabrika", "Фабрика", "Купить фабрику", "txtcenafabriki", fabrika, cenafabriki, 40,
-             200000, "У вас уже есть фабрика", "Нужно 40 рабочих"),
-    BUSINESS("zavod", "Завод", "Купить завод", "txtcenazavoda", zavod, cenazavoda, 50, 200000,
+    BUSINESS("Дом", "Купить дом", "txtcenadoma", dom, cenadoma, 5, 40000, "У вас уже есть дом",
+             "Нужно 5 рабочих"),
+    BUSINESS("Отель***", "Купить трехзвёздочный отель", "txtcenahotel3", hotel3, cenahotel3, 10,
+             100000, "У вас уже есть трёхзвёздночный отель", "Нужно 10 рабочих"),
+    BUSINESS("Отель****", "Купить четырёхзвёздочный отель", "txtcenahotel4", hotel4, cenahotel4, 15,
+             100000, "У вас уже есть четырёхзвёздночный отель", "Нужно 15 рабочих"),
+    BUSINESS("Отель*****", "Купить пятизвёздочный отель", "txtcenahotel5", hotel5, cenahotel5, 20,
+             100000, "У вас уже есть пятизвёздночный отель", "Нужно 20 рабочих"),
+    BUSINESS("Аэропорт", "Купить аэропорт", "txtcenaairporta", airport, cenaairporta, 30, 150000,
+             "У вас уже есть аэропорт", "Нужно 30 рабочих"),
+    BUSINESS("Фабрика", "Купить фабрику", "txtcenafabriki", fabrika, cenafabriki, 40, 200000,
+             "У вас уже есть фабрика", "Нужно 40 рабочих"),
+    BUSINESS("Завод", "Купить завод", "txtcenazavoda", zavod, cenazavoda, 50, 200000,
              "У вас уже есть завод", "Нужно 50 рабочих"),
 #undef BUSINESS
 #define ITEM(stem, cap, help, percent, step, ownedText, cashText)                        \
