@@ -156,7 +156,6 @@ void Dengor::build() {
     lay->addLayout(doctor);
     lay->addWidget(frame1);
     lay->addWidget(txthelp_);
-    txthelp_->setFocusPolicy(Qt::NoFocus);
     endturn->setFocus();
 
     connect(endturn, &QPushButton::clicked, this, &Dengor::cmdendturn_Click);

@@ -9,6 +9,7 @@ namespace torvel {
 HoverHelp::HoverHelp(QLineEdit* line) : QObject(line), line_(line) {
     line_->setObjectName("txthelp");
     line_->setReadOnly(true);
+    line_->setFocusPolicy(Qt::NoFocus);
     line_->setAccessibleName("Подсказка");
 }
 
