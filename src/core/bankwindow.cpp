@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "core/bank.h"
+#include "ui/widgets.h"
 
 namespace torvel {
 
@@ -28,7 +29,7 @@ QString spokenName(const BankButton& b) {
 
 }  // namespace
 
-BankWindow::BankWindow(GameState& g, Screen& screen, WindowBus&, QWidget* parent)
+BankWindow::BankWindow(GameState& g, Screen& screen, QWidget* parent)
     : QWidget(parent, Qt::Window) {
     setObjectName("bankir");
     setWindowTitle("Банк");

@@ -5,14 +5,13 @@
 
 #include "core/gamestate.h"
 #include "ui/screen.h"
-#include "ui/widgets.h"
 
 namespace torvel {
 
 class BankWindow : public QWidget {
     Q_OBJECT
 public:
-    BankWindow(GameState& g, Screen& screen, WindowBus& bus, QWidget* parent = nullptr);
+    BankWindow(GameState& g, Screen& screen, QWidget* parent = nullptr);
 };
 
 }  // namespace torvel

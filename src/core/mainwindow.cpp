@@ -212,7 +212,7 @@ void Dengor::closeTradeWindows() {
 void Dengor::cmdendturn_Click() { endOfSeason(g_, screen_, rng_); }
 void Dengor::cmdnew_Click() { newGame(g_, screen_, rng_); }
 void Dengor::cmdexit_Click() { leaveGame(g_, screen_, rng_); }
-void Dengor::cmdbankir_Click() { openModeless<BankWindow>(bank_, g_, screen_, bus_, this); }
+void Dengor::cmdbankir_Click() { openModeless<BankWindow>(bank_, g_, screen_, this); }
 void Dengor::cmdbuyshell_Click() {
     openModeless<MarketWindow>(market_, g_, screen_, rng_, bus_, this);
 }

@@ -13,7 +13,6 @@ public:
     explicit HoverHelp(QLineEdit* line);
     // The sentence also becomes the control's tooltip. Controls without help leave the line.
     void add(QWidget* control, const QString& sentence);
-    QString sentence(QWidget* control) const { return sentences_.value(control); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
