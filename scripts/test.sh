@@ -15,8 +15,6 @@ run() {
 }
 
 run build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
-# Qt's own font and platform caches live as long as the process; they are not the game's leaks.
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
-LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run build/asan -DCMAKE_BUILD_TYPE=Debug -DTORVEL_SANITIZE=ON
