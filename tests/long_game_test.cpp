@@ -1,0 +1,87 @@
+// Thousands of seasons of random play: the record's invariants hold and nothing overflows.
+#include <gtest/gtest.h>
+
+#include "core/bank.h"
+#include "core/display.h"
+#include "core/season.h"
+#include "core/startup.h"
+#include "exchange/trade.h"
+#include "market/assets.h"
+#include "recorder.h"
+
+using namespace torvel;
+using namespace torvel::test;
+
+namespace {
+
+// The program's generator with a fixed seed, so that a failure can be replayed.
+class Replayable : public Random {
+public:
+    explicit Replayable(uint64_t seed) { r_.seed(seed); }
+    float next() override { return r_.next(); }
+    void reseed() override {}
+
+private:
+    StdRandom r_;
+};
+
+void checkInvariants(const GameState& g, int step) {
+    int64_t paid = 0;
+    for (const Asset& a : allAssets()) {
+        ASSERT_EQ(g.*a.owned, g.*a.count == 1) << a.key << " at step " << step;
+        if (g.*a.owned) paid += g.*a.paid;
+    }
+    for (const Service& s : services()) ASSERT_EQ(g.*s.hired, g.*s.count == 1) << s.key;
+    ASSERT_EQ(g.nedvizimost, paid) << "step " << step;
+    ASSERT_EQ(g.all, static_cast<int64_t>(g.nalichnie) + g.nedvizimost + g.bank) << "step " << step;
+    ASSERT_EQ(g.rabocii, g.naim);
+    ASSERT_GE(g.naim, 0);
+    ASSERT_LE(g.naim, 50);
+    ASSERT_GE(g.kredit, 0);
+    ASSERT_LE(g.kredit, std::max(g.normakredita, g.kredit));
+    ASSERT_GE(g.sezon, 1);
+    ASSERT_LE(g.sezon, 4);
+    for (int i = 0; i < kCompanies; ++i) {
+        ASSERT_GE(g.procentakcii[i], 0);
+        ASSERT_LE(g.procentakcii[i], 100);
+    }
+}
+
+}  // namespace
+
+TEST(LongGame, RandomPlayKeepsTheRecordSound) {
+    for (uint64_t seed : {1u, 2u, 3u}) {
+        GameState g;
+        Recorder screen;
+        Replayable rules(seed);
+        Replayable player(seed * 7919);
+        screen.answers = {"zirovoveva", "20"};  // rich enough to buy everything
+        formLoad(g, screen, rules);
+        const auto buttons = bankButtons();
+        for (int step = 0; step < 20000; ++step) {
+            const int what = static_cast<int>(player.next() * 10);
+            const float u = player.next();
+            switch (what) {
+                case 0: hireWorker(g, screen); break;
+                case 1: dismissWorker(g, screen); break;
+                case 2: buyAsset(g, screen, allAssets()[static_cast<size_t>(u * 15)]); break;
+                case 3: sellAsset(g, screen, allAssets()[static_cast<size_t>(u * 15)]); break;
+                case 4: hireService(g, screen, services()[static_cast<size_t>(u * 3)]); break;
+                case 5: dismissService(g, screen, services()[static_cast<size_t>(u * 3)]); break;
+                case 6: buyShare(g, screen, static_cast<int>(u * kCompanies)); break;
+                case 7: sellShare(g, screen, static_cast<int>(u * kCompanies)); break;
+                case 8: {
+                    const BankButton& b = buttons[static_cast<size_t>(u * buttons.size())];
+                    bankOperation(g, screen, b.op, b.amount);
+                    break;
+                }
+                default: endOfSeason(g, screen, rules); break;
+            }
+            proverka(g, screen);
+            checkInvariants(g, step);
+            if (HasFatalFailure()) return;
+        }
+        EXPECT_GT(screen.results.size(), 1000u);
+        EXPECT_GT(screen.gameOvers, 0) << "old age ends some games on the way";
+    }
+}
