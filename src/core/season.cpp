@@ -31,15 +31,8 @@ bool newYear(GameState& g, Screen& screen, Random& rng) {
     if (g.letkredita == 9) screen.message("Банк", "Время отдовать кредит");
     g.ozidanie = static_cast<int16_t>(std::min(4, g.ozidanie + 1));
     g.bank = addLong(g.bank, g.procenti);
-    g.all = toLong(int64_t{g.nedvizimost} + g.nalichnie + g.bank);
-    proverka(g, screen);
+    proverka(g, screen);  // the wealth with the interest just paid
     return true;
-}
-
-int64_t sum(const Companies32& v) {
-    int64_t s = 0;
-    for (int32_t x : v) s += x;
-    return s;
 }
 
 }  // namespace
@@ -56,7 +49,7 @@ void endOfSeason(GameState& g, Screen& screen, Random& rng) {
     if (!g.ohrana && !pizdelka(g, screen, rng)) return;
     if (!proverkanadolgojitie(g, screen, rng)) return;
     minusdohod(g);
-    g.nalichnie = toLong(int64_t{g.nalichnie} + g.dohod - g.rashod + sum(g.dahod));
+    g.nalichnie = toLong(int64_t{g.nalichnie} + g.dohod - g.rashod + dividends(g));
 
     if (g.dolgojitie <= g.birzday)
         return endWith(g, screen, rng, "Смерть", "Вы умерли собственной смертью");

@@ -34,13 +34,13 @@ const std::array<PriceRow, 19> kPrices = {{
     {&G::cenacastle, R::Property, 0, 200000, 1000000},
 }};
 
+}  // namespace
+
 int64_t dividends(const GameState& g) {
     int64_t sum = 0;
     for (int32_t d : g.dahod) sum += d;
     return sum;
 }
-
-}  // namespace
 
 std::span<const PriceRow> priceList() { return kPrices; }
 

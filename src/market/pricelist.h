@@ -29,6 +29,8 @@ int32_t priceFor(const PriceRow& row, int16_t god, float r);
 
 // Draws new prices while they are due (once per game start and season end), then clears the flag.
 void cennik(GameState& g, Random& rng);
+// The season income of all ten stakes together.
+int64_t dividends(const GameState& g);
 void minusdohod(GameState& g);
 void plusdohod(GameState& g);
 
