@@ -10,8 +10,8 @@
 #include <climits>
 #include <string>
 
-#include "core/season.h"
-#include "core/startup.h"
+#include "game/season.h"
+#include "game/startup.h"
 #include "ui/screen.h"
 
 extern char** environ;

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "core/app.h"
+#include "game/app.h"
 
 namespace {
 

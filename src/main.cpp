@@ -1,7 +1,7 @@
 // Torvel: a season-based business game.
 #include <QApplication>
 
-#include "core/app.h"
+#include "game/app.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -1,5 +1,5 @@
 // The bank's four operations, their limits and messages.
-#include "core/bank.h"
+#include "bank/bank.h"
 
 #include <gtest/gtest.h>
 

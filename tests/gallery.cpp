@@ -4,9 +4,9 @@
 #include <QDir>
 #include <QStyleFactory>
 
-#include "core/mainwindow.h"
-#include "core/smallwindows.h"
-#include "core/startup.h"
+#include "game/mainwindow.h"
+#include "game/smallwindows.h"
+#include "game/startup.h"
 #include "fate/gameoverwindow.h"
 #include "market/assets.h"
 #include "window_support.h"

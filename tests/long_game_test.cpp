@@ -1,10 +1,10 @@
 // Thousands of seasons of random play: the record's invariants hold and nothing overflows.
 #include <gtest/gtest.h>
 
-#include "core/bank.h"
+#include "bank/bank.h"
 #include "core/display.h"
-#include "core/season.h"
-#include "core/startup.h"
+#include "game/season.h"
+#include "game/startup.h"
 #include "exchange/trade.h"
 #include "market/assets.h"
 #include "recorder.h"

@@ -1,10 +1,10 @@
 // The season pipeline driven through the recorder and scripted draws.
-#include "core/season.h"
+#include "game/season.h"
 
 #include <gtest/gtest.h>
 
 #include "core/display.h"
-#include "core/startup.h"
+#include "game/startup.h"
 #include "exchange/shares.h"
 #include "recorder.h"
 

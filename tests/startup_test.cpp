@@ -1,5 +1,5 @@
 // Start-up through the recorder: the questions, their defaults, difficulty, name codes, new game.
-#include "core/startup.h"
+#include "game/startup.h"
 
 #include <gtest/gtest.h>
 

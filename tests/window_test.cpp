@@ -10,9 +10,9 @@
 #include <QTest>
 
 #include "core/display.h"
-#include "core/mainwindow.h"
-#include "core/smallwindows.h"
-#include "core/startup.h"
+#include "game/mainwindow.h"
+#include "game/smallwindows.h"
+#include "game/startup.h"
 #include "exchange/shares.h"
 #include "fate/gameoverwindow.h"
 #include "market/assets.h"

@@ -3,12 +3,35 @@
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QVBoxLayout>
 
-#include "core/smallwindows.h"
+#include "core/display.h"
 #include "ui/widgets.h"
 
 namespace torvel {
+
+QVBoxLayout* makersPage(QWidget* window) {
+    auto* lay = new QVBoxLayout(window);
+    auto* title = new QLabel("<b>Торвель</b>", window);
+    auto* desc = new QLabel(
+        "Торвель — экономическая игра. Начните с небольших денег, нанимайте рабочих, "
+        "покупайте дело и имущество, играйте на бирже и поднимайтесь по служебной "
+        "лестнице до звания ТОРВЕЛЬ.",
+        window);
+    desc->setObjectName("lblDescription");
+    auto* version = new QLabel(kVersion, window);
+    version->setObjectName("lblVersion");
+    auto* notice = new QLabel(
+        "Игра распространяется свободно. Все события и компании в ней вымышлены, "
+        "совпадения случайны.",
+        window);
+    notice->setObjectName("lblDisclaimer");
+    for (QLabel* l : {desc, notice}) l->setWordWrap(true);
+    for (QLabel* l : {title, desc, version, notice}) lay->addWidget(l);
+    window->setFixedWidth(380);
+    return lay;
+}
 
 GameOverDialog::GameOverDialog(QWidget* parent) : QDialog(parent) {
     setObjectName("gameover");

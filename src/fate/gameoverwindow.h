@@ -2,10 +2,15 @@
 #pragma once
 
 #include <QDialog>
+#include <QVBoxLayout>
 
 #include "ui/screen.h"
 
 namespace torvel {
+
+// The makers' description, the version line and the notice, shared by the about and game-over
+// windows; gives the window's layout for what follows.
+QVBoxLayout* makersPage(QWidget* window);
 
 class GameOverDialog : public QDialog {
     Q_OBJECT

@@ -1,5 +1,5 @@
 // Start-up: the first questions, the starting values, the first prices and share prices.
-#include "core/startup.h"
+#include "game/startup.h"
 
 #include "core/display.h"
 #include "core/numbers.h"

@@ -1,5 +1,5 @@
 // The season pipeline, in its fixed order.
-#include "core/season.h"
+#include "game/season.h"
 
 #include <algorithm>
 #include <vector>
@@ -12,6 +12,7 @@
 #include "fate/endgame.h"
 #include "fate/health.h"
 #include "fate/mishaps.h"
+#include "game/gameover.h"
 #include "market/pricelist.h"
 
 namespace torvel {
@@ -46,8 +47,8 @@ void endOfSeason(GameState& g, Screen& screen, Random& rng) {
     checkRank(g);
     healthDrift(g, rng);
     sluchai(g, screen, rng);
-    if (!g.ohrana && !pizdelka(g, screen, rng)) return;
-    if (!proverkanadolgojitie(g, screen, rng)) return;
+    if (!g.ohrana && !pizdelka(g, screen, rng)) return gameOver(g, screen, rng);
+    if (!proverkanadolgojitie(g, screen, rng)) return gameOver(g, screen, rng);
     minusdohod(g);
     g.nalichnie = toLong(int64_t{g.nalichnie} + g.dohod - g.rashod + dividends(g));
 
@@ -67,7 +68,7 @@ void endOfSeason(GameState& g, Screen& screen, Random& rng) {
     cennik(g, rng);
     g.kredit = toLong(g.kredit + static_cast<double>(g.kredit) * 5 / 100);
     proverka(g, screen);
-    endgame(g, screen, rng);
+    if (endgame(g, screen)) gameOver(g, screen, rng);
 }
 
 }  // namespace torvel

@@ -44,8 +44,4 @@ public:
     static QString rulesText();
 };
 
-// The makers' description, the version line and the notice, shared by the about and game-over
-// windows; gives the window's layout for what follows.
-QVBoxLayout* makersPage(QWidget* window);
-
 }  // namespace torvel

@@ -1,5 +1,5 @@
 // The main window: figures drawn from the record, buttons wired to the rules.
-#include "core/mainwindow.h"
+#include "game/mainwindow.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -8,13 +8,13 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "core/bankwindow.h"
+#include "bank/bankwindow.h"
 #include "core/display.h"
-#include "core/season.h"
-#include "core/smallwindows.h"
-#include "core/startup.h"
+#include "game/season.h"
+#include "game/smallwindows.h"
+#include "game/startup.h"
 #include "exchange/exchangewindow.h"
-#include "fate/endgame.h"
+#include "game/gameover.h"
 #include "market/marketwindow.h"
 
 namespace torvel {

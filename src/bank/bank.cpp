@@ -1,5 +1,5 @@
 // The bank's four operations and its 22 buttons.
-#include "core/bank.h"
+#include "bank/bank.h"
 
 #include <array>
 

@@ -4,8 +4,8 @@
 #include <QApplication>
 
 #include "core/gamestate.h"
-#include "core/mainwindow.h"
-#include "core/qtscreen.h"
+#include "game/mainwindow.h"
+#include "game/qtscreen.h"
 #include "core/random.h"
 
 namespace torvel {

@@ -1,12 +1,12 @@
 // The bank window, built from the table of its buttons.
-#include "core/bankwindow.h"
+#include "bank/bankwindow.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "core/bank.h"
+#include "bank/bank.h"
 #include "ui/widgets.h"
 
 namespace torvel {

@@ -1,5 +1,5 @@
 // Difficulty, season results, about and help windows.
-#include "core/smallwindows.h"
+#include "game/smallwindows.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/display.h"
+#include "fate/gameoverwindow.h"
 #include "ui/widgets.h"
 
 namespace torvel {
@@ -61,28 +62,6 @@ ResultsDialog::ResultsDialog(const std::vector<std::string>& lines, QWidget* par
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     lay->addWidget(ok, 0, Qt::AlignHCenter);
     ok->setFocus();
-}
-
-QVBoxLayout* makersPage(QWidget* window) {
-    auto* lay = new QVBoxLayout(window);
-    auto* title = new QLabel("<b>Торвель</b>", window);
-    auto* desc = new QLabel(
-        "Торвель — экономическая игра. Начните с небольших денег, нанимайте рабочих, "
-        "покупайте дело и имущество, играйте на бирже и поднимайтесь по служебной "
-        "лестнице до звания ТОРВЕЛЬ.",
-        window);
-    desc->setObjectName("lblDescription");
-    auto* version = new QLabel(kVersion, window);
-    version->setObjectName("lblVersion");
-    auto* notice = new QLabel(
-        "Игра распространяется свободно. Все события и компании в ней вымышлены, "
-        "совпадения случайны.",
-        window);
-    notice->setObjectName("lblDisclaimer");
-    for (QLabel* l : {desc, notice}) l->setWordWrap(true);
-    for (QLabel* l : {title, desc, version, notice}) lay->addWidget(l);
-    window->setFixedWidth(380);
-    return lay;
 }
 
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {

@@ -1,5 +1,5 @@
 // Composition of the program.
-#include "core/app.h"
+#include "game/app.h"
 
 #include <QIcon>
 #include <QLibraryInfo>
@@ -9,7 +9,7 @@
 #include <QStyleFactory>
 #include <QTranslator>
 
-#include "core/startup.h"
+#include "game/startup.h"
 
 namespace torvel {
 

@@ -1,11 +1,11 @@
 // Qt's message and input boxes and the game's modal windows.
-#include "core/qtscreen.h"
+#include "game/qtscreen.h"
 
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 
-#include "core/smallwindows.h"
+#include "game/smallwindows.h"
 #include "fate/gameoverwindow.h"
 
 namespace torvel {

@@ -1,0 +1,26 @@
+// The game-over window's two ways out.
+#include "game/gameover.h"
+
+#include "game/startup.h"
+
+namespace torvel {
+
+void gameOver(GameState& g, Screen& screen, Random& rng) {
+    if (screen.gameOver() == GameOverChoice::NewGame)
+        newGame(g, screen, rng);
+    else
+        screen.quit();
+}
+
+void endWith(GameState& g, Screen& screen, Random& rng, const char* title, const char* text) {
+    screen.message(title, text);
+    gameOver(g, screen, rng);
+}
+
+void leaveGame(GameState& g, Screen& screen, Random& rng) {
+    screen.setClock(false);
+    screen.closeTradeWindows();
+    gameOver(g, screen, rng);
+}
+
+}  // namespace torvel

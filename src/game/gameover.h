@@ -1,0 +1,18 @@
+// Every ending of a game leads through the game-over window: a new game or the end of the program.
+#pragma once
+
+#include "core/gamestate.h"
+#include "core/random.h"
+#include "ui/screen.h"
+
+namespace torvel {
+
+// Shows the game-over window and carries out the player's choice: a new game, or the end of
+// the program. After it the game that ended is over.
+void gameOver(GameState& g, Screen& screen, Random& rng);
+// A message box, then the game-over window.
+void endWith(GameState& g, Screen& screen, Random& rng, const char* title, const char* text);
+// "Выход из игры" of the main window.
+void leaveGame(GameState& g, Screen& screen, Random& rng);
+
+}  // namespace torvel
