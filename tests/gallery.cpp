@@ -4,10 +4,11 @@
 #include <QDir>
 #include <QStyleFactory>
 
+#include "fate/gameoverwindow.h"
+#include "fate/healthwindow.h"
 #include "game/mainwindow.h"
 #include "game/smallwindows.h"
 #include "game/startup.h"
-#include "fate/gameoverwindow.h"
 #include "market/assets.h"
 #include "window_support.h"
 
@@ -60,6 +61,13 @@ int main(int argc, char** argv) {
          "CocaCola - Кто-то опять отравился от кока-колы, уменьшилась посещаемость",
          "Microsoft - Компания опорафинилась по ошибке Тромбуса"});
     save(&results, dir, "results");
+    g.zdorovie = 3;
+    g.dolgojitie = 64;
+    HealthDialog health(g);
+    save(&health, dir, "health");
+    g.zdorovie = -5;
+    HealthDialog ill(g);
+    save(&ill, dir, "health_ill");
     GameOverDialog over;
     save(&over, dir, "gameover");
     AboutDialog about;

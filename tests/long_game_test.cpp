@@ -1,11 +1,15 @@
 // Thousands of seasons of random play: the record's invariants hold and nothing overflows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "bank/bank.h"
 #include "core/display.h"
+#include "exchange/trade.h"
+#include "fate/career.h"
+#include "fate/health.h"
 #include "game/season.h"
 #include "game/startup.h"
-#include "exchange/trade.h"
 #include "market/assets.h"
 #include "recorder.h"
 
@@ -39,6 +43,12 @@ void checkInvariants(const GameState& g, int step) {
     ASSERT_LE(g.naim, 50);
     ASSERT_GE(g.kredit, 0);
     ASSERT_LE(g.kredit, std::max(g.normakredita, g.kredit));
+    ASSERT_GE(g.zdorovie, -5);
+    ASSERT_LE(g.zdorovie, 5);
+    ASSERT_GE(g.dolznost, 0);
+    ASSERT_LE(g.dolznost, 5);
+    ASSERT_GE(g.ozidanie, 0);
+    ASSERT_LE(g.ozidanie, 4);
     ASSERT_GE(g.sezon, 1);
     ASSERT_LE(g.sezon, 4);
     for (int i = 0; i < kCompanies; ++i) {
@@ -47,41 +57,86 @@ void checkInvariants(const GameState& g, int step) {
     }
 }
 
+size_t countTitled(const Recorder& screen, const std::string& title) {
+    return static_cast<size_t>(std::count_if(screen.messages.begin(), screen.messages.end(),
+                                             [&](const Shown& m) { return m.title == title; }));
+}
+
+// A player who presses buttons at random. A climber never sells property, dismisses the lawyer
+// or borrows, so that some games reach the top rank; the others are chaos.
+void play(uint64_t seed, bool climber, Recorder& screen) {
+    GameState g;
+    Replayable rules(seed);
+    Replayable player(seed * 7919);
+    screen.answers = {"zirovoveva", "20"};  // rich enough to buy everything
+    formLoad(g, screen, rules);
+    const auto buttons = bankButtons();
+    for (int step = 0; step < 20000; ++step) {
+        const int what = static_cast<int>(player.next() * 12);
+        const float u = player.next();
+        const Asset& asset = allAssets()[static_cast<size_t>(u * 15)];
+        const Service& service = services()[static_cast<size_t>(u * 3)];
+        switch (what) {
+            case 0:
+                hireWorker(g, screen);
+                break;
+            case 1:
+                dismissWorker(g, screen);
+                break;
+            case 2:
+                buyAsset(g, screen, asset);
+                break;
+            case 3:
+                if (!climber || asset.income) sellAsset(g, screen, asset);
+                break;
+            case 4:
+                hireService(g, screen, service);
+                break;
+            case 5:
+                if (!climber || service.hired != &GameState::advokat)
+                    dismissService(g, screen, service);
+                break;
+            case 6:
+                buyShare(g, screen, static_cast<int>(u * kCompanies));
+                break;
+            case 7:
+                sellShare(g, screen, static_cast<int>(u * kCompanies));
+                break;
+            case 8: {
+                const BankButton& b = buttons[static_cast<size_t>(u * buttons.size())];
+                if (!climber || b.op != BankOp::TakeCredit)
+                    bankOperation(g, screen, b.op, b.amount);
+                break;
+            }
+            case 9:
+                promote(g, screen);
+                break;
+            case 10:
+                if (u < 0.1f) hospitalCourse(g, screen);
+                break;
+            default:
+                endOfSeason(g, screen, rules);
+                break;
+        }
+        proverka(g, screen);
+        checkInvariants(g, step);
+        if (::testing::Test::HasFatalFailure()) return;
+    }
+}
+
 }  // namespace
 
 TEST(LongGame, RandomPlayKeepsTheRecordSound) {
-    for (uint64_t seed : {1u, 2u, 3u}) {
-        GameState g;
+    size_t wins = 0, deaths = 0;
+    for (uint64_t seed : {1u, 2u, 3u, 4u, 5u}) {
         Recorder screen;
-        Replayable rules(seed);
-        Replayable player(seed * 7919);
-        screen.answers = {"zirovoveva", "20"};  // rich enough to buy everything
-        formLoad(g, screen, rules);
-        const auto buttons = bankButtons();
-        for (int step = 0; step < 20000; ++step) {
-            const int what = static_cast<int>(player.next() * 10);
-            const float u = player.next();
-            switch (what) {
-                case 0: hireWorker(g, screen); break;
-                case 1: dismissWorker(g, screen); break;
-                case 2: buyAsset(g, screen, allAssets()[static_cast<size_t>(u * 15)]); break;
-                case 3: sellAsset(g, screen, allAssets()[static_cast<size_t>(u * 15)]); break;
-                case 4: hireService(g, screen, services()[static_cast<size_t>(u * 3)]); break;
-                case 5: dismissService(g, screen, services()[static_cast<size_t>(u * 3)]); break;
-                case 6: buyShare(g, screen, static_cast<int>(u * kCompanies)); break;
-                case 7: sellShare(g, screen, static_cast<int>(u * kCompanies)); break;
-                case 8: {
-                    const BankButton& b = buttons[static_cast<size_t>(u * buttons.size())];
-                    bankOperation(g, screen, b.op, b.amount);
-                    break;
-                }
-                default: endOfSeason(g, screen, rules); break;
-            }
-            proverka(g, screen);
-            checkInvariants(g, step);
-            if (HasFatalFailure()) return;
-        }
+        play(seed, seed > 3, screen);
+        if (HasFatalFailure()) return;
         EXPECT_GT(screen.results.size(), 1000u);
         EXPECT_GT(screen.gameOvers, 0) << "old age ends some games on the way";
+        wins += countTitled(screen, "Конец");
+        deaths += countTitled(screen, "Смерть");
     }
+    EXPECT_GT(wins, 0u) << "the climbers win some games";
+    EXPECT_GT(deaths, 0u);
 }

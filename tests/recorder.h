@@ -93,9 +93,10 @@ private:
     std::deque<float> script_;
 };
 
-// The draws of one season end with nothing happening: health drift, three news rolls that
-// strike nobody, the share move and the price list.
-inline constexpr size_t kDrawsPerSeason = 1 + 3 + 21 + 19;
+// The draws of one season end with nothing happening, for a player without guards: health
+// drift, three mishaps, the beating, life expectancy, three news rolls that strike nobody, the
+// share move and the price list.
+inline constexpr size_t kDrawsPerSeason = 1 + 3 + 1 + 1 + 3 + 21 + 19;
 // A share move (bonus index 0), news rolls of 0 and mid-range prices.
 std::vector<float> quietSeason();
 

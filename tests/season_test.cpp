@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "core/display.h"
-#include "game/startup.h"
 #include "exchange/shares.h"
+#include "game/startup.h"
 #include "recorder.h"
 
 using namespace torvel;

@@ -5,16 +5,18 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
 #include "core/display.h"
+#include "exchange/shares.h"
+#include "fate/gameoverwindow.h"
+#include "fate/healthwindow.h"
 #include "game/mainwindow.h"
 #include "game/smallwindows.h"
 #include "game/startup.h"
-#include "exchange/shares.h"
-#include "fate/gameoverwindow.h"
 #include "market/assets.h"
 #include "recorder.h"
 #include "window_support.h"
@@ -337,4 +339,41 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
+}
+
+TEST_F(Fixture, HealthWindowShowsTheDoctorsVerdict) {
+    g.zdorovie = -4;
+    g.dolgojitie = 58;
+    HealthDialog d(g);
+    d.show();
+    EXPECT_EQ(d.windowTitle(), "Здоровье");
+    EXPECT_EQ(find<QPlainTextEdit>(&d, "txt1")->toPlainText(),
+              "Ваш врач, судя по состоянию Вашего здоровья, а оно очень плохое (5) , заявляет, ");
+    EXPECT_EQ(text(&d, "txt2"), "что Вы больше 58 не проживёте");
+    EXPECT_NE(d.findChild<QWidget*>("Image1"), nullptr);
+    QTest::keyClick(&d, Qt::Key_Return);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_FALSE(d.isVisible());
+}
+
+TEST_F(Fixture, DoctorAndLawyerButtonsAct) {
+    g.nalichnie = 1000000;
+    hireService(g, screen, service("vrach"));
+    hireService(g, screen, service("advokat"));
+    for (const char* key : {"motocikl", "car", "home"}) buyAsset(g, screen, item(key));
+    screen.messages.clear();
+    click(main.get(), "cmdhospital");
+    EXPECT_EQ(g.zdorovie, 2);
+    EXPECT_EQ(text(main.get(), "txtnalichnie"), QString::number(g.nalichnie));
+    click(main.get(), "cmdup");
+    EXPECT_EQ(text(main.get(), "txtstatus"), "Барыга");
+    EXPECT_EQ(screen.messages,
+              (std::vector<Shown>{{"Здоровье", "Ваш уровень здоровья увеличился на 2 пункта"},
+                                  {"Повышение", "Теперь вы барыга"}}));
+    for (const char* name : {"cmdzdorovie", "cmdhospital", "cmdup"}) {
+        auto* b = find(main.get(), name);
+        EXPECT_FALSE(b->accessibleName().isEmpty()) << name;
+        EXPECT_FALSE(b->toolTip().isEmpty()) << name;
+        EXPECT_NE(b->focusPolicy() & Qt::TabFocus, 0) << name;
+    }
 }

@@ -1,14 +1,21 @@
-// The career ladder: what each rank requires.
+// The career ladder: what each rank requires, the season end's rank check and the promotion.
 #pragma once
 
 #include "core/gamestate.h"
+#include "ui/screen.h"
 
 namespace torvel {
+
+inline constexpr int16_t kTopRank = 5;
+inline constexpr int16_t kCommitteeYears = 4;
 
 // True when the player owns every item that rank `rank` (0..5) requires.
 bool ownsRankItems(const GameState& g, int rank);
 // The season end's rank check: without a lawyer the rank is lost, with one it falls to the
 // highest rank whose items are owned.
 void checkRank(GameState& g);
+// "Подняться по служебной лестнице": one attempt before the committee, which sits every four
+// years; every attempt starts the wait again.
+void promote(GameState& g, Screen& screen);
 
 }  // namespace torvel

@@ -1,5 +1,8 @@
-// What happens to the player's body during a season end.
+// What happens to the player's body: the health drift, beatings and thefts, life expectancy, the
+// doctor's consultation and the hospital course.
 #pragma once
+
+#include <string>
 
 #include "core/gamestate.h"
 #include "core/random.h"
@@ -7,12 +10,24 @@
 
 namespace torvel {
 
+inline constexpr int16_t kBestHealth = 5;
+inline constexpr int16_t kWorstHealth = -5;
+inline constexpr int32_t kHospitalPrice = 100000;
+
 // The slow drift of health: one chance in twenty, up with a doctor, down without one.
 void healthDrift(GameState& g, Random& rng);
 
-// Beatings and thefts, only without guards. False when the game ended.
+// Beatings and thefts, only without guards. False when the player died; the caller then ends
+// the game.
 bool pizdelka(GameState& g, Screen& screen, Random& rng);
-// Life expectancy follows health. False when the game ended.
+// Life expectancy follows health. False when the player died.
 bool proverkanadolgojitie(GameState& g, Screen& screen, Random& rng);
+
+// "Курс поднятия здоровья": two health points for 100000; nothing at all without the money.
+void hospitalCourse(GameState& g, Screen& screen);
+
+// The doctor's two sentences in the health window; both empty for a level outside -5..5.
+std::string healthVerdict(int16_t zdorovie);
+std::string lifeVerdict(const GameState& g);
 
 }  // namespace torvel

@@ -7,7 +7,8 @@
 
 namespace torvel {
 
-// Clears the three waiting messages, then may apply one mishap and leave its message waiting.
+// Clears the three waiting messages, then draws the three mishaps, one value each, and leaves
+// a message waiting for each one that happened.
 void sluchai(GameState& g, Screen& screen, Random& rng);
 
 }  // namespace torvel

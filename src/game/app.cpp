@@ -3,9 +3,9 @@
 
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QPainter>
 #include <QPixmap>
-#include <QLocale>
 #include <QStyleFactory>
 #include <QTranslator>
 

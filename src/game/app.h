@@ -4,9 +4,9 @@
 #include <QApplication>
 
 #include "core/gamestate.h"
+#include "core/random.h"
 #include "game/mainwindow.h"
 #include "game/qtscreen.h"
-#include "core/random.h"
 
 namespace torvel {
 

@@ -10,11 +10,14 @@
 
 #include "bank/bankwindow.h"
 #include "core/display.h"
+#include "exchange/exchangewindow.h"
+#include "fate/career.h"
+#include "fate/health.h"
+#include "fate/healthwindow.h"
+#include "game/gameover.h"
 #include "game/season.h"
 #include "game/smallwindows.h"
 #include "game/startup.h"
-#include "exchange/exchangewindow.h"
-#include "game/gameover.h"
 #include "market/marketwindow.h"
 
 namespace torvel {
@@ -166,6 +169,9 @@ void Dengor::build() {
     connect(bizja, &QPushButton::clicked, this, &Dengor::cmdbizja_Click);
     connect(about, &QPushButton::clicked, this, &Dengor::cmdabout_Click);
     connect(help2, &QPushButton::clicked, this, &Dengor::vmdhelp2_Click);
+    connect(zdorovie, &QPushButton::clicked, this, &Dengor::cmdzdorovie_Click);
+    connect(hospital, &QPushButton::clicked, this, &Dengor::cmdhospital_Click);
+    connect(up, &QPushButton::clicked, this, &Dengor::cmdup_Click);
 }
 
 void Dengor::refresh() {
@@ -218,6 +224,13 @@ void Dengor::cmdbuyshell_Click() {
 }
 void Dengor::cmdbizja_Click() { openModeless<ExchangeWindow>(exchange_, g_, screen_, bus_, this); }
 void Dengor::vmdhelp2_Click() { openModeless<HelpWindow>(help_, this); }
+
+void Dengor::cmdzdorovie_Click() {
+    HealthDialog dialog(g_, this);
+    dialog.exec();
+}
+void Dengor::cmdhospital_Click() { hospitalCourse(g_, screen_); }
+void Dengor::cmdup_Click() { promote(g_, screen_); }
 
 void Dengor::cmdabout_Click() {
     auto* about = new AboutDialog(this);

@@ -39,6 +39,9 @@ public slots:
     void cmdbizja_Click();
     void cmdabout_Click();
     void vmdhelp2_Click();
+    void cmdzdorovie_Click();
+    void cmdhospital_Click();
+    void cmdup_Click();
     // One second of the play clock.
     void tick();
 

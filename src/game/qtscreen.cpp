@@ -5,8 +5,8 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
-#include "game/smallwindows.h"
 #include "fate/gameoverwindow.h"
+#include "game/smallwindows.h"
 
 namespace torvel {
 

@@ -1,0 +1,106 @@
+// The health window, drawn from the record when it opens.
+#include "fate/healthwindow.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "fate/health.h"
+#include "ui/widgets.h"
+
+namespace torvel {
+
+HeartPicture::HeartPicture(int16_t health, QWidget* parent) : QWidget(parent), health_(health) {
+    setObjectName("Image1");
+    setAccessibleName("Сердце");
+    setMinimumSize(sizeHint());
+}
+
+void HeartPicture::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(rect()).adjusted(6, 6, -6, -6);
+    const double w = r.width(), h = r.height();
+
+    // The heart: pink when healthy, grey-blue when failing.
+    const double t = (std::clamp<int>(health_, kWorstHealth, kBestHealth) - kWorstHealth) / 10.0;
+    const QColor healthy(220, 40, 60), failing(120, 120, 150);
+    const QColor fill =
+        QColor::fromRgbF(failing.redF() + (healthy.redF() - failing.redF()) * t,
+                         failing.greenF() + (healthy.greenF() - failing.greenF()) * t,
+                         failing.blueF() + (healthy.blueF() - failing.blueF()) * t);
+    QPainterPath heart;
+    heart.moveTo(r.left() + w / 2, r.top() + h * 0.95);
+    heart.cubicTo(r.left() - w * 0.05, r.top() + h * 0.55, r.left() + w * 0.05, r.top() + h * 0.05,
+                  r.left() + w / 2, r.top() + h * 0.28);
+    heart.cubicTo(r.left() + w * 0.95, r.top() + h * 0.05, r.left() + w * 1.05, r.top() + h * 0.55,
+                  r.left() + w / 2, r.top() + h * 0.95);
+    QLinearGradient shade(r.topLeft(), r.bottomRight());
+    shade.setColorAt(0, fill.lighter(140));
+    shade.setColorAt(1, fill.darker(130));
+    p.setPen(QPen(fill.darker(160), 2));
+    p.setBrush(shade);
+    p.drawPath(heart);
+
+    // The doctor's white cross.
+    const double c = w * 0.11;
+    const QPointF mid(r.left() + w / 2, r.top() + h * 0.5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(mid.x() - c / 2, mid.y() - c * 1.5, c, c * 3), 2, 2);
+    p.drawRoundedRect(QRectF(mid.x() - c * 1.5, mid.y() - c / 2, c * 3, c), 2, 2);
+
+    // A pulse line across the heart: high peaks for good health, a flat line at the worst.
+    const double amp = h * 0.06 + h * 0.14 * t;
+    const double y = r.top() + h * 0.78;
+    QPainterPath pulse;
+    pulse.moveTo(r.left() + w * 0.18, y);
+    pulse.lineTo(r.left() + w * 0.38, y);
+    pulse.lineTo(r.left() + w * 0.44, y - amp);
+    pulse.lineTo(r.left() + w * 0.52, y + amp * 0.6);
+    pulse.lineTo(r.left() + w * 0.58, y);
+    pulse.lineTo(r.left() + w * 0.82, y);
+    p.setPen(QPen(QColor(255, 255, 255, 220), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(pulse);
+}
+
+HealthDialog::HealthDialog(const GameState& g, QWidget* parent) : QDialog(parent) {
+    setObjectName("zdorov");
+    setWindowTitle("Здоровье");
+    setModal(true);
+
+    auto* picture = new HeartPicture(g.zdorovie, this);
+    auto* txt1 = new QPlainTextEdit(this);
+    txt1->setObjectName("txt1");
+    txt1->setReadOnly(true);
+    txt1->setPlainText(qs(healthVerdict(g.zdorovie)));
+    txt1->setAccessibleName("Заключение врача");
+    txt1->setFixedHeight(txt1->fontMetrics().lineSpacing() * 3 + 12);
+    txt1->setTabChangesFocus(true);
+    auto* txt2 = makeField(this, "txt2");
+    txt2->setText(qs(lifeVerdict(g)));
+    txt2->setAccessibleName("Продолжительность жизни");
+    auto* ok = makeButton(this, "cmdok", "OK");
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* texts = new QVBoxLayout;
+    texts->addWidget(txt1);
+    texts->addWidget(txt2);
+    texts->addStretch();
+    auto* top = new QHBoxLayout;
+    top->addWidget(picture, 0, Qt::AlignTop);
+    top->addLayout(texts, 1);
+    auto* lay = new QVBoxLayout(this);
+    lay->addLayout(top);
+    lay->addWidget(ok, 0, Qt::AlignRight);
+    setMinimumWidth(460);
+    ok->setFocus();
+}
+
+}  // namespace torvel

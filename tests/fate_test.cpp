@@ -1,0 +1,428 @@
+// Fate: health and the doctor, beatings and thefts, life expectancy, mishaps and the career.
+#include <gtest/gtest.h>
+
+#include "core/display.h"
+#include "fate/career.h"
+#include "fate/health.h"
+#include "fate/mishaps.h"
+#include "game/season.h"
+#include "game/startup.h"
+#include "market/assets.h"
+#include "recorder.h"
+
+using namespace torvel;
+using namespace torvel::test;
+
+namespace {
+
+// Positions of the fate draws in a quiet season's script.
+constexpr size_t kBankDraw = 1, kBusinessDraw = 2, kStaffDraw = 3, kBeatingDraw = 4, kLifeDraw = 5,
+                 kFirstNewsDraw = 6;
+
+// A draw that rolls exactly `n` out of Rnd × `range`.
+float hit(int n, int range) { return static_cast<float>(n) / static_cast<float>(range); }
+
+struct Game {
+    GameState g;
+    Recorder screen;
+    ScriptedRandom rng;
+    explicit Game(int16_t difficulty = 2) {
+        screen.answers = {"Игрок", "30"};
+        screen.difficulty = difficulty;
+        rng.addN(19, 0.5f);
+        formLoad(g, screen, rng);
+        screen.messages.clear();
+    }
+    // One season end with the quiet script changed at the given draws; `newGame` adds the
+    // prices of a new game started from the game-over window.
+    void season(std::initializer_list<std::pair<size_t, float>> changes = {},
+                bool newGame = false) {
+        auto draws = quietSeason();
+        for (auto [at, value] : changes) draws[at] = value;
+        rng.add(draws);
+        if (newGame) rng.addN(19, 0.5f);
+        endOfSeason(g, screen, rng);
+    }
+    void own(const Asset& a, int32_t paid) {
+        g.*a.owned = true;
+        g.*a.count = 1;
+        g.*a.paid = paid;
+        g.*a.upkeep = paid * 6 / 100;
+        g.rashod += g.*a.upkeep;
+        if (a.income) {
+            g.*a.income = paid * 8 / 100;
+            g.dohod += g.*a.income;
+        }
+        g.nedvizimost += paid;
+    }
+    void hire(const char* key) {
+        const Service& s = service(key);
+        g.*s.hired = true;
+        g.*s.count = 1;
+        g.*s.upkeep = 1000;
+        g.rashod += 1000;
+    }
+};
+
+}  // namespace
+
+TEST(Health, HospitalCourse) {
+    struct Case {
+        int16_t before;
+        int32_t cash;
+        int16_t after;
+        int32_t cashAfter;
+        std::vector<Shown> shown;
+    };
+    const Shown raised{"Здоровье", "Ваш уровень здоровья увеличился на 2 пункта"};
+    for (const Case& c : std::vector<Case>{
+             {4, 250000, 5, 150000, {raised}},
+             {0, 100000, 2, 0, {raised}},
+             {-5, 100000, -3, 0, {raised}},
+             {5,
+              100000,
+              -3,
+              0,
+              {{"Читать надо",
+                "Вам же сказано 'Экстренная госпитализация', а у вас здоровья по максимому"},
+               {"Здоровье", "Вы только навредили себе"}}},
+             {0, 99999, 0, 99999, {}},
+         }) {
+        GameState g;
+        Recorder screen;
+        g.zdorovie = c.before;
+        g.nalichnie = c.cash;
+        hospitalCourse(g, screen);
+        EXPECT_EQ(g.zdorovie, c.after) << c.before << ' ' << c.cash;
+        EXPECT_EQ(g.nalichnie, c.cashAfter) << c.before << ' ' << c.cash;
+        EXPECT_EQ(screen.messages, c.shown) << c.before << ' ' << c.cash;
+        EXPECT_EQ(g.all, c.cash < 100000 ? 0 : c.cashAfter) << "the display is refreshed";
+    }
+}
+
+TEST(Health, BeatingsAndThefts) {
+    struct Case {
+        int16_t difficulty;
+        int draka;
+        int16_t health;
+        int32_t cash;
+        int16_t healthAfter;
+        int32_t cashAfter;
+        const char* title;
+    };
+    for (const Case& c : std::vector<Case>{
+             {2, 4, 0, 5000, -1, 5000, "Драка"},
+             {2, 6, 3, 5000, 1, 5000, "Драка"},
+             {3, 6, -4, 5000, -5, 5000, "Драка"},  // never below the worst level
+             {1, 14, 0, 5000, 0, 2000, "Украли деньги"},
+             {1, 14, 0, 2000, 0, 0, "Украли деньги"},
+             {2, 13, 0, 5000, 0, 0, "Украли деньги"},
+             {2, 9, 0, 7001, 0, 1, "Украли деньги"},
+             {3, 9, 0, -50, 0, -50, "Украли деньги"},  // a debt stays as it is
+             {2, 5, -5, 5000, -5, 5000, nullptr},
+             {1, 35, 0, 5000, 0, 5000, nullptr},
+         }) {
+        GameState g;
+        Recorder screen;
+        g.sloznost = c.difficulty;
+        g.zdorovie = c.health;
+        g.nalichnie = c.cash;
+        ScriptedRandom rng({hit(c.draka, 40 - 5 * c.difficulty)});
+        EXPECT_TRUE(pizdelka(g, screen, rng));
+        EXPECT_EQ(g.draka, c.draka);
+        EXPECT_EQ(g.zdorovie, c.healthAfter) << c.draka << ' ' << c.health;
+        EXPECT_EQ(g.nalichnie, c.cashAfter) << c.draka << ' ' << c.cash;
+        ASSERT_EQ(screen.messages.size(), c.title ? 1u : 0u) << c.draka;
+        if (c.title) {
+            EXPECT_EQ(screen.messages[0].title, c.title);
+        }
+    }
+}
+
+TEST(Health, ABeatingAtTheWorstLevelKills) {
+    for (int draka : {4, 6}) {
+        Game t(2);
+        t.g.zdorovie = -5;
+        t.screen.choice = GameOverChoice::Exit;
+        t.season({{kBeatingDraw, hit(draka, 30)}});
+        ASSERT_EQ(t.screen.messages.size(), 2u);
+        EXPECT_EQ(t.screen.messages[0].title, "Драка") << "the beating is told first";
+        EXPECT_EQ(t.screen.messages[1], (Shown{"Смерть", "Вас подвело здоровье"}));
+        EXPECT_EQ(t.screen.gameOvers, 1);
+        EXPECT_EQ(t.screen.quits, 1);
+        EXPECT_TRUE(t.screen.results.empty());
+        EXPECT_EQ(t.rng.left(), quietSeason().size() - kLifeDraw) << "no draw after death";
+    }
+}
+
+TEST(Health, GuardsPreventBeatingsAndTakeNoDraw) {
+    Game t;
+    t.hire("ohrana");
+    auto draws = quietSeason();
+    draws.erase(draws.begin() + kBeatingDraw);
+    t.rng.add(draws);
+    endOfSeason(t.g, t.screen, t.rng);
+    EXPECT_EQ(t.rng.left(), 0u);
+    EXPECT_EQ(t.screen.results.size(), 1u);
+}
+
+TEST(Health, LifeExpectancyFollowsHealth) {
+    struct Case {
+        int16_t health;
+        int range;
+        int target;
+        int change;
+    };
+    for (const Case& c : std::vector<Case>{{5, 3, 2, 1},
+                                           {4, 5, 3, 1},
+                                           {3, 5, 3, 1},
+                                           {2, 7, 7, 1},
+                                           {1, 10, 1, 1},
+                                           {0, 20, 10, 1},
+                                           {-1, 15, 5, -2},
+                                           {-2, 10, 5, -2},
+                                           {-3, 6, 3, -3},
+                                           {-4, 3, 2, -5}}) {
+        for (int n : {c.target, c.target - 1}) {
+            GameState g;
+            Recorder screen;
+            g.zdorovie = c.health;
+            g.dolgojitie = 61;
+            ScriptedRandom rng({n == c.range ? 0.99f : hit(n, c.range)});
+            EXPECT_TRUE(proverkanadolgojitie(g, screen, rng));
+            EXPECT_EQ(g.sluchainost, n);
+            EXPECT_EQ(g.dolgojitie, n == c.target ? 61 + c.change : 61)
+                << "health " << c.health << " roll " << n;
+            EXPECT_TRUE(screen.messages.empty());
+        }
+    }
+}
+
+TEST(Health, TheWorstLevelsLifeDrawKills) {
+    Game t;
+    t.g.zdorovie = -5;
+    t.screen.choice = GameOverChoice::NewGame;
+    t.season({{kLifeDraw, hit(1, 3)}}, true);
+    EXPECT_EQ(t.screen.messages,
+              (std::vector<Shown>{
+                  {"Смерть", "Либо у вас нет денег на вроча либо вы жмот, но в итоге вы умерли"}}));
+    EXPECT_EQ(t.screen.gameOvers, 1);
+    EXPECT_TRUE(t.screen.results.empty());
+    EXPECT_EQ(t.g.zdorovie, 0) << "a new game";
+    EXPECT_EQ(t.rng.left(), quietSeason().size() - kFirstNewsDraw)
+        << "after death only the new game's 19 prices are drawn";
+}
+
+TEST(Health, DoctorsVerdict) {
+    EXPECT_EQ(healthVerdict(5),
+              "Ваш врач, судя по состоянию Вашего здоровья, а оно ну ОЧЕНЬ хорошее (5) , "
+              "заявляет, ");
+    EXPECT_EQ(healthVerdict(0),
+              "Ваш врач, судя по состоянию Вашего здоровья, а оно нормальное (0) , заявляет, ");
+    EXPECT_EQ(healthVerdict(-4),
+              "Ваш врач, судя по состоянию Вашего здоровья, а оно очень плохое (5) , заявляет, ");
+    EXPECT_EQ(healthVerdict(-5),
+              "Ваш врач, судя по состоянию Вашего здоровья, а оно ну ОЧЕНЬ плохое (5) , "
+              "заявляет, ");
+    EXPECT_EQ(healthVerdict(-6), "");
+    GameState g;
+    g.dolgojitie = 64;
+    EXPECT_EQ(lifeVerdict(g), "что Вы больше 64 не проживёте");
+}
+
+TEST(Mishaps, ABusinessIsLostOnlyByItsRollAndOnlyWhenOwned) {
+    const std::pair<const char*, int> rows[] = {
+        {"bar", 0},     {"zabegalovka", 10}, {"dom", 15},     {"hotel3", 20}, {"hotel4", 25},
+        {"hotel5", 30}, {"airport", 35},     {"fabrika", 40}, {"zavod", 50}};
+    for (auto [key, n] : rows) {
+        const Asset& a = business(key);
+        for (bool owned : {true, false}) {
+            GameState g;
+            Recorder screen;
+            g.sloznost = 1;  // business range 130
+            if (owned) {
+                g.*a.owned = true;
+                g.*a.count = 1;
+                g.*a.paid = 100001;
+                g.*a.upkeep = 6000;
+                g.*a.income = 8000;
+                g.nedvizimost = 100001;
+                g.rashod = 6000;
+                g.dohod = 8000;
+                g.normakredita = 5000 + a.creditStep;
+            }
+            GameState sold = g;
+            sellAsset(sold, screen, a);
+            ScriptedRandom rng({0.5f, hit(n, 130), 0.5f});
+            sluchai(g, screen, rng);
+            EXPECT_EQ(g.sluchaidelo, owned) << key;
+            EXPECT_FALSE(g.*a.owned) << key;
+            if (!owned) {
+                EXPECT_EQ(g.sluchaidelotext, "") << key;
+                continue;
+            }
+            EXPECT_FALSE(g.sluchaidelotext.empty());
+            // Exactly as the market sells it: half the price paid, upkeep and income gone.
+            EXPECT_EQ(g.nalichnie, 50000) << "100000.5 goes to the even neighbour";
+            EXPECT_EQ(g.nalichnie, sold.nalichnie);
+            EXPECT_EQ(g.nedvizimost, 0);
+            EXPECT_EQ(g.rashod, 0);
+            EXPECT_EQ(g.dohod, 0);
+            EXPECT_EQ(g.normakredita, 5000);
+            EXPECT_EQ(g.*a.count, 0);
+        }
+    }
+    GameState g;
+    Recorder screen;
+    g.sloznost = 1;
+    for (const Asset& a : businesses()) g.*a.owned = true, g.*a.count = 1;
+    ScriptedRandom rng({0.5f, hit(45, 130), 0.5f});
+    sluchai(g, screen, rng);
+    EXPECT_FALSE(g.sluchaidelo) << "45 threatens nobody";
+}
+
+TEST(Mishaps, BankAndStaff) {
+    struct Case {
+        int16_t difficulty;
+        bool guards;
+        bool doctor;
+        int32_t deposit;
+        int bankRoll;
+        int staffRoll;
+        bool robbed;
+        const char* staffText;
+    };
+    for (const Case& c : std::vector<Case>{
+             {3, false, false, 5000, 10, 5, true, ""},
+             {3, false, false, 0, 10, 5, false, ""},
+             {1, true, false, 5000, 11, 5, false, ""},
+             {2, false, true, 0, 0, 0, false, "Врач скончался"},
+             {2, false, false, 0, 0, 0, false, ""},
+             {3, true, false, 0, 0, 9, false, "Охрану расстреляла из базук местная банда"},
+             {3, false, true, 0, 0, 9, false, ""},  // 9 kills guards only
+             {1, true, true, 0, 0, 0, false, "Врач скончался"},
+         }) {
+        GameState g;
+        Recorder screen;
+        g.sloznost = c.difficulty;
+        g.bank = c.deposit;
+        const int widen = c.guards ? 30 : 0;
+        if (c.guards) g.ohrana = true, g.kolohrana = 1, g.rashodohrana = 700, g.rashod += 700;
+        if (c.doctor) g.vrach = true, g.kolvrach = 1, g.rashodvrach = 300, g.rashod += 300;
+        const int32_t expenses = g.rashod;
+        ScriptedRandom rng({hit(c.bankRoll, 140 + widen - 20 * c.difficulty), 0.5f,
+                            hit(c.staffRoll, 70 + widen - 20 * c.difficulty)});
+        sluchai(g, screen, rng);
+        EXPECT_EQ(g.sluchaibank, c.robbed);
+        EXPECT_EQ(g.bank, c.robbed ? 0 : c.deposit);
+        EXPECT_EQ(g.sluchaibanktext, c.robbed ? "Банк где хронились ваши капиталы ограбили" : "");
+        EXPECT_EQ(g.sluchaipersonaltext, c.staffText);
+        EXPECT_EQ(g.sluchaipersonal, *c.staffText != 0);
+        const std::string lost = c.staffText;
+        if (lost == "Врач скончался") {
+            EXPECT_FALSE(g.vrach);
+            EXPECT_EQ(g.kolvrach, 0);
+            EXPECT_EQ(g.rashod, expenses - 300) << "dismissed without refund";
+        } else if (!lost.empty()) {
+            EXPECT_FALSE(g.ohrana);
+            EXPECT_EQ(g.rashod, expenses - 700);
+        } else {
+            EXPECT_EQ(g.vrach, c.doctor);
+            EXPECT_EQ(g.ohrana, c.guards);
+        }
+        EXPECT_TRUE(screen.messages.empty()) << "mishaps speak only in the season results";
+    }
+}
+
+TEST(Mishaps, LinesReachTheSeasonResultsAndSlotsClearTheNextSeason) {
+    Game t(3);
+    t.g.bank = 10000;
+    t.own(business("bar"), 20000);
+    t.hire("vrach");
+    t.season({{kBankDraw, hit(10, 80)}, {kBusinessDraw, 0.0f}, {kStaffDraw, 0.0f}});
+    ASSERT_EQ(t.screen.results.size(), 1u);
+    EXPECT_EQ(t.screen.results[0],
+              (std::vector<std::string>{"Банк где хронились ваши капиталы ограбили",
+                                        "Бар обонкротился и был продан", "Врач скончался"}));
+    EXPECT_EQ(t.g.bank, 0);
+    EXPECT_FALSE(t.g.bar);
+    EXPECT_FALSE(t.g.vrach);
+    // The sale came before the books: the bar's income and upkeep are gone from the season.
+    EXPECT_EQ(t.g.dohod, 0);
+    t.season();
+    EXPECT_TRUE(t.screen.results[1].empty());
+    EXPECT_EQ(t.g.sluchaibanktext, "");
+    EXPECT_EQ(t.g.sluchaidelotext, "");
+    EXPECT_EQ(t.g.sluchaipersonaltext, "");
+}
+
+TEST(Career, Promotion) {
+    struct Case {
+        int16_t rank;
+        int16_t wait;
+        int items;  // how many of the six items, in property order, are owned
+        int16_t rankAfter;
+        int16_t waitAfter;
+        std::vector<Shown> shown;
+    };
+    const auto waiting = [](int left) {
+        return Shown{"Ждёмс", "Перерыв в избирательстве 4 года, вам осталось ждать: " +
+                                  std::to_string(left)};
+    };
+    const Shown limit{"Предел", "Вы уже ТОРВЕЛЬ"};
+    for (const Case& c : std::vector<Case>{
+             {0, 1, 6, 0, 1, {waiting(3)}},
+             {0, 4, 2, 0, 0, {{"Нет", "Нужно купить мотоцикл, машину и квартиру"}}},
+             {0, 4, 3, 1, 0, {{"Повышение", "Теперь вы барыга"}}},
+             {1, 4, 3, 2, 0, {{"Повышение", "Теперь вы валютчик"}}},
+             {2, 4, 4, 2, 0, {{"Нет", "Нужно купить мотоцикл, машину, квартиру, виллу и самолёт"}}},
+             {2, 4, 5, 3, 0, {{"Повышение", "Теперь вы перекупщик"}}},
+             {3, 4, 5, 4, 0, {{"Повышение", "Теперь вы предприниматель"}}},
+             {4,
+              4,
+              5,
+              4,
+              0,
+              {{"Нет", "Нужно купить мотоцикл, машину и квартиру, виллу, самолёт и замок"}}},
+             {4, 0, 6, 4, 0, {waiting(4)}},
+             {5, 4, 6, 5, 0, {limit}},
+             {5, 2, 6, 5, 2, {limit, waiting(2)}},
+         }) {
+        GameState g;
+        Recorder screen;
+        g.dolznost = c.rank;
+        g.ozidanie = c.wait;
+        g.birzday = 47;
+        bool GameState::*items[] = {&GameState::motocikl, &GameState::car, &GameState::home,
+                                    &GameState::willa,    &GameState::air, &GameState::castle};
+        for (int i = 0; i < c.items; ++i) g.*items[i] = true;
+        promote(g, screen);
+        EXPECT_EQ(g.dolznost, c.rankAfter) << c.rank << ' ' << c.wait << ' ' << c.items;
+        EXPECT_EQ(g.ozidanie, c.waitAfter) << c.rank << ' ' << c.wait << ' ' << c.items;
+        EXPECT_EQ(screen.messages, c.shown) << c.rank << ' ' << c.wait << ' ' << c.items;
+        EXPECT_EQ(g.pobeda, false) << "only a promotion into the top rank wins";
+        EXPECT_EQ(screen.changes, 1) << "the rank box is redrawn";
+    }
+}
+
+TEST(Career, TheTopRankWinsOnceTheFortuneIsThere) {
+    Game t;
+    t.hire("advokat");
+    for (const Asset& a : property()) t.own(a, 1000);
+    t.g.dolznost = 4;
+    t.g.birzday = 52;
+    promote(t.g, t.screen);
+    EXPECT_EQ(t.screen.messages, (std::vector<Shown>{{"Повышение", "Теперь вы ТОРВЕЛЬ"}}));
+    EXPECT_TRUE(t.g.pobeda);
+    EXPECT_EQ(t.g.dolznost, 5);
+    EXPECT_EQ(t.g.vozrastpobedi, 52);
+    EXPECT_EQ(statusName(t.g.dolznost), "Торвель");
+    t.screen.messages.clear();
+    t.g.nalichnie = 9000000;
+    t.season();
+    EXPECT_EQ(t.screen.gameOvers, 0);
+    t.g.nalichnie = 10000000;
+    t.season({}, true);
+    EXPECT_EQ(t.screen.gameOvers, 1);
+    EXPECT_EQ(t.screen.messages.front().title, "Конец");
+}
