@@ -72,6 +72,7 @@ public:
         benchmark::DoNotOptimize(lines.data());
     }
     torvel::GameOverChoice gameOver() override { return torvel::GameOverChoice::NewGame; }
+    bool newtablica(const torvel::Winner&, std::string&) override { return true; }
     void setClock(bool) override {}
     void closeTradeWindows() override {}
     void quit() override {}

@@ -34,7 +34,9 @@ public:
     int gameOvers = 0;
     GameOverChoice choice = GameOverChoice::NewGame;
     int quits = 0;
-    std::vector<bool> clock;  // every switch of the play clock
+    std::vector<Winner> winners;  // every entry into the high-score table
+    std::string scoreFailure;     // when set, the entry fails with this reason
+    std::vector<bool> clock;      // every switch of the play clock
     int tradeWindowsClosed = 0;
     int changes = 0;
 
@@ -58,6 +60,11 @@ public:
     GameOverChoice gameOver() override {
         ++gameOvers;
         return choice;
+    }
+    bool newtablica(const Winner& w, std::string& why) override {
+        winners.push_back(w);
+        why = scoreFailure;
+        return scoreFailure.empty();
     }
     void setClock(bool running) override { clock.push_back(running); }
     void closeTradeWindows() override { ++tradeWindowsClosed; }

@@ -7,8 +7,14 @@ bool endgame(GameState& g, Screen& screen) {
     if (!g.pobeda || g.all < kWinningWealth) return false;
     screen.message("Конец", "Можете похлопать себя по плечу вы прошли игру до конца");
     screen.message("Шлите", "Присылайте свои пожелания по E-mail'у torvel@example.org");
-    screen.message("Таблица рекордов", "Ваши данные занесены в таблицу рекордов");
-    // The high-score entry comes with the high-score table.
+    // The player hears of the entry only once it is on disk.
+    std::string why;
+    if (screen.newtablica({g.name, g.vozrastpobedi, g.birzday, g.nalichnie, g.sloznost}, why))
+        screen.message("Таблица рекордов", "Ваши данные занесены в таблицу рекордов");
+    else
+        screen.message("Таблица рекордов",
+                       "Ваши данные не удалось занести в таблицу рекордов: " + why,
+                       Icon::Exclamation);
     return true;
 }
 

@@ -7,6 +7,7 @@
 
 #include "fate/gameoverwindow.h"
 #include "game/smallwindows.h"
+#include "persistence/gamefiles.h"
 
 namespace torvel {
 
@@ -52,6 +53,10 @@ GameOverChoice QtScreen::gameOver() {
     dialog.exec();
     if (dialog.choice() == GameOverChoice::NewGame && main_) main_->show();
     return dialog.choice();
+}
+
+bool QtScreen::newtablica(const Winner& w, std::string& why) {
+    return enterHighScore(w, scoreDirectory(), why);
 }
 
 void QtScreen::quit() {

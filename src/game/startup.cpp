@@ -1,6 +1,7 @@
 // Start-up: the first questions, the starting values, the first prices and share prices.
 #include "game/startup.h"
 
+#include "core/cp1251.h"
 #include "core/display.h"
 #include "core/numbers.h"
 #include "exchange/shares.h"
@@ -11,8 +12,16 @@ namespace torvel {
 
 namespace {
 
+constexpr const char* kNameRefused =
+    "В имени есть знаки, которые нельзя записать в файл игры. Введите другое имя";
+
 void askPlayer(GameState& g, Screen& screen) {
     g.name = screen.input("Введите имя", "Имя", "");
+    // The name goes into every save and high-score file: it must fit one line of them.
+    while (!fitsOneLine(g.name)) {
+        screen.message("Имя", kNameRefused, Icon::Exclamation);
+        g.name = screen.input("Введите имя", "Имя", "");
+    }
     g.vozrasttext = screen.input("Сколько вам лет?", "Возраст", "18");
     if (g.vozrasttext.empty()) g.vozrasttext = "18";
     // Text that is no 16-bit whole number counts as the default age.

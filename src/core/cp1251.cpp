@@ -1,0 +1,106 @@
+// Windows-1251 by a table of its upper half; the lower half is ASCII.
+#include "core/cp1251.h"
+
+#include <array>
+#include <cstdint>
+
+namespace torvel {
+
+namespace {
+
+// The characters of bytes 0x80..0xFF; 0 marks 0x98, which has none.
+constexpr std::array<char16_t, 128> kUpper = {{
+    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, 0x20AC, 0x2030, 0x0409, 0x2039,
+    0x040A, 0x040C, 0x040B, 0x040F, 0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x0000, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F, 0x00A0, 0x040E, 0x045E, 0x0408,
+    0x00A4, 0x0490, 0x00A6, 0x00A7, 0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407,
+    0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7, 0x0451, 0x2116, 0x0454, 0x00BB,
+    0x0458, 0x0405, 0x0455, 0x0457, 0x0410, 0x0411, 0x0412, 0x0413, 0x0414, 0x0415, 0x0416, 0x0417,
+    0x0418, 0x0419, 0x041A, 0x041B, 0x041C, 0x041D, 0x041E, 0x041F, 0x0420, 0x0421, 0x0422, 0x0423,
+    0x0424, 0x0425, 0x0426, 0x0427, 0x0428, 0x0429, 0x042A, 0x042B, 0x042C, 0x042D, 0x042E, 0x042F,
+    0x0430, 0x0431, 0x0432, 0x0433, 0x0434, 0x0435, 0x0436, 0x0437, 0x0438, 0x0439, 0x043A, 0x043B,
+    0x043C, 0x043D, 0x043E, 0x043F, 0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447,
+    0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,
+}};
+
+void appendUtf8(std::string& out, uint32_t cp) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// The next code point of UTF-8 text; false on a malformed sequence.
+bool nextCodePoint(std::string_view s, size_t& i, uint32_t& cp) {
+    const auto byte = [&](size_t k) { return static_cast<uint8_t>(s[k]); };
+    const uint8_t b = byte(i);
+    int extra = 0;
+    if (b < 0x80) {
+        cp = b;
+    } else if ((b & 0xE0) == 0xC0) {
+        cp = b & 0x1F, extra = 1;
+    } else if ((b & 0xF0) == 0xE0) {
+        cp = b & 0x0F, extra = 2;
+    } else if ((b & 0xF8) == 0xF0) {
+        cp = b & 0x07, extra = 3;
+    } else {
+        return false;
+    }
+    if (i + static_cast<size_t>(extra) >= s.size()) return false;
+    for (int k = 1; k <= extra; ++k) {
+        const uint8_t c = byte(i + static_cast<size_t>(k));
+        if ((c & 0xC0) != 0x80) return false;
+        cp = (cp << 6) | (c & 0x3F);
+    }
+    i += static_cast<size_t>(extra) + 1;
+    constexpr uint32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
+    return cp >= kLeast[extra];  // an overlong form is no character
+}
+
+}  // namespace
+
+std::optional<std::string> toCp1251(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    for (size_t i = 0; i < utf8.size();) {
+        uint32_t cp = 0;
+        if (!nextCodePoint(utf8, i, cp)) return std::nullopt;
+        if (cp < 0x80) {
+            out += static_cast<char>(cp);
+            continue;
+        }
+        size_t k = 0;
+        while (k < kUpper.size() && (kUpper[k] == 0 || kUpper[k] != cp)) ++k;
+        if (k == kUpper.size()) return std::nullopt;
+        out += static_cast<char>(0x80 + k);
+    }
+    return out;
+}
+
+std::optional<std::string> fromCp1251(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size() * 2);
+    for (char c : bytes) {
+        const auto b = static_cast<uint8_t>(c);
+        if (b < 0x80) {
+            out += c;
+            continue;
+        }
+        const char16_t cp = kUpper[b - 0x80];
+        if (cp == 0) return std::nullopt;
+        appendUtf8(out, cp);
+    }
+    return out;
+}
+
+bool fitsOneLine(std::string_view utf8) {
+    return utf8.find_first_of("\r\n") == std::string_view::npos && toCp1251(utf8).has_value();
+}
+
+}  // namespace torvel

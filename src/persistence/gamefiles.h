@@ -1,0 +1,31 @@
+// The game's files on disk: saves and the high-score table, each written whole or not at all.
+#pragma once
+
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "core/gamestate.h"
+#include "persistence/highscores.h"
+#include "ui/screen.h"
+
+namespace torvel {
+
+inline constexpr const char* kSaveExtension = ".zvk";
+
+// "dngsavegame": writes the game to `path` (the extension included). Empty on success,
+// otherwise the reason; the file on disk is then as it was.
+QString saveGameFile(const GameState& g, const QString& path);
+// "dngloadgame": empty on success, otherwise the reason; the game is then untouched.
+QString loadGameFile(GameState& g, Screen& screen, const QString& path);
+
+// Where the high-score files live: beside the program when the table is already there or the
+// directory is writable, otherwise in the player's own data directory.
+QString scoreDirectory();
+// "newtablica": the next record and the count, each written whole. A record file is never
+// overwritten: a lost or stale count is rebuilt from the records there.
+bool enterHighScore(const Winner& w, const QString& dir, std::string& why);
+// The ten best sound records of the directory; reads only.
+std::vector<ScoreRecord> readHighScores(const QString& dir);
+
+}  // namespace torvel

@@ -1,0 +1,62 @@
+// Number, flag and text lines.
+#include "persistence/lines.h"
+
+namespace torvel {
+
+std::string numberLine(int64_t v) {
+    return (v < 0 ? "-" : " ") + std::to_string(v < 0 ? -v : v) + " ";
+}
+
+std::vector<std::string_view> splitLines(std::string_view bytes) {
+    std::vector<std::string_view> lines;
+    size_t start = 0;
+    while (start < bytes.size()) {
+        size_t end = bytes.find('\n', start);
+        const bool last = end == std::string_view::npos;
+        if (last) end = bytes.size();
+        std::string_view line = bytes.substr(start, end - start);
+        if (!last && !line.empty() && line.back() == '\r') line.remove_suffix(1);
+        lines.push_back(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::string joinLines(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& l : lines) {
+        out += l;
+        out += "\r\n";
+    }
+    return out;
+}
+
+std::optional<int64_t> parseNumber(std::string_view line, int64_t lo, int64_t hi) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!line.empty() && blank(line.front())) line.remove_prefix(1);
+    while (!line.empty() && (blank(line.back()) || line.back() == '\r')) line.remove_suffix(1);
+    bool negative = false;
+    if (!line.empty() && (line.front() == '-' || line.front() == '+')) {
+        negative = line.front() == '-';
+        line.remove_prefix(1);
+    }
+    if (line.empty()) return std::nullopt;
+    int64_t v = 0;
+    for (char c : line) {
+        if (c < '0' || c > '9') return std::nullopt;
+        v = v * 10 + (c - '0');
+        if (v > int64_t{1} << 40) return std::nullopt;  // far past every field's limit
+    }
+    if (negative) v = -v;
+    if (v < lo || v > hi) return std::nullopt;
+    return v;
+}
+
+std::optional<bool> parseFlag(std::string_view line) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line == "True") return true;
+    if (line == "False") return false;
+    return std::nullopt;
+}
+
+}  // namespace torvel
