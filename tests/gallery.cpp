@@ -10,6 +10,8 @@
 #include "game/smallwindows.h"
 #include "game/startup.h"
 #include "market/assets.h"
+#include "persistence/savewindow.h"
+#include "persistence/scorewindow.h"
 #include "window_support.h"
 
 using namespace torvel;
@@ -68,6 +70,18 @@ int main(int argc, char** argv) {
     g.zdorovie = -5;
     HealthDialog ill(g);
     save(&ill, dir, "health_ill");
+    g.savemode = true;
+    g.loadmode = false;
+    SaveGameDialog saving(g, screen, QDir::homePath());
+    save(&saving, dir, "save");
+    g.savemode = false;
+    g.loadmode = true;
+    SaveGameDialog loading(g, screen, QDir::homePath());
+    save(&loading, dir, "load");
+    ScoreTableDialog table({{396, "Кузьма Заречный", 50, 60, 10250000, "Трудно"},
+                            {354, "Вася Пупкин", 35, 40, 12000000, "Средне"},
+                            {177, "Игрок", 44, 52, 10000001, "Легко"}});
+    save(&table, dir, "table");
     GameOverDialog over;
     save(&over, dir, "gameover");
     AboutDialog about;

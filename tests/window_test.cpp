@@ -3,11 +3,16 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "core/display.h"
@@ -18,6 +23,8 @@
 #include "game/smallwindows.h"
 #include "game/startup.h"
 #include "market/assets.h"
+#include "persistence/savewindow.h"
+#include "persistence/scorewindow.h"
 #include "recorder.h"
 #include "window_support.h"
 
@@ -376,4 +383,116 @@ TEST_F(Fixture, DoctorAndLawyerButtonsAct) {
         EXPECT_FALSE(b->toolTip().isEmpty()) << name;
         EXPECT_NE(b->focusPolicy() & Qt::TabFocus, 0) << name;
     }
+}
+
+TEST_F(Fixture, SaveWindowSavesAndLoadsInItsTwoModes) {
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir("папка");
+    g.nalichnie = 1000000;
+    hireService(g, screen, service("advokat"));
+    const int32_t cash = g.nalichnie;
+
+    g.savemode = true;
+    g.loadmode = false;
+    SaveGameDialog save(g, screen, dir.path());
+    save.show();
+    EXPECT_EQ(save.windowTitle(), "Соранить игру");
+    EXPECT_TRUE(find<QLabel>(&save, "Label1")->isVisible());
+    EXPECT_FALSE(find<QLabel>(&save, "Label2")->isVisible());
+    EXPECT_FALSE(find(&save, "cmdload")->isVisible());
+    auto* name = find<QLineEdit>(&save, "txtsavegame");
+    EXPECT_FALSE(name->isReadOnly());
+    click(&save, "cmdsave");
+    EXPECT_EQ(screen.messages.back(), (Shown{"Нет имени", "Введите имя записываемой игры"}));
+    name->setText("моя игра.zvk");
+    QTest::keyClick(name, Qt::Key_Return);
+    EXPECT_EQ(save.result(), QDialog::Accepted);
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("моя игра.zvk"))) << "no second extension";
+    EXPECT_EQ(g.savefile, ss(dir.filePath("моя игра")));
+
+    // Another game in memory, then the saved one loaded back.
+    hireService(g, screen, service("vrach"));
+    dismissService(g, screen, service("advokat"));
+    g.nalichnie = 5;
+    g.savemode = false;
+    g.loadmode = true;
+    SaveGameDialog load(g, screen, dir.path());
+    load.show();
+    EXPECT_FALSE(find<QLabel>(&load, "Label1")->isVisible());
+    EXPECT_TRUE(find<QLabel>(&load, "Label2")->isVisible());
+    EXPECT_FALSE(find(&load, "cmdsave")->isVisible());
+    EXPECT_TRUE(find<QLineEdit>(&load, "txtsavegame")->isReadOnly());
+    find<QLineEdit>(&load, "txtsavegame")->clear();
+    click(&load, "cmdload");
+    EXPECT_EQ(screen.messages.back(),
+              (Shown{"Выберите имя игры", "Выберите имя ранее записанной игры из списка"}));
+    auto* files = find<QListWidget>(&load, "filesave");
+    ASSERT_EQ(files->count(), 1);
+    files->setCurrentRow(-1);
+    files->setFocus();
+    QTest::keyClick(files, Qt::Key_Down);
+    EXPECT_EQ(find<QLineEdit>(&load, "txtsavegame")->text(), "моя игра.zvk");
+    click(&load, "cmdload");
+    EXPECT_EQ(load.result(), QDialog::Accepted);
+    EXPECT_EQ(g.nalichnie, cash);
+    EXPECT_EQ(text(main.get(), "txtnalichnie"), QString::number(cash));
+    EXPECT_TRUE(find(main.get(), "cmdup")->isVisible());
+    EXPECT_FALSE(find(main.get(), "cmdzdorovie")->isVisible()) << "the doctor was not in the file";
+}
+
+TEST_F(Fixture, SaveWindowBrowsesAndLeavesWithoutSaving) {
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir("папка");
+    g.savemode = true;
+    g.loadmode = false;
+    SaveGameDialog d(g, screen, dir.path());
+    d.show();
+    EXPECT_GT(find<QComboBox>(&d, "disksave")->count(), 0);
+    auto* dirs = find<QListWidget>(&d, "Dirsave");
+    const auto found = dirs->findItems("папка", Qt::MatchEndsWith);
+    ASSERT_EQ(found.size(), 1);
+    dirs->setCurrentItem(found[0]);
+    QTest::keyClick(dirs, Qt::Key_Return);
+    EXPECT_EQ(d.directory(), dir.filePath("папка"));
+    EXPECT_TRUE(d.isVisible()) << "Enter on a directory saves nothing";
+    EXPECT_TRUE(QDir(dir.filePath("папка")).entryList(QDir::Files).isEmpty());
+    click(&d, "cmdexit");
+    EXPECT_EQ(d.result(), QDialog::Rejected);
+    EXPECT_FALSE(g.savemode);
+    EXPECT_TRUE(g.loadmode);
+}
+
+TEST_F(Fixture, SaveWindowSaysWhyASaveFailed) {
+    QTemporaryDir dir;
+    g.savemode = true;
+    g.loadmode = false;
+    SaveGameDialog d(g, screen, dir.path());
+    d.show();
+    for (const char* bad : {"нет/такого", ".."}) {
+        auto* name = find<QLineEdit>(&d, "txtsavegame");
+        name->setText(bad);
+        click(&d, "cmdsave");
+        EXPECT_TRUE(d.isVisible()) << bad;
+        EXPECT_EQ(screen.messages.back().title, "Игра не сохранена") << bad;
+    }
+}
+
+TEST_F(Fixture, HighScoreTableShowsTenPlaces) {
+    std::vector<ScoreRecord> best = {{396, "Кузьма", 50, 60, 0, "Трудно"},
+                                     {354, "Вася", 35, 40, 10000000, "Средне"}};
+    ScoreTableDialog d(best);
+    d.show();
+    EXPECT_EQ(d.windowTitle(), "Таблица рекордов");
+    EXPECT_EQ(find<QLabel>(&d, "lo_0")->text(), "Кузьма");
+    EXPECT_EQ(find<QLabel>(&d, "lp_0")->text(), "396");
+    EXPECT_EQ(find<QLabel>(&d, "lg_1")->text(), "40");
+    EXPECT_EQ(find<QLabel>(&d, "lb_1")->text(), "35");
+    EXPECT_EQ(find<QLabel>(&d, "ln_1")->text(), "10000000");
+    EXPECT_EQ(find<QLabel>(&d, "ls_1")->text(), "Средне");
+    EXPECT_EQ(find<QLabel>(&d, "Label3_9")->text(), "10");
+    EXPECT_EQ(find<QLabel>(&d, "lo_2")->text(), "");
+    EXPECT_EQ(d.findChild<QWidget*>("Label2")->accessibleName(),
+              "прошёл игру:      стал торвелем:     Наличные:           игры:            очков:");
+    QTest::keyClick(&d, Qt::Key_Return);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
 }

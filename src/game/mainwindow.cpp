@@ -19,6 +19,9 @@
 #include "game/smallwindows.h"
 #include "game/startup.h"
 #include "market/marketwindow.h"
+#include "persistence/gamefiles.h"
+#include "persistence/savewindow.h"
+#include "persistence/scorewindow.h"
 
 namespace torvel {
 
@@ -172,6 +175,9 @@ void Dengor::build() {
     connect(zdorovie, &QPushButton::clicked, this, &Dengor::cmdzdorovie_Click);
     connect(hospital, &QPushButton::clicked, this, &Dengor::cmdhospital_Click);
     connect(up, &QPushButton::clicked, this, &Dengor::cmdup_Click);
+    connect(save, &QPushButton::clicked, this, &Dengor::cmdsave_Click);
+    connect(load, &QPushButton::clicked, this, &Dengor::cmdload_Click);
+    connect(tablica, &QPushButton::clicked, this, &Dengor::cmdtablica_Click);
 }
 
 void Dengor::refresh() {
@@ -231,6 +237,25 @@ void Dengor::cmdzdorovie_Click() {
 }
 void Dengor::cmdhospital_Click() { hospitalCourse(g_, screen_); }
 void Dengor::cmdup_Click() { promote(g_, screen_); }
+
+void Dengor::cmdsave_Click() {
+    g_.savemode = true;
+    g_.loadmode = false;
+    SaveGameDialog dialog(g_, screen_, QDir::currentPath(), this);
+    dialog.exec();
+}
+
+void Dengor::cmdload_Click() {
+    g_.loadmode = true;
+    g_.savemode = false;
+    SaveGameDialog dialog(g_, screen_, QDir::currentPath(), this);
+    dialog.exec();
+}
+
+void Dengor::cmdtablica_Click() {
+    ScoreTableDialog dialog(readHighScores(scoreDirectory()), this);
+    dialog.exec();
+}
 
 void Dengor::cmdabout_Click() {
     auto* about = new AboutDialog(this);

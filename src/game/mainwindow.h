@@ -42,6 +42,9 @@ public slots:
     void cmdzdorovie_Click();
     void cmdhospital_Click();
     void cmdup_Click();
+    void cmdsave_Click();
+    void cmdload_Click();
+    void cmdtablica_Click();
     // One second of the play clock.
     void tick();
 

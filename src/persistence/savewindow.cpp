@@ -1,0 +1,238 @@
+// The save and load window: lists of this desktop's volumes, directories and saved games.
+#include "persistence/savewindow.h"
+
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QStorageInfo>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "core/display.h"
+#include "persistence/gamefiles.h"
+#include "ui/widgets.h"
+
+namespace torvel {
+
+namespace {
+
+constexpr int kPathRole = Qt::UserRole;
+
+}  // namespace
+
+SaveGameDialog::SaveGameDialog(GameState& g, Screen& screen, const QString& start, QWidget* parent)
+    : QDialog(parent), g_(g), screen_(screen), dir_(QDir(start).absolutePath()) {
+    setObjectName("savegame");
+    setWindowTitle("Соранить игру");
+    setModal(true);
+
+    disksave_ = new QComboBox(this);
+    disksave_->setObjectName("disksave");
+    disksave_->setAccessibleName("Диск");
+    path_ = new QLabel(this);
+    path_->setObjectName("lblpath");
+    path_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    dirsave_ = new QListWidget(this);
+    dirsave_->setObjectName("Dirsave");
+    dirsave_->setAccessibleName("Каталоги");
+    dirsave_->setIconSize(QSize(16, 16));
+    filesave_ = new QListWidget(this);
+    filesave_->setObjectName("filesave");
+    filesave_->setAccessibleName("Сохранённые игры");
+    txtsavegame_ = new QLineEdit(this);
+    txtsavegame_->setObjectName("txtsavegame");
+    txtsavegame_->setAccessibleName("Имя файла");
+    auto* label1 = new QLabel("Введите имя файла:", this);
+    label1->setObjectName("Label1");
+    auto* label2 = new QLabel("Выбирете файл игры из списка:", this);
+    label2->setObjectName("Label2");
+    for (QLabel* l : {label1, label2}) l->setBuddy(txtsavegame_);
+    auto* save = makeButton(this, "cmdsave", "Сохранить");
+    auto* load = makeButton(this, "cmdload", "Загрузить");
+    auto* exit = makeButton(this, "cmdexit", "Выйти");
+    save->setToolTip("Записать игру в выбранный каталог");
+    load->setToolTip("Загрузить выбранную игру");
+    exit->setToolTip("Закрыть окно, ничего не записывая");
+    dirsave_->setToolTip("Enter или двойной щелчок открывает каталог");
+
+    auto* lists = new QGridLayout;
+    auto* drives = new QLabel("Диск:", this);
+    drives->setBuddy(disksave_);
+    auto* dirs = new QLabel("Каталоги:", this);
+    dirs->setBuddy(dirsave_);
+    auto* files = new QLabel("Игры (*.zvk):", this);
+    files->setBuddy(filesave_);
+    lists->addWidget(drives, 0, 0);
+    lists->addWidget(disksave_, 1, 0);
+    lists->addWidget(path_, 2, 0, 1, 2);
+    lists->addWidget(dirs, 3, 0);
+    lists->addWidget(files, 3, 1);
+    lists->addWidget(dirsave_, 4, 0);
+    lists->addWidget(filesave_, 4, 1);
+    lists->setColumnStretch(0, 1);
+    lists->setColumnStretch(1, 1);
+
+    auto* name = new QVBoxLayout;
+    name->addWidget(label1);
+    name->addWidget(label2);
+    name->addWidget(txtsavegame_);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* b : {save, load, exit}) buttons->addWidget(b);
+
+    auto* lay = new QVBoxLayout(this);
+    lay->addLayout(lists, 1);
+    lay->addLayout(name);
+    lay->addLayout(buttons);
+    resize(560, 420);
+
+    // Form_Load: the mode decides what shows.
+    const bool saving = g_.savemode;
+    save->setVisible(saving);
+    load->setVisible(!saving && g_.loadmode);
+    label1->setVisible(saving);
+    label2->setVisible(!saving);
+    txtsavegame_->setReadOnly(!saving);
+    (saving ? save : load)->setDefault(true);
+
+    connect(save, &QPushButton::clicked, this, &SaveGameDialog::cmdsave_Click);
+    connect(load, &QPushButton::clicked, this, &SaveGameDialog::cmdload_Click);
+    connect(exit, &QPushButton::clicked, this, &SaveGameDialog::cmdexit_Click);
+    connect(disksave_, &QComboBox::activated, this,
+            [this](int i) { openDirectory(disksave_->itemData(i).toString()); });
+    connect(dirsave_, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { openDirectory(item->data(kPathRole).toString()); });
+    connect(filesave_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
+        // In save mode the player types the name; a click in the list changes nothing.
+        if (item && !g_.savemode) txtsavegame_->setText(item->text());
+    });
+    dirsave_->installEventFilter(this);
+
+    fillDrives();
+    openDirectory(dir_);
+    (saving ? static_cast<QWidget*>(txtsavegame_) : filesave_)->setFocus();
+}
+
+void SaveGameDialog::fillDrives() {
+    disksave_->clear();
+    const QString mine = QStorageInfo(dir_).rootPath();
+    for (const QStorageInfo& v : QStorageInfo::mountedVolumes()) {
+        if (!v.isValid() || !v.isReady()) continue;
+        const QString label = v.displayName() == v.rootPath()
+                                  ? v.rootPath()
+                                  : v.rootPath() + "  (" + v.displayName() + ")";
+        disksave_->addItem(label, v.rootPath());
+        if (v.rootPath() == mine) disksave_->setCurrentIndex(disksave_->count() - 1);
+    }
+}
+
+void SaveGameDialog::openDirectory(const QString& path) {
+    QDir d(path);
+    // A volume or directory that cannot be read leaves the lists as they were.
+    if (!d.exists() || !d.isReadable()) return;
+    dir_ = d.absolutePath();
+    path_->setText(QDir::toNativeSeparators(dir_));
+    fillDirectories();
+    fillFiles();
+}
+
+void SaveGameDialog::fillDirectories() {
+    dirsave_->clear();
+    const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon closed = style()->standardIcon(QStyle::SP_DirIcon);
+    // The way down from the root, then the directories below the current one, indented.
+    QStringList chain;
+    for (QDir d(dir_);;) {
+        chain.prepend(d.absolutePath());
+        if (d.isRoot() || !d.cdUp()) break;
+    }
+    int depth = 0;
+    for (const QString& p : chain) {
+        const QString name =
+            QDir(p).isRoot() ? QDir::toNativeSeparators(p) : QFileInfo(p).fileName();
+        auto* item = new QListWidgetItem(open, QString(depth * 2, ' ') + name, dirsave_);
+        item->setData(kPathRole, p);
+        ++depth;
+    }
+    dirsave_->setCurrentRow(dirsave_->count() - 1);
+    const QStringList below =
+        QDir(dir_).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QString& sub : below) {
+        auto* item = new QListWidgetItem(closed, QString(depth * 2, ' ') + sub, dirsave_);
+        item->setData(kPathRole, QDir(dir_).filePath(sub));
+    }
+}
+
+void SaveGameDialog::fillFiles() {
+    const QSignalBlocker quiet(filesave_);
+    filesave_->clear();
+    QDir d(dir_);
+    d.setNameFilters({"*.zvk"});
+    d.setFilter(QDir::Files);
+    d.setSorting(QDir::Name | QDir::IgnoreCase);
+    filesave_->addItems(d.entryList());
+}
+
+QString SaveGameDialog::pathOf(const QString& name) const {
+    if (name.contains('/') || name.contains(QChar(0)) || name == "." || name == "..") return {};
+    return QDir(dir_).filePath(name);
+}
+
+void SaveGameDialog::cmdsave_Click() {
+    const QString name = txtsavegame_->text();
+    if (name.isEmpty())
+        return screen_.message("Нет имени", "Введите имя записываемой игры", Icon::Critical);
+    QString base = pathOf(name);
+    if (base.isEmpty())
+        return screen_.message("Игра не сохранена", "«" + ss(name) + "» не может быть именем файла",
+                               Icon::Critical);
+    // A name typed with its extension does not get it twice.
+    if (base.endsWith(kSaveExtension, Qt::CaseInsensitive)) base.chop(4);
+    g_.savefile = ss(QDir::toNativeSeparators(base));
+    const QString file = base + kSaveExtension;
+    if (QString why = saveGameFile(g_, file); !why.isEmpty())
+        return screen_.message(
+            "Игра не сохранена",
+            "Не удалось записать «" + ss(QDir::toNativeSeparators(file)) + "»: " + ss(why),
+            Icon::Critical);
+    proverka(g_, screen_);
+    accept();
+}
+
+void SaveGameDialog::cmdload_Click() {
+    const QString name = txtsavegame_->text();
+    if (name.isEmpty())
+        return screen_.message("Выберите имя игры", "Выберите имя ранее записанной игры из списка",
+                               Icon::Critical);
+    const QString file = pathOf(name);
+    g_.loadfile = ss(QDir::toNativeSeparators(file));
+    if (QString why = file.isEmpty() ? "это не имя файла" : loadGameFile(g_, screen_, file);
+        !why.isEmpty())
+        return screen_.message("Игра не загружена",
+                               "Игра «" + ss(name) + "» не загружена: " + ss(why), Icon::Critical);
+    accept();
+}
+
+void SaveGameDialog::cmdexit_Click() { reject(); }
+
+void SaveGameDialog::reject() {
+    g_.savemode = false;
+    g_.loadmode = true;
+    QDialog::reject();
+}
+
+bool SaveGameDialog::eventFilter(QObject* watched, QEvent* event) {
+    // Enter in the directory list opens the directory and goes no further: it saves nothing.
+    if (watched == dirsave_ && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            if (QListWidgetItem* item = dirsave_->currentItem())
+                openDirectory(item->data(kPathRole).toString());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace torvel

@@ -1,0 +1,54 @@
+// "Соранить игру": one window for saving and for loading, with a drive, a directory and a file.
+#pragma once
+
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "core/gamestate.h"
+#include "ui/screen.h"
+
+namespace torvel {
+
+class SaveGameDialog : public QDialog {
+    Q_OBJECT
+public:
+    // Opens in the mode that `g.savemode` and `g.loadmode` say, in the directory `start`.
+    SaveGameDialog(GameState& g, Screen& screen, const QString& start = QDir::currentPath(),
+                   QWidget* parent = nullptr);
+
+    QString directory() const { return dir_; }
+    void openDirectory(const QString& path);
+
+public slots:
+    void cmdsave_Click();
+    void cmdload_Click();
+    void cmdexit_Click();
+    // "Выйти", Escape and the title bar's close alike: nothing saved or loaded.
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void fillDrives();
+    void fillDirectories();
+    void fillFiles();
+    // The typed name as a path in the chosen directory; empty when it names no file here.
+    QString pathOf(const QString& name) const;
+
+    GameState& g_;
+    Screen& screen_;
+    QString dir_;
+    QComboBox* disksave_;
+    QListWidget* dirsave_;
+    QListWidget* filesave_;
+    QLineEdit* txtsavegame_;
+    QLabel* path_;
+};
+
+}  // namespace torvel

@@ -1,0 +1,150 @@
+// Files on disk: saves written whole, loads refused whole, the high-score table never losing a
+// record.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "game/startup.h"
+#include "market/assets.h"
+#include "persistence/gamefiles.h"
+#include "persistence/savefile.h"
+#include "recorder.h"
+
+using namespace torvel;
+using namespace torvel::test;
+
+namespace {
+
+QByteArray contents(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void put(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+GameState started(const char* name) {
+    GameState g;
+    Recorder screen;
+    ScriptedRandom rng;
+    screen.answers = {name, "25"};
+    rng.addN(19, 0.5f);
+    formLoad(g, screen, rng);
+    return g;
+}
+
+QByteArray record(int score, const char* name) {
+    return QByteArray::number(score).prepend(' ') + " \r\n" + name +
+           "\r\n 30 \r\n 40 \r\n 1 \r\nLegko\r\n";
+}
+
+}  // namespace
+
+TEST(Files, SaveAndLoadThroughADirectory) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("игра.zvk");
+    GameState g = started("Первый");
+    g.nalichnie = 123456;
+    ASSERT_EQ(saveGameFile(g, path), QString());
+    g.nalichnie = 1;
+    ASSERT_EQ(saveGameFile(g, path), QString()) << "a second save replaces the first";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1) << "no temporary file is left";
+
+    GameState other = started("Второй");
+    Recorder screen;
+    ASSERT_EQ(loadGameFile(other, screen, path), QString());
+    EXPECT_EQ(other.name, "Первый");
+    EXPECT_EQ(other.nalichnie, 1);
+}
+
+TEST(Files, ASaveThatCannotBeMadeChangesNothing) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("старая.zvk");
+    const GameState g = started("Игрок");
+    ASSERT_EQ(saveGameFile(g, path), QString());
+    const QByteArray before = contents(path);
+
+    put(dir.filePath("файл"), "не каталог");
+    EXPECT_NE(saveGameFile(g, dir.filePath("файл/игра.zvk")), QString()) << "no such directory";
+    EXPECT_NE(saveGameFile(g, dir.filePath("нет/игра.zvk")), QString());
+
+    GameState bad = g;
+    bad.name = "Имя 😀";
+    EXPECT_NE(saveGameFile(bad, path), QString());
+    EXPECT_EQ(contents(path), before) << "the file on disk stays whole";
+}
+
+TEST(Files, ALoadThatFailsLeavesTheGameUntouched) {
+    QTemporaryDir dir;
+    GameState g = started("Игрок");
+    const GameState kept = g;
+    Recorder screen;
+    EXPECT_NE(loadGameFile(g, screen, dir.filePath("нет.zvk")), QString());
+    put(dir.filePath("пусто.zvk"), "");
+    EXPECT_EQ(loadGameFile(g, screen, dir.filePath("пусто.zvk")), "в файле 0 строк из 170");
+    put(dir.filePath("большой.zvk"), QByteArray(2 << 20, ' '));
+    EXPECT_NE(loadGameFile(g, screen, dir.filePath("большой.zvk")), QString());
+    EXPECT_NE(loadGameFile(g, screen, dir.path()), QString()) << "a directory is no save";
+    std::string a, b, why;
+    writeSave(g, a, why);
+    writeSave(kept, b, why);
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(screen.changes, 0);
+}
+
+TEST(Files, HighScoreEntriesNeverOverwriteARecord) {
+    struct Case {
+        const char* count;         // nullptr: no count file
+        std::vector<int> records;  // record files already there
+        int written;               // the number the new record takes
+    };
+    for (const Case& c : std::vector<Case>{
+             {nullptr, {}, 0},
+             {" 2 \r\n", {0, 1, 2}, 3},
+             {nullptr, {0, 1, 2}, 3},
+             {"сломан", {5}, 6},
+             {" 1 \r\n", {0, 1, 4}, 5},
+             {" 9 \r\n", {0}, 10},
+             {"-1 \r\n", {}, 0},
+         }) {
+        QTemporaryDir dir;
+        if (c.count) put(dir.filePath("data.dng"), c.count);
+        for (int n : c.records) put(dir.filePath(QString("data%1.dng").arg(n)), record(n, "Byl"));
+        std::string why;
+        ASSERT_TRUE(enterHighScore({"Новый", 35, 40, 10000000, 2}, dir.path(), why)) << why;
+        const QString written = dir.filePath(QString("data%1.dng").arg(c.written));
+        EXPECT_TRUE(contents(written).startsWith(" 354 \r\n")) << c.written;
+        EXPECT_EQ(contents(dir.filePath("data.dng")),
+                  QByteArray::number(c.written).prepend(' ') + " \r\n");
+        for (int n : c.records)
+            EXPECT_EQ(contents(dir.filePath(QString("data%1.dng").arg(n))), record(n, "Byl"));
+    }
+}
+
+TEST(Files, TheTableShowsTheBestTenSoundRecords) {
+    QTemporaryDir dir;
+    put(dir.filePath("data.dng"), " 12 \r\n");
+    for (int n = 0; n < 12; ++n)
+        put(dir.filePath(QString("data%1.dng").arg(n)), record(n, "Igrok"));
+    put(dir.filePath("data11.dng"), "сломан");
+    put(dir.filePath("data012.dng"), record(500, "Chuzhoi"));
+    const auto best = readHighScores(dir.path());
+    ASSERT_EQ(best.size(), 10u);
+    EXPECT_EQ(best.front().score, 10);
+    EXPECT_EQ(best.back().score, 1);
+    EXPECT_EQ(contents(dir.filePath("data11.dng")), "сломан") << "never rewritten";
+    EXPECT_TRUE(readHighScores(dir.filePath("нет")).empty());
+}
+
+TEST(Files, AnEntryThatCannotBeWrittenSaysSo) {
+    QTemporaryDir dir;
+    put(dir.filePath("файл"), "не каталог");
+    std::string why;
+    EXPECT_FALSE(enterHighScore({"Новый", 35, 40, 10000000, 2}, dir.filePath("файл"), why));
+    EXPECT_FALSE(why.empty());
+}
