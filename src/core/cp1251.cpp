@@ -75,7 +75,8 @@ std::optional<std::string> toCp1251(std::string_view utf8) {
             out += static_cast<char>(cp);
             continue;
         }
-        size_t k = 0;
+        // А..я stand in one run at 0xC0; the rest of the upper half is searched.
+        size_t k = cp >= 0x0410 && cp <= 0x044F ? cp - 0x0410 + 0x40 : 0;
         while (k < kUpper.size() && (kUpper[k] == 0 || kUpper[k] != cp)) ++k;
         if (k == kUpper.size()) return std::nullopt;
         out += static_cast<char>(0x80 + k);

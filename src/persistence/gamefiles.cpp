@@ -7,6 +7,14 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+#include <cstdio>
+#include <filesystem>
+#include <future>
 #include <optional>
 
 #include "persistence/savefile.h"
@@ -34,6 +42,42 @@ std::optional<std::string> readWhole(const QString& path, QString& why) {
         return std::nullopt;
     }
     return bytes.toStdString();
+}
+
+// The record files of a directory by number. Listing by name alone, without a look at each
+// file, keeps the table quick over thousands of records.
+std::vector<std::pair<int, std::filesystem::path>> recordFiles(const QString& dir) {
+    std::vector<std::pair<int, std::filesystem::path>> found;
+    std::error_code error;
+    std::filesystem::directory_iterator it(QFile::encodeName(dir).toStdString(), error), end;
+    for (; !error && it != end; it.increment(error))
+        if (auto n = recordNumber(it->path().filename().string()))
+            found.emplace_back(*n, it->path());
+    return found;
+}
+
+// A small file read whole straight from the system, which is what keeps the table quick over
+// thousands of records; nothing when it cannot be read or is larger than any record.
+std::optional<std::string> readSmall(const std::filesystem::path& path) {
+    char buffer[4096];
+    size_t n = 0;
+#ifdef Q_OS_UNIX
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    ::close(fd);
+    if (got < 0) return std::nullopt;
+    n = static_cast<size_t>(got);
+#else
+    std::FILE* f = std::fopen(path.string().c_str(), "rb");
+    if (!f) return std::nullopt;
+    n = std::fread(buffer, 1, sizeof buffer, f);
+    const bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed) return std::nullopt;
+#endif
+    if (n == sizeof buffer) return std::nullopt;
+    return std::string(buffer, n);
 }
 
 QString writeWhole(const QString& path, const std::string& bytes) {
@@ -84,9 +128,7 @@ bool enterHighScore(const Winner& w, const QString& dir, std::string& why) {
     QString unused;
     if (auto bytes = readWhole(countPath(dir), unused))
         if (auto n = readCount(*bytes)) last = *n;
-    const QStringList names = QDir(dir).entryList({"data*.dng"}, QDir::Files);
-    for (const QString& name : names)
-        if (auto n = recordNumber(name.toStdString())) last = std::max(last, *n);
+    for (const auto& [n, path] : recordFiles(dir)) last = std::max(last, n);
     if (last >= INT16_MAX) {
         why = "таблица рекордов заполнена";
         return false;
@@ -105,17 +147,22 @@ bool enterHighScore(const Winner& w, const QString& dir, std::string& why) {
 }
 
 std::vector<ScoreRecord> readHighScores(const QString& dir) {
-    std::vector<NumberedRecord> records;
-    const QStringList names = QDir(dir).entryList({"data*.dng"}, QDir::Files);
-    records.reserve(static_cast<size_t>(names.size()));
-    for (const QString& name : names) {
-        auto n = recordNumber(name.toStdString());
-        if (!n) continue;
-        QString why;
-        auto bytes = readWhole(recordPath(dir, *n), why);
-        if (!bytes) continue;
-        if (auto r = readRecord(*bytes)) records.push_back({*n, std::move(*r)});
-    }
+    const auto files = recordFiles(dir);
+    const auto readRange = [&files](size_t from, size_t to) {
+        std::vector<NumberedRecord> records;
+        for (size_t i = from; i < to; ++i)
+            if (auto bytes = readSmall(files[i].second))
+                if (auto r = readRecord(*bytes)) records.push_back({files[i].first, std::move(*r)});
+        return records;
+    };
+    // Thousands of small files read faster on two threads; the order is the table's own.
+    const size_t half = files.size() / 2;
+    auto second = std::async(files.size() > 256 ? std::launch::async : std::launch::deferred,
+                             readRange, half, files.size());
+    std::vector<NumberedRecord> records = readRange(0, half);
+    auto rest = second.get();
+    records.insert(records.end(), std::make_move_iterator(rest.begin()),
+                   std::make_move_iterator(rest.end()));
     return bestTen(std::move(records));
 }
 

@@ -16,8 +16,9 @@ namespace {
 constexpr const char* kDifficulties[] = {"Легко", "Средне", "Трудно"};
 
 std::optional<std::string> textLine(std::string_view line) {
+    // Whatever the code page decodes can be written back; only a stray CR breaks the line.
     auto v = fromCp1251(line);
-    if (!v || !fitsOneLine(*v)) return std::nullopt;
+    if (!v || v->find('\r') != std::string::npos) return std::nullopt;
     return v;
 }
 

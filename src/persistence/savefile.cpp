@@ -205,7 +205,7 @@ bool readSave(std::string_view bytes, GameState& loaded, std::string& why) {
                     ok = false;
                 break;
             case Kind::Text:
-                if (auto v = fromCp1251(text); v && fitsOneLine(*v))
+                if (auto v = fromCp1251(text); v && v->find('\r') == std::string::npos)
                     *static_cast<std::string*>(l.field) = *v;
                 else
                     ok = false;

@@ -1,0 +1,83 @@
+// Benchmarks of the game's files: a save, a load, and the high-score window over 10 000 records.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "game/startup.h"
+#include "persistence/gamefiles.h"
+#include "persistence/scorewindow.h"
+#include "ui/screen.h"
+
+namespace {
+
+class QuietScreen : public torvel::Screen {
+public:
+    void message(const std::string&, const std::string&, torvel::Icon) override {}
+    std::string input(const std::string&, const std::string&, const std::string& d) override {
+        return d;
+    }
+    int16_t chooseDifficulty(int16_t) override { return 2; }
+    void seasonResults(const std::vector<std::string>&) override {}
+    torvel::GameOverChoice gameOver() override { return torvel::GameOverChoice::NewGame; }
+    bool newtablica(const torvel::Winner&, std::string&) override { return true; }
+    void setClock(bool) override {}
+    void closeTradeWindows() override {}
+    void quit() override {}
+    void changed() override {}
+};
+
+torvel::GameState startedGame() {
+    torvel::GameState g;
+    QuietScreen screen;
+    torvel::StdRandom rng;
+    torvel::formLoad(g, screen, rng);
+    return g;
+}
+
+void BM_SaveGame(benchmark::State& state) {
+    QTemporaryDir dir;
+    const torvel::GameState g = startedGame();
+    const QString path = dir.filePath("игра.zvk");
+    for (auto _ : state) benchmark::DoNotOptimize(torvel::saveGameFile(g, path));
+}
+BENCHMARK(BM_SaveGame)->Unit(benchmark::kMillisecond);
+
+void BM_LoadGame(benchmark::State& state) {
+    QTemporaryDir dir;
+    torvel::GameState g = startedGame();
+    const QString path = dir.filePath("игра.zvk");
+    torvel::saveGameFile(g, path);
+    QuietScreen screen;
+    for (auto _ : state) benchmark::DoNotOptimize(torvel::loadGameFile(g, screen, path));
+}
+BENCHMARK(BM_LoadGame)->Unit(benchmark::kMillisecond);
+
+// The high-score window opened over 10 000 records: every file read, the best ten shown.
+void BM_HighScoreWindow(benchmark::State& state) {
+    QTemporaryDir dir;
+    for (int n = 0; n < 10000; ++n) {
+        QFile f(dir.filePath(QString("data%1.dng").arg(n)));
+        f.open(QIODevice::WriteOnly);
+        f.write(QByteArray(" ") + QByteArray::number(n % 997) +
+                " \r\nIgrok\r\n 40 \r\n 50 \r\n 10000000 \r\n\xD1\xF0\xE5\xE4\xED\xE5\r\n");
+    }
+    for (auto _ : state) {
+        torvel::ScoreTableDialog window(torvel::readHighScores(dir.path()));
+        window.show();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_HighScoreWindow)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds the file readers' fuzz targets with clang and runs each for RUNS inputs (default
+# 1000000), starting from the valid files in fuzz/seeds. Any crash, leak or broken round trip
+# stops it with the input that caused it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=${1:-1000000}
+bash scripts/setup.sh
+cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+  -DTORVEL_FUZZ=ON -DTORVEL_WERROR=ON >/dev/null
+cmake --build build/fuzz -j 2
+for target in save record; do
+  corpus=$(mktemp -d)
+  cp fuzz/seeds/$target/* "$corpus"/
+  echo "== ${target}_reader_fuzz, $runs inputs"
+  log=$(mktemp)
+  status=0
+  ASAN_OPTIONS=detect_leaks=1 ./build/fuzz/fuzz/${target}_reader_fuzz -runs="$runs" -max_len=4096 \
+    -print_final_stats=1 "$corpus" >"$log" 2>&1 || status=$?
+  if [ $status -ne 0 ]; then tail -40 "$log"; exit $status; fi
+  grep -E '^(Done|stat::number_of_executed_units)' "$log"
+  rm -rf "$corpus" "$log"
+done
