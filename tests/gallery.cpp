@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QStyleFactory>
 
+#include "casino/casinowindow.h"
 #include "fate/gameoverwindow.h"
 #include "fate/healthwindow.h"
 #include "game/mainwindow.h"
@@ -82,6 +83,16 @@ int main(int argc, char** argv) {
                             {354, "Вася Пупкин", 35, 40, 12000000, "Средне"},
                             {177, "Игрок", 44, 52, 10000001, "Легко"}});
     save(&table, dir, "table");
+    DoorDialog door(g, screen);
+    save(&door, dir, "door");
+    g.nalichnie = 1000000;
+    CasinoDialog casino(g, screen, rng, screen.bus);
+    casino.findChild<QPushButton*>("Command6")->click();
+    casino.findChild<QPushButton*>("Command1")->click();
+    casino.findChild<QPushButton*>("cmds3")->click();
+    casino.findChild<QPushButton*>("cmds8")->click();
+    casino.findChild<QPushButton*>("cmdgoloh")->click();
+    save(&casino, dir, "casino");
     GameOverDialog over;
     save(&over, dir, "gameover");
     AboutDialog about;

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "casino/casinowindow.h"
 #include "core/display.h"
 #include "exchange/shares.h"
 #include "fate/gameoverwindow.h"
@@ -495,4 +496,70 @@ TEST_F(Fixture, HighScoreTableShowsTenPlaces) {
               "прошёл игру:      стал торвелем:     Наличные:           игры:            очков:");
     QTest::keyClick(&d, Qt::Key_Return);
     EXPECT_EQ(d.result(), QDialog::Accepted);
+}
+
+TEST_F(Fixture, CasinoDoorTakesTheFeeOrSendsThePlayerAway) {
+    g.nalichnie = 500;
+    proverka(g, screen);
+    DoorDialog paid(g, screen);
+    paid.show();
+    EXPECT_EQ(paid.windowTitle(), "Вход в казино");
+    EXPECT_EQ(find<QLabel>(&paid, "Label1")->text(), "Заплатите за вход 500$");
+    click(&paid, "cmdpay");
+    EXPECT_TRUE(paid.goesIn());
+    EXPECT_EQ(text(main.get(), "txtnalichnie"), "0");
+
+    DoorDialog refused(g, screen);
+    refused.show();
+    click(&refused, "cmdohrana");
+    EXPECT_TRUE(refused.isVisible()) << "without guards the door stays open";
+    click(&refused, "cmdpay");
+    EXPECT_FALSE(refused.isVisible());
+    EXPECT_FALSE(refused.goesIn());
+    EXPECT_EQ(screen.messages,
+              (std::vector<Shown>{{"Нет", "У вас нет охраны"}, {"Нет", "У вас нет 500$"}}));
+}
+
+TEST_F(Fixture, CasinoChangesEveryChipBackHoweverItIsLeft) {
+    for (int way = 0; way < 3; ++way) {
+        g.nalichnie = 20000 + 35000;
+        CasinoDialog casino(g, screen, rng, screen.bus);
+        casino.show();
+        EXPECT_EQ(casino.windowTitle(), "Казино");
+        for (const char* face : {"picul1", "picnorm2", "picbad3"})
+            EXPECT_FALSE(find<QWidget>(&casino, face)->isVisible()) << face;
+        auto* buy5 = find(&casino, "Command1");
+        EXPECT_EQ(buy5->accessibleName(), "Купить 5 фишек за 20000$");
+        click(&casino, "Command1");
+        click(&casino, "Command2");
+        EXPECT_EQ(text(&casino, "txtnal"), "0");
+        EXPECT_EQ(text(main.get(), "txtnalichnie"), "0") << "the main window follows";
+        EXPECT_EQ(text(&casino, "txt5call"), "1");
+        EXPECT_EQ(text(&casino, "txt10cs"), "10");
+        EXPECT_EQ(text(&casino, "txtcall"), "15");
+        auto* seven = find(&casino, "cmds7");
+        EXPECT_EQ(seven->accessibleName(), "Ставка на 7");
+        click(&casino, "cmds7");
+        EXPECT_FALSE(seven->isVisible());
+        EXPECT_EQ(text(&casino, "txtcall"), "5");
+        if (way == 0) click(&casino, "cmdexit");
+        if (way == 1) QTest::keyClick(&casino, Qt::Key_Escape);
+        if (way == 2) casino.close();
+        EXPECT_FALSE(casino.isVisible());
+        EXPECT_EQ(g.nalichnie, 12500) << "way " << way;
+        EXPECT_EQ(text(main.get(), "txtnalichnie"), "12500");
+    }
+}
+
+TEST_F(Fixture, LohotronShowsItsFaces) {
+    g.nalichnie = 20000;
+    CasinoDialog casino(g, screen, rng, screen.bus);
+    casino.show();
+    click(&casino, "Command1");
+    click(&casino, "cmdgoloh");  // the steady draws give neutral faces: a win of 20 chips
+    for (const char* face : {"picnorm1", "picnorm2", "picnorm3"})
+        EXPECT_TRUE(find<QWidget>(&casino, face)->isVisible()) << face;
+    EXPECT_FALSE(find<QWidget>(&casino, "picul1")->isVisible());
+    EXPECT_EQ(text(&casino, "txtcall"), "20");
+    EXPECT_EQ(screen.messages.back(), (Shown{"Выигрыш", "Поздравляю, вы выиграли :-|"}));
 }

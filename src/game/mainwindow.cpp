@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "bank/bankwindow.h"
+#include "casino/casinowindow.h"
 #include "core/display.h"
 #include "exchange/exchangewindow.h"
 #include "fate/career.h"
@@ -111,7 +112,8 @@ void Dengor::build() {
     bold.setBold(true);
     endturn->setFont(bold);
     f2->addWidget(endturn);
-    f2->addWidget(button(frame2, "cmdkazino", "Казино", "Заведение для богатых"));
+    auto* kazino = button(frame2, "cmdkazino", "Казино", "Заведение для богатых");
+    f2->addWidget(kazino);
     auto* bankir = button(frame2, "cmdbankir", "Банк",
                           "Здесь вы можете взять ссуду или сдать деньги под проценеты");
     auto* buyshell =
@@ -178,6 +180,7 @@ void Dengor::build() {
     connect(save, &QPushButton::clicked, this, &Dengor::cmdsave_Click);
     connect(load, &QPushButton::clicked, this, &Dengor::cmdload_Click);
     connect(tablica, &QPushButton::clicked, this, &Dengor::cmdtablica_Click);
+    connect(kazino, &QPushButton::clicked, this, &Dengor::cmdkazino_Click);
 }
 
 void Dengor::refresh() {
@@ -255,6 +258,14 @@ void Dengor::cmdload_Click() {
 void Dengor::cmdtablica_Click() {
     ScoreTableDialog dialog(readHighScores(scoreDirectory()), this);
     dialog.exec();
+}
+
+void Dengor::cmdkazino_Click() {
+    DoorDialog door(g_, screen_, this);
+    door.exec();
+    if (!door.goesIn()) return;
+    CasinoDialog casino(g_, screen_, rng_, bus_, this);
+    casino.exec();
 }
 
 void Dengor::cmdabout_Click() {

@@ -45,6 +45,7 @@ public slots:
     void cmdsave_Click();
     void cmdload_Click();
     void cmdtablica_Click();
+    void cmdkazino_Click();
     // One second of the play clock.
     void tick();
 

@@ -1,0 +1,107 @@
+// Buying chips, breaking units, bets and the spin, and changing chips back.
+#include "casino/chips.h"
+
+#include "core/display.h"
+#include "core/numbers.h"
+
+namespace torvel {
+
+namespace {
+
+constexpr std::array<Denomination, kDenominations> kDenomination = {{
+    {5, 20000, "20000$"},
+    {10, 35000, "35000$"},
+    {30, 100000, "100000$"},
+    {50, 150000, "150000$"},
+    {60, 190000, "190000$"},
+    {100, 300000, "300000$"},
+}};
+
+struct Prize {
+    const char* text;
+    int tens;
+    int fives;
+};
+
+// By the number of bets placed, one to six.
+constexpr std::array<Prize, 6> kPrizes = {{
+    {"Поздравляю, такой выигрыш бывает только раз в жизни", 11, 0},
+    {"Поздравляю, так у нас играют редко", 8, 0},
+    {"Поздравляю, вы выиграли много денег", 7, 0},
+    {"Вы выиграли, удача благосклонна к вам", 7, 0},
+    {"Поздравляю, вы выиграли", 7, 1},
+    {"Поздравляю, выигрыш", 8, 0},
+}};
+
+}  // namespace
+
+const std::array<Denomination, kDenominations>& denominations() { return kDenomination; }
+
+int64_t Chips::fishki() const {
+    int64_t sum = 0;
+    for (int d = 0; d < kDenominations; ++d) sum += chipsOf(d);
+    return sum;
+}
+
+void buyChips(GameState& g, Screen& screen, Chips& c, int d) {
+    const int32_t price = kDenomination[static_cast<size_t>(d)].price;
+    if (g.nalichnie < price) return;
+    g.nalichnie -= price;
+    ++c.nabor[static_cast<size_t>(d)];
+    proverka(g, screen);
+}
+
+void tusovka(Chips& c) {
+    // Hundreds, sixties, fifties and thirties break whole; two fives make a ten.
+    for (int d = kDenominations - 1; d > k10; --d) {
+        auto& units = c.nabor[static_cast<size_t>(d)];
+        if (units < 1) continue;
+        --units;
+        c.nabor[k10] += kDenomination[static_cast<size_t>(d)].chips / 10;
+    }
+    if (c.nabor[k5] >= 2) {
+        c.nabor[k5] -= 2;
+        ++c.nabor[k10];
+    }
+}
+
+void placeBet(Screen& screen, Chips& c, int k) {
+    if (c.nabor[k10] == 0) {
+        tusovka(c);
+        screen.changed();
+    }
+    if (c.kolstavok > 5) return screen.message("Набор закончен", "Ставки больше не принимаются");
+    if (c.nabor[k10] < 1) return screen.message("Нет", "Нужно хотя бы 10 фишек");
+    --c.nabor[k10];
+    c.stavki[static_cast<size_t>(k)] = true;
+    ++c.kolstavok;
+    screen.changed();
+}
+
+void spin(Screen& screen, Random& rng, Chips& c) {
+    if (c.kolstavok < 1) {
+        screen.message("Ставки", "Сделайте свои ставки");
+        return screen.changed();
+    }
+    c.vipalo = roll(rng.next(), 12);
+    if (c.stavki[static_cast<size_t>(c.vipalo)]) {
+        const Prize& p = kPrizes[static_cast<size_t>(c.kolstavok - 1)];
+        screen.message("Выигрыш", p.text);
+        c.nabor[k10] += p.tens;
+        c.nabor[k5] += p.fives;
+    } else {
+        screen.message("Проигрыш", "К сожалению вы проиграли");
+    }
+    c.kolstavok = 0;
+    c.stavki.fill(false);
+    screen.changed();
+}
+
+void leaveCasino(GameState& g, Screen& screen, Chips& c) {
+    const int64_t back = c.fishki() * kChipValueOnLeaving;
+    g.nalichnie = addLong(g.nalichnie, back);
+    c = Chips{};
+    proverka(g, screen);
+}
+
+}  // namespace torvel

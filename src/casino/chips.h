@@ -1,0 +1,51 @@
+// The casino's chips and its number game. Money in hand is the player's cash itself, so the main
+// window follows every change; the chips live only while the casino is open.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "core/gamestate.h"
+#include "core/random.h"
+#include "ui/screen.h"
+
+namespace torvel {
+
+inline constexpr int kDenominations = 6;
+inline constexpr int32_t kChipValueOnLeaving = 2500;
+
+struct Denomination {
+    int chips;              // a unit holds this many chips
+    int32_t price;          // what a unit costs
+    const char* priceText;  // the label beside its "Купить"
+};
+// 5, 10, 30, 50, 60 and 100 chips.
+const std::array<Denomination, kDenominations>& denominations();
+inline constexpr int k5 = 0, k10 = 1;
+
+// The chip stock and the table of the number game. Counters are 64-bit: no purchase or prize
+// can wrap them.
+struct Chips {
+    std::array<int64_t, kDenominations> nabor{};  // units held, per denomination
+    std::array<bool, 13> stavki{};                // a bet lies on number k (1..12)
+    int16_t kolstavok = 0;
+    int16_t vipalo = 0;
+
+    int64_t chipsOf(int d) const {
+        return nabor[static_cast<size_t>(d)] * denominations()[static_cast<size_t>(d)].chips;
+    }
+    int64_t fishki() const;
+};
+
+// "Купить": one unit of denomination d, if the money is there; silently nothing otherwise.
+void buyChips(GameState& g, Screen& screen, Chips& c, int d);
+// Breaks larger units into units of 10, each step at most once.
+void tusovka(Chips& c);
+// A bet of 10 chips on number k (1..12).
+void placeBet(Screen& screen, Chips& c, int k);
+// "Крутить": the draw, the prize, the table cleared.
+void spin(Screen& screen, Random& rng, Chips& c);
+// "Обменять фишки и уйти": every chip back at 2500, the cash held at its limit.
+void leaveCasino(GameState& g, Screen& screen, Chips& c);
+
+}  // namespace torvel

@@ -1,0 +1,59 @@
+// The lohotron's play and its four winning combinations.
+#include "casino/lohotron.h"
+
+#include "core/numbers.h"
+
+namespace torvel {
+
+namespace {
+
+struct Win {
+    Reels faces;
+    const char* text;
+    int fives;
+};
+
+// Checked in this order; at most one can match. The legend's "55" and "50" are not what pays.
+constexpr std::array<Win, 4> kWins = {{
+    {{Face::Smiling, Face::Smiling, Face::Smiling}, "!!!Вы выиграли!!!:-)", 7},
+    {{Face::Neutral, Face::Neutral, Face::Neutral}, "Поздравляю, вы выиграли :-|", 4},
+    {{Face::Sad, Face::Sad, Face::Sad}, "Выигриш :-(", 1},
+    {{Face::Smiling, Face::Neutral, Face::Sad}, "JACKPOT :-) :-| :-(", 12},
+}};
+
+}  // namespace
+
+void tusovkaloh(Chips& c) {
+    // Every larger unit, a ten included, breaks whole into fives.
+    for (int d = kDenominations - 1; d > k5; --d) {
+        auto& units = c.nabor[static_cast<size_t>(d)];
+        if (units < 1) continue;
+        --units;
+        c.nabor[k5] += denominations()[static_cast<size_t>(d)].chips / 5;
+    }
+}
+
+void playLohotron(Screen& screen, Random& rng, Chips& c, Reels& reels) {
+    if (c.nabor[k5] < 2) {
+        tusovkaloh(c);
+        screen.changed();
+    }
+    if (c.nabor[k5] < 1) {
+        screen.message("Нет", "Нет фишек");
+        return screen.changed();
+    }
+    --c.nabor[k5];
+    for (Face& f : reels) {
+        c.vipalo = roll(rng.next(), 2);
+        f = static_cast<Face>(c.vipalo);
+    }
+    for (const Win& w : kWins) {
+        if (w.faces != reels) continue;
+        screen.message("Выигрыш", w.text);
+        c.nabor[k5] += w.fives;
+        break;
+    }
+    screen.changed();
+}
+
+}  // namespace torvel

@@ -1,0 +1,20 @@
+// The lohotron: three reels of three faces, 5 chips a play.
+#pragma once
+
+#include <array>
+
+#include "casino/chips.h"
+#include "core/random.h"
+#include "ui/screen.h"
+
+namespace torvel {
+
+enum class Face : int8_t { None = -1, Smiling = 0, Neutral = 1, Sad = 2 };
+using Reels = std::array<Face, 3>;
+
+// Breaks larger units into units of 5, each step at most once.
+void tusovkaloh(Chips& c);
+// One play; the reels keep their faces when there are no chips to play.
+void playLohotron(Screen& screen, Random& rng, Chips& c, Reels& reels);
+
+}  // namespace torvel
