@@ -46,30 +46,26 @@ TEST(Numbers, RollTakesTheEndValuesHalfAsOften) {
     EXPECT_EQ(roll(0.46f, 150), 69);
 }
 
-TEST(Numbers, ParsesOnlyWhole16BitNumbers) {
+TEST(Numbers, ParsesWholeNumbersOfAnyLength) {
     struct Case {
         const char* text;
-        bool ok;
-        int16_t value;
+        std::optional<int64_t> value;
     };
-    for (Case c : {Case{"18", true, 18},
-                   {" 42 ", true, 42},
-                   {"-3", true, -3},
-                   {"+7", true, 7},
-                   {"32767", true, 32767},
-                   {"32768", false, 0},
-                   {"-32769", false, 0},
-                   {"12a", false, 0},
-                   {"1.5", false, 0},
-                   {"", false, 0},
-                   {"-", false, 0},
-                   {"99999999999999999999", false, 0},
-                   {"восемнадцать", false, 0}}) {
-        int16_t v = 0;
-        EXPECT_EQ(parseInt16(c.text, v), c.ok) << c.text;
-        if (c.ok) {
-            EXPECT_EQ(v, c.value) << c.text;
-        }
+    for (Case c : {Case{"18", 18},
+                   {" 42 ", 42},
+                   {"-3", -3},
+                   {"+7", 7},
+                   {"32768", 32768},
+                   {"0000014", 14},
+                   {"-70000", -70000},
+                   {"99999999999999999999", 1'000'000'000'000'000},
+                   {"12a", std::nullopt},
+                   {"1.5", std::nullopt},
+                   {"", std::nullopt},
+                   {"-", std::nullopt},
+                   {"+-1", std::nullopt},
+                   {"восемнадцать", std::nullopt}}) {
+        EXPECT_EQ(parseWhole(c.text), c.value) << c.text;
     }
 }
 

@@ -65,7 +65,14 @@ TEST(Startup, AgeRules) {
                    {"abc", 18, false},
                    {"70000", 18, false},
                    {"", 18, false},
-                   {"120", 120, false}}) {
+                   {"120", 120, false},
+                   {"0000014", 14, false},
+                   {"+0020", 20, false},
+                   {"32767", 32767, false},
+                   {"32768", 18, false},
+                   {"-70000", 14, true},
+                   {"-99999999999999999999", 14, true},
+                   {"99999999999999999999", 18, false}}) {
         Start s;
         s.screen.answers = {"Петя", c.typed};
         s.load();

@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -323,11 +324,38 @@ TEST(SmallWindows, ResultsShowEveryLine) {
     for (int i = 0; i < 9; ++i) lines.push_back("строка " + std::to_string(i));
     ResultsDialog d(lines);
     EXPECT_EQ(d.windowTitle(), "Итоги сезона:");
-    EXPECT_EQ(d.findChild<QLineEdit*>("t8")->text(), "строка 8");
+    EXPECT_EQ(d.findChild<QLabel*>("t8")->text(), "строка 8");
     ResultsDialog few({"одна"});
-    EXPECT_EQ(few.findChild<QLineEdit*>("t0")->text(), "одна");
-    EXPECT_NE(few.findChild<QLineEdit*>("t6"), nullptr);
-    EXPECT_EQ(few.findChild<QLineEdit*>("t7"), nullptr);
+    EXPECT_EQ(few.findChild<QLabel*>("t0")->text(), "одна");
+    EXPECT_NE(few.findChild<QLabel*>("t6"), nullptr);
+    EXPECT_EQ(few.findChild<QLabel*>("t7"), nullptr);
+}
+
+TEST(SmallWindows, ResultsShowTheLongestLinesWholeAtAnyFontSize) {
+    const std::vector<std::string> lines = {
+        "Kodak - Вывеска компании свалилась на мимо проходящего прохожего, уменьшилась "
+        "посещаемость",
+        "Террористы захвотили аэропорт и вы быстренько продали его ничего незнающему "
+        "предпринемателю"};
+    const QFont normal = QApplication::font();
+    for (double points : {normal.pointSizeF(), 22.0}) {
+        QFont f = normal;
+        f.setPointSizeF(points);
+        QApplication::setFont(f);
+        ResultsDialog d(lines);
+        d.show();
+        QApplication::processEvents();
+        EXPECT_LE(d.frameGeometry().width(), d.screen()->availableGeometry().width()) << points;
+        for (int n = 0; n < 2; ++n) {
+            auto* line = d.findChild<QLabel*>(QString("t%1").arg(n));
+            const QRect room = line->contentsRect().adjusted(3, 3, -3, -3);
+            const QRect needed = line->fontMetrics().boundingRect(QRect(0, 0, room.width(), 100000),
+                                                                  Qt::TextWordWrap, line->text());
+            EXPECT_LE(needed.width(), room.width()) << points;
+            EXPECT_LE(needed.height(), room.height()) << points << " line " << n;
+        }
+    }
+    QApplication::setFont(normal);
 }
 
 TEST(SmallWindows, AboutAndHelp) {

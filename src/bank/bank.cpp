@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/display.h"
+#include "core/money.h"
 #include "core/numbers.h"
 
 namespace torvel {
@@ -45,24 +46,20 @@ void bankOperation(GameState& g, Screen& screen, BankOp op, int32_t n) {
             if (int64_t{g.kredit} + n > g.normakredita)
                 return screen.message("Недадим", "Больше мы тебе ничего не дадим вот твоя норма: " +
                                                      num(g.normakredita));
-            g.kredit = addLong(g.kredit, n);
-            g.nalichnie = addLong(g.nalichnie, n);
+            if (!moveWhole({{g.kredit, n}, {g.nalichnie, n}})) return;
             break;
         case BankOp::Repay:
             if (g.kredit < n) return;
             if (g.nalichnie < n) return screen.message("Нет денег", "Нет денег");
-            g.kredit -= n;
-            g.nalichnie -= n;
+            if (!moveWhole({{g.kredit, -int64_t{n}}, {g.nalichnie, -int64_t{n}}})) return;
             break;
         case BankOp::Deposit:
             if (g.nalichnie < n) return;
-            g.bank = addLong(g.bank, n);
-            g.nalichnie -= n;
+            if (!moveWhole({{g.nalichnie, -int64_t{n}}, {g.bank, n}})) return;
             break;
         case BankOp::Withdraw:
             if (g.bank < n) return;
-            g.bank -= n;
-            g.nalichnie = addLong(g.nalichnie, n);
+            if (!moveWhole({{g.bank, -int64_t{n}}, {g.nalichnie, n}})) return;
             break;
     }
     proverka(g, screen);

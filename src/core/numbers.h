@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace torvel {
@@ -48,7 +49,8 @@ inline int16_t roll(float u, int n) { return toInt(static_cast<double>(u) * n); 
 // Plain decimal digits, a minus sign when negative, no grouping.
 inline std::string num(int64_t v) { return std::to_string(v); }
 
-// Reads typed text as a 16-bit whole number; false when it is not one or out of range.
-bool parseInt16(const std::string& text, int16_t& out);
+// Reads typed text as a whole number: blanks around it, a sign and any number of digits, leading
+// zeros included. Values past a million billion are held there. Nothing for any other text.
+std::optional<int64_t> parseWhole(const std::string& text);
 
 }  // namespace torvel

@@ -2,6 +2,7 @@
 #include "exchange/trade.h"
 
 #include "core/display.h"
+#include "core/money.h"
 #include "core/numbers.h"
 #include "exchange/shares.h"
 
@@ -13,8 +14,8 @@ void buyShare(GameState& g, Screen& screen, int i) {
     if (g.procentakcii[i] > 99)
         return screen.message("У вас уже есть", "У вас 100% акций, больше их быть не может");
     if (g.nalichnie < g.stoimostakcii[i]) return screen.message("Нет денег", "Нет наличных");
+    if (!moveWhole({{g.nalichnie, -int64_t{g.stoimostakcii[i]}}})) return;
     g.dohod = addLong(g.dohod, -int64_t{g.dahod[i]});
-    g.nalichnie = addLong(g.nalichnie, -int64_t{g.stoimostakcii[i]});
     g.procentakcii[i] += 1;
     poroverkabirza(g, screen);
     g.dohod = addLong(g.dohod, g.dahod[i]);
@@ -24,8 +25,8 @@ void buyShare(GameState& g, Screen& screen, int i) {
 void sellShare(GameState& g, Screen& screen, int i) {
     if (g.procentakcii[i] < 1)
         return screen.message("У вас их нет", "У вас 0% акций, меньше их быть не может");
+    if (!moveWhole({{g.nalichnie, g.prodazaakcii[i]}})) return;
     g.dohod = toLong(g.dohod - static_cast<double>(g.dahod[i]) / g.procentakcii[i]);
-    g.nalichnie = addLong(g.nalichnie, g.prodazaakcii[i]);
     g.procentakcii[i] -= 1;
     poroverkabirza(g, screen);
     proverka(g, screen);

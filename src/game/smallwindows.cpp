@@ -3,10 +3,12 @@
 
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "core/display.h"
@@ -47,13 +49,28 @@ ResultsDialog::ResultsDialog(const std::vector<std::string>& lines, QWidget* par
     setWindowTitle("Итоги сезона:");
     setModal(true);
     auto* lay = new QVBoxLayout(this);
+    // Each line is read whole: the window widens to the longest line as far as the screen
+    // allows, and a line longer than that wraps instead of being cut.
+    const QFontMetrics metrics = fontMetrics();
+    int widest = 560;
+    for (const std::string& line : lines)
+        widest = std::max(widest, metrics.horizontalAdvance(qs(line)) + 16);
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    if (screen) widest = std::min(widest, screen->availableGeometry().width() * 9 / 10 - 40);
     const size_t count = std::max<size_t>(7, lines.size());
     for (size_t n = 0; n < count; ++n) {
-        auto* line = makeField(this, QString("t%1").arg(n));
+        auto* line = new QLabel(n < lines.size() ? qs(lines[n]) : QString(), this);
+        line->setObjectName(QString("t%1").arg(n));
         line->setAccessibleName(QString("Событие %1").arg(n + 1));
-        if (n < lines.size()) line->setText(qs(lines[n]));
-        line->setCursorPosition(0);
-        line->setMinimumWidth(560);
+        line->setWordWrap(true);
+        line->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        line->setFrameShape(QFrame::StyledPanel);
+        line->setFrameShadow(QFrame::Sunken);
+        line->setAutoFillBackground(true);
+        line->setBackgroundRole(QPalette::Base);
+        line->setMargin(3);
+        line->setMinimumWidth(widest);
+        line->setMinimumHeight(std::max(metrics.height() + 10, line->heightForWidth(widest)));
         lay->addWidget(line);
     }
     auto* ok = makeButton(this, "cmdok", "OK");
@@ -61,6 +78,7 @@ ResultsDialog::ResultsDialog(const std::vector<std::string>& lines, QWidget* par
     ok->setAutoDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     lay->addWidget(ok, 0, Qt::AlignHCenter);
+    lay->setSizeConstraint(QLayout::SetMinimumSize);
     ok->setFocus();
 }
 

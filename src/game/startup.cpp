@@ -24,12 +24,17 @@ void askPlayer(GameState& g, Screen& screen) {
     }
     g.vozrasttext = screen.input("Сколько вам лет?", "Возраст", "18");
     if (g.vozrasttext.empty()) g.vozrasttext = "18";
-    // Text that is no 16-bit whole number counts as the default age.
-    if (!parseInt16(g.vozrasttext, g.birzday)) g.birzday = 18;
     if (g.name.empty()) g.name = kDefaultName;
-    if (g.birzday < 14) {
+    // Text that is no whole number, or one past the 16-bit range, counts as the default age; a
+    // number below 14, however far below, is told off and taken as 14.
+    const std::optional<int64_t> age = parseWhole(g.vozrasttext);
+    if (!age || *age > INT16_MAX) {
+        g.birzday = 18;
+    } else if (*age < 14) {
         screen.message("Нельзя", "Меньше 14-и лет ставить нельзя");
         g.birzday = 14;
+    } else {
+        g.birzday = static_cast<int16_t>(*age);
     }
     g.startvozrast = g.birzday;
     g.sloznost = screen.chooseDifficulty(g.sloznost);

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/display.h"
+#include "core/money.h"
 #include "core/numbers.h"
 
 namespace torvel {
@@ -103,11 +104,10 @@ void buyAsset(GameState& g, Screen& screen, const Asset& a) {
     if (g.nalichnie < p) return screen.message(a.cashTitle, a.cashText);
     if (g.rabocii < a.workersNeeded) return screen.message("Нет рабочих", a.workersText);
 
+    if (!moveWhole({{g.nalichnie, -int64_t{p}}, {g.nedvizimost, p}})) return;
     g.*a.paid = p;
     g.*a.upkeep = toLong(share(p, a.upkeepPercent));
     g.rashod = toLong(share(p, a.upkeepPercent) + g.rashod);
-    g.nalichnie = addLong(g.nalichnie, -int64_t{p});
-    g.nedvizimost = addLong(g.nedvizimost, p);
     if (a.income) {
         g.*a.income = toLong(share(p, a.incomePercent));
         g.dohod = addLong(g.dohod, g.*a.income);
@@ -118,16 +118,19 @@ void buyAsset(GameState& g, Screen& screen, const Asset& a) {
     proverka(g, screen);
 }
 
-void sellAsset(GameState& g, Screen& screen, const Asset& a) {
-    if (!(g.*a.owned)) return;
+bool sellAsset(GameState& g, Screen& screen, const Asset& a) {
+    if (!(g.*a.owned)) return false;
+    // Half the price paid; an odd price's half unit goes the way that leaves the cash even.
+    const int64_t half =
+        static_cast<int64_t>(roundEven(share(g.*a.paid, 50) + g.nalichnie)) - g.nalichnie;
+    if (!moveWhole({{g.nalichnie, half}, {g.nedvizimost, -int64_t{g.*a.paid}}})) return false;
     g.*a.count = 0;
     g.*a.owned = false;
-    g.nalichnie = toLong(share(g.*a.paid, 50) + g.nalichnie);
-    g.nedvizimost = addLong(g.nedvizimost, -int64_t{g.*a.paid});
     g.rashod = addLong(g.rashod, -int64_t{g.*a.upkeep});
     if (a.income) g.dohod = addLong(g.dohod, -int64_t{g.*a.income});
     g.normakredita = addLong(g.normakredita, -int64_t{a.creditStep});
     proverka(g, screen);
+    return true;
 }
 
 void hireService(GameState& g, Screen& screen, const Service& s) {

@@ -53,7 +53,8 @@ std::span<const Asset> allAssets();   // businesses, then property
 std::span<const Service> services();  // doctor, lawyer, guards
 
 void buyAsset(GameState& g, Screen& screen, const Asset& a);
-void sellAsset(GameState& g, Screen& screen, const Asset& a);
+// False when nothing was sold: not owned, or the cash could not take the money whole.
+bool sellAsset(GameState& g, Screen& screen, const Asset& a);
 void hireService(GameState& g, Screen& screen, const Service& s);
 void dismissService(GameState& g, Screen& screen, const Service& s);
 void hireWorker(GameState& g, Screen& screen);
