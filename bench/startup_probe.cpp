@@ -8,19 +8,6 @@
 
 #include "game/app.h"
 
-namespace {
-
-// Answers the start-up questions at once, as a player pressing Enter would.
-class AutoScreen : public torvel::QtScreen {
-public:
-    std::string input(const std::string&, const std::string&, const std::string& def) override {
-        return def;
-    }
-    int16_t chooseDifficulty(int16_t) override { return 2; }
-};
-
-}  // namespace
-
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const bool bare = argc > 1 && std::strcmp(argv[1], "bare") == 0;
@@ -32,7 +19,7 @@ int main(int argc, char** argv) {
         return app.exec();
     }
     torvel::setupApplication(app);
-    AutoScreen screen;
+    torvel::AutoScreen screen;
     torvel::Game game(screen);
     game.start();
     return app.exec();

@@ -2,7 +2,8 @@
 # Installs what the build, the game and the tests need, only when it is missing.
 set -euo pipefail
 need=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n libgtest-dev libgmock-dev
-      libbenchmark-dev xvfb xauth fonts-dejavu-core fonts-dejavu-extra clang)
+      libbenchmark-dev xvfb xauth fonts-dejavu-core fonts-dejavu-extra clang
+      desktop-file-utils appstream dpkg-dev)
 missing=()
 for p in "${need[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -4,10 +4,7 @@
 #include "game/app.h"
 
 int main(int argc, char** argv) {
+    if (auto answered = torvel::answerCommandLine(argc, argv)) return *answered;
     QApplication app(argc, argv);
-    torvel::setupApplication(app);
-    torvel::QtScreen screen;
-    torvel::Game game(screen);
-    game.start();
-    return app.exec();
+    return torvel::run(app);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QApplication>
+#include <optional>
 
 #include "core/gamestate.h"
 #include "core/random.h"
@@ -12,6 +13,20 @@ namespace torvel {
 
 // Style, locale and Qt's Russian translation, so that standard dialogs speak Russian.
 void setupApplication(QApplication& app);
+// Answers --help and --version, which need no screen; nothing when the game is to start.
+std::optional<int> answerCommandLine(int argc, char** argv);
+// The whole program after QApplication: the command line, then the game. Gives the exit code.
+int run(QApplication& app);
+
+// Answers the start-up questions at once, as a player pressing Enter would: for the start-up
+// benchmark and for checking an installed game.
+class AutoScreen : public QtScreen {
+public:
+    std::string input(const std::string&, const std::string&, const std::string& def) override {
+        return def;
+    }
+    int16_t chooseDifficulty(int16_t) override { return 2; }
+};
 
 class Game {
 public:
