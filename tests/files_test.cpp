@@ -53,7 +53,8 @@ TEST(Files, SaveAndLoadThroughADirectory) {
     ASSERT_EQ(saveGameFile(g, path), QString());
     g.nalichnie = 1;
     ASSERT_EQ(saveGameFile(g, path), QString()) << "a second save replaces the first";
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1) << "no temporary file is left";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"игра.zvh", "игра.zvk"}))
+        << "the save and its history, no temporary file left";
 
     GameState other = started("Второй");
     Recorder screen;
@@ -147,4 +148,32 @@ TEST(Files, AnEntryThatCannotBeWrittenSaysSo) {
     std::string why;
     EXPECT_FALSE(enterHighScore({"Новый", 35, 40, 10000000, 2}, dir.filePath("файл"), why));
     EXPECT_FALSE(why.empty());
+}
+
+TEST(Files, TheHistoryTravelsWithTheSave) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("игра.zvk");
+    GameState g = started("Первый");
+    g.history.seasons.push_back({2, 1999, 1, 2, 3, 4, {}, {"Бар обонкротился и был продан"}});
+    ASSERT_EQ(saveGameFile(g, path), QString());
+    EXPECT_TRUE(QFile::exists(dir.filePath("игра.zvh")));
+    EXPECT_EQ(historyPath(dir.filePath("x.ZVK")), dir.filePath("x.zvh"));
+
+    Recorder screen;
+    GameState loaded = started("Второй");
+    ASSERT_EQ(loadGameFile(loaded, screen, path), QString());
+    ASSERT_EQ(loaded.history.seasons.size(), 1u);
+    EXPECT_EQ(loaded.history.seasons[0].lines[0], "Бар обонкротился и был продан");
+
+    // A damaged history never refuses the load: the history begins at it.
+    put(dir.filePath("игра.zvh"), "испорчено");
+    ASSERT_EQ(loadGameFile(loaded, screen, path), QString());
+    EXPECT_TRUE(loaded.history.seasons.empty());
+    EXPECT_TRUE(loaded.history.startsAtLoad);
+    QFile::remove(dir.filePath("игра.zvh"));
+    ASSERT_EQ(loadGameFile(loaded, screen, path), QString());
+    EXPECT_TRUE(loaded.history.startsAtLoad);
+
+    ASSERT_EQ(exportHistoryCsv(g.history, dir.filePath("история.csv")), QString());
+    EXPECT_TRUE(contents(dir.filePath("история.csv")).startsWith("Сезон,Год,Наличные"));
 }

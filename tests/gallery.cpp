@@ -1,8 +1,10 @@
 // Draws every window of the game into PNG files, for a look at them as a player sees them.
 // Usage: window_gallery DIR (run under a real X display or offscreen).
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QStyleFactory>
+#include <QTabWidget>
 
 #include "casino/casinowindow.h"
 #include "fate/gameoverwindow.h"
@@ -56,6 +58,23 @@ int main(int argc, char** argv) {
     save(main.exchangeWindow(), dir, "exchange");
     main.cmdbankir_Click();
     save(main.bankWindow(), dir, "bank");
+    // Forty seasons of history for its charts.
+    for (int i = 0; i < 40; ++i) {
+        g.nalichnie += (i % 7) * 9000 - 20000;
+        main.cmdendturn_Click();
+    }
+    main.cmdhistory_Click();
+    auto* history = main.historyWindow();
+    auto* tabs = history->findChild<QTabWidget*>("tabs");
+    save(history, dir, "history_money");
+    tabs->setCurrentIndex(1);
+    save(history, dir, "history_companies");
+    history->findChild<QComboBox*>("cmbcompany")->setCurrentIndex(7);
+    save(history, dir, "history_sony");
+    tabs->setCurrentIndex(2);
+    save(history, dir, "history_journal");
+    tabs->setCurrentIndex(3);
+    save(history, dir, "history_table");
     main.vmdhelp2_Click();
     save(main.helpWindow(), dir, "help");
 

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,6 +22,7 @@
 #include "exchange/shares.h"
 #include "fate/gameoverwindow.h"
 #include "fate/healthwindow.h"
+#include "game/historywindow.h"
 #include "game/mainwindow.h"
 #include "game/smallwindows.h"
 #include "game/startup.h"
@@ -590,4 +592,34 @@ TEST_F(Fixture, LohotronShowsItsFaces) {
     EXPECT_FALSE(find<QWidget>(&casino, "picul1")->isVisible());
     EXPECT_EQ(text(&casino, "txtcall"), "20");
     EXPECT_EQ(screen.messages.back(), (Shown{"Выигрыш", "Поздравляю, вы выиграли :-|"}));
+}
+
+TEST_F(Fixture, HistoryWindowFollowsTheSeasons) {
+    main->cmdhistory_Click();
+    auto* w = static_cast<HistoryWindow*>(main->historyWindow());
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "История");
+    EXPECT_FALSE(find<QLabel>(w, "lblnote")->isVisible());
+    EXPECT_EQ(find(main.get(), "cmdhistory")->toolTip(),
+              "История сезонов: наличные, состояние и акции");
+    for (int i = 0; i < 3; ++i) click(main.get(), "cmdendturn");
+    auto* table = find<QTableView>(w, "tblhistory");
+    ASSERT_EQ(table->model()->rowCount(), 3);
+    EXPECT_EQ(table->model()->index(0, 0).data().toString(), "Лето 1999");
+    EXPECT_EQ(table->model()->headerData(1, Qt::Horizontal).toString(), "Наличные");
+    const QString tip = w->moneyChart()->describe(2);
+    EXPECT_TRUE(tip.contains("Зима 1999")) << tip.toStdString();
+    EXPECT_TRUE(tip.contains("Состояние")) << tip.toStdString();
+    const QString journal = find<QPlainTextEdit>(w, "txtjournal")->toPlainText();
+    EXPECT_TRUE(journal.startsWith("Зима 1999:")) << "newest first";
+    EXPECT_EQ(groupedNumber(10000000), QString("10\u2009000\u2009000"));
+    EXPECT_EQ(groupedNumber(-1234), QString("-1\u2009234"));
+
+    auto* pick = find<QComboBox>(w, "cmbcompany");
+    pick->setCurrentIndex(3);
+    EXPECT_TRUE(w->companyChart()->describe(0).contains("CocaCola"));
+    EXPECT_FALSE(w->companyChart()->describe(0).contains("IBM"));
+
+    click(main.get(), "cmdnew");
+    EXPECT_EQ(table->model()->rowCount(), 0) << "a new game starts an empty history";
 }

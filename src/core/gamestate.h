@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/history.h"
+
 namespace torvel {
 
 inline constexpr int kCompanies = 10;
@@ -101,6 +103,10 @@ struct GameState {
     Companies32 prodazaakcii{};
     Companies32 dahod{};
     Companies32 procentakcii{};
+
+    // Beyond the described fields: the seasons played so far in this game. The save-game file
+    // does not hold it; a history file beside it does.
+    History history;
 };
 
 }  // namespace torvel

@@ -4,13 +4,13 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QIcon>
-#include <QTimer>
-#include <cstdio>
-#include <optional>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStyleFactory>
+#include <QTimer>
 #include <QTranslator>
+#include <cstdio>
+#include <optional>
 
 #include "game/startup.h"
 #include "persistence/gamefiles.h"

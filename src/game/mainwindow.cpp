@@ -16,6 +16,7 @@
 #include "fate/health.h"
 #include "fate/healthwindow.h"
 #include "game/gameover.h"
+#include "game/historywindow.h"
 #include "game/season.h"
 #include "game/smallwindows.h"
 #include "game/startup.h"
@@ -130,6 +131,8 @@ void Dengor::build() {
     auto* exit = button(frame1, "cmdexit", "Выход из игры", "Выйти из игры");
     auto* about = button(frame1, "cmdabout", "О игре", "");
     auto* help2 = button(frame1, "vmdhelp2", "Помощь", "HELP");
+    auto* history =
+        button(frame1, "cmdhistory", "История", "История сезонов: наличные, состояние и акции");
     auto* save = button(frame1, "cmdsave", "Сохронить игру", "Сохранить игру");
     auto* load = button(frame1, "cmdload", "Загрузить игру", "Загрузить игру");
     auto* newgame = button(frame1, "cmdnew", "Новая игра", "Начать новую игру");
@@ -139,6 +142,7 @@ void Dengor::build() {
     f1->addWidget(tablica, 0, 3);
     f1->addWidget(about, 1, 0);
     f1->addWidget(help2, 1, 1);
+    f1->addWidget(history, 1, 2);
     f1->addWidget(exit, 1, 3);
 
     auto* doctor = new QHBoxLayout;
@@ -181,6 +185,7 @@ void Dengor::build() {
     connect(load, &QPushButton::clicked, this, &Dengor::cmdload_Click);
     connect(tablica, &QPushButton::clicked, this, &Dengor::cmdtablica_Click);
     connect(kazino, &QPushButton::clicked, this, &Dengor::cmdkazino_Click);
+    connect(history, &QPushButton::clicked, this, &Dengor::cmdhistory_Click);
 }
 
 void Dengor::refresh() {
@@ -259,6 +264,8 @@ void Dengor::cmdtablica_Click() {
     ScoreTableDialog dialog(readHighScores(scoreDirectory()), this);
     dialog.exec();
 }
+
+void Dengor::cmdhistory_Click() { openModeless<HistoryWindow>(history_, g_, screen_, bus_, this); }
 
 void Dengor::cmdkazino_Click() {
     DoorDialog door(g_, screen_, this);

@@ -29,6 +29,7 @@ public:
     QWidget* marketWindow() const { return market_; }
     QWidget* exchangeWindow() const { return exchange_; }
     QWidget* helpWindow() const { return help_; }
+    QWidget* historyWindow() const { return history_; }
 
 public slots:
     void cmdendturn_Click();
@@ -46,6 +47,7 @@ public slots:
     void cmdload_Click();
     void cmdtablica_Click();
     void cmdkazino_Click();
+    void cmdhistory_Click();
     // One second of the play clock.
     void tick();
 
@@ -68,7 +70,7 @@ private:
     HoverHelp* hover_ = nullptr;
     QWidget* info_ = nullptr;
     int infoRows_ = 0;
-    QPointer<QWidget> bank_, market_, exchange_, help_;
+    QPointer<QWidget> bank_, market_, exchange_, help_, history_;
 };
 
 }  // namespace torvel

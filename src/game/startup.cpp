@@ -41,6 +41,7 @@ void askPlayer(GameState& g, Screen& screen) {
 }
 
 void startingValues(GameState& g) {
+    g.history = History{};
     g.pobeda = false;
     g.ozidanie = 4;
     g.dolgojitie = 61;

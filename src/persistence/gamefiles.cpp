@@ -17,6 +17,7 @@
 #include <future>
 #include <optional>
 
+#include "persistence/historyfile.h"
 #include "persistence/savefile.h"
 
 namespace torvel {
@@ -100,9 +101,19 @@ QString recordPath(const QString& dir, int n) {
 
 }  // namespace
 
+QString historyPath(const QString& savePath) {
+    QString base = savePath;
+    if (base.endsWith(kSaveExtension, Qt::CaseInsensitive)) base.chop(4);
+    return base + ".zvh";
+}
+
 QString saveGameFile(const GameState& g, const QString& path) {
-    std::string bytes, why;
+    std::string bytes, history, why;
     if (!writeSave(g, bytes, why)) return QString::fromStdString(why);
+    if (!writeHistory(g.history, bytes, history, why)) return QString::fromStdString(why);
+    // The history goes first and names the save it belongs to: should the save then fail, the
+    // old save keeps its old history, since the new one does not match it.
+    if (QString e = writeWhole(historyPath(path), history); !e.isEmpty()) return e;
     return writeWhole(path, bytes);
 }
 
@@ -110,9 +121,17 @@ QString loadGameFile(GameState& g, Screen& screen, const QString& path) {
     QString why;
     auto bytes = readWhole(path, why);
     if (!bytes) return why;
+    std::optional<History> history;
+    QString unused;
+    if (auto h = readWhole(historyPath(path), unused)) history = readHistory(*h, *bytes);
     std::string reason;
-    if (!loadGame(g, screen, *bytes, reason)) return QString::fromStdString(reason);
+    if (!loadGame(g, screen, *bytes, reason, std::move(history)))
+        return QString::fromStdString(reason);
     return {};
+}
+
+QString exportHistoryCsv(const History& h, const QString& path) {
+    return writeWhole(path, historyCsv(h));
 }
 
 QString scoreDirectory() {

@@ -13,11 +13,16 @@ namespace torvel {
 
 inline constexpr const char* kSaveExtension = ".zvk";
 
-// "dngsavegame": writes the game to `path` (the extension included). Empty on success,
-// otherwise the reason; the file on disk is then as it was.
+// "dngsavegame": writes the game to `path` (the extension included), and its history beside it.
+// Empty on success, otherwise the reason; the save on disk is then as it was.
 QString saveGameFile(const GameState& g, const QString& path);
-// "dngloadgame": empty on success, otherwise the reason; the game is then untouched.
+// "dngloadgame": empty on success, otherwise the reason; the game is then untouched. A missing
+// or damaged history file only means that the history begins at the load.
 QString loadGameFile(GameState& g, Screen& screen, const QString& path);
+// The history file of a save: the same name with ".zvh".
+QString historyPath(const QString& savePath);
+// The history as CSV (UTF-8). Empty on success, otherwise the reason.
+QString exportHistoryCsv(const History& h, const QString& path);
 
 // Where the high-score files live: beside the program when the table is already there or the
 // directory is writable, otherwise in the player's own data directory.

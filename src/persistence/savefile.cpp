@@ -220,9 +220,16 @@ bool readSave(std::string_view bytes, GameState& loaded, std::string& why) {
     return true;
 }
 
-bool loadGame(GameState& g, Screen& screen, std::string_view bytes, std::string& why) {
+bool loadGame(GameState& g, Screen& screen, std::string_view bytes, std::string& why,
+              std::optional<History> history) {
     GameState loaded = g;
     if (!readSave(bytes, loaded, why)) return false;
+    if (history) {
+        loaded.history = std::move(*history);
+    } else {
+        loaded.history = History{};
+        loaded.history.startsAtLoad = true;
+    }
     g = std::move(loaded);
     proverka(g, screen);
     poroverkabirza(g, screen);

@@ -1,6 +1,7 @@
 // The save-game file: 170 lines in a fixed order, written and read whole.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,7 +23,9 @@ bool writeSave(const GameState& g, std::string& bytes, std::string& why);
 bool readSave(std::string_view bytes, GameState& loaded, std::string& why);
 
 // "dngloadgame": the game in progress becomes the file's game, whole, and every window shows it;
-// false, with the reason, when the file is refused, and then nothing changed.
-bool loadGame(GameState& g, Screen& screen, std::string_view bytes, std::string& why);
+// false, with the reason, when the file is refused, and then nothing changed. The game's
+// history is the one given, or begins at the load when there is none.
+bool loadGame(GameState& g, Screen& screen, std::string_view bytes, std::string& why,
+              std::optional<History> history = std::nullopt);
 
 }  // namespace torvel

@@ -1,0 +1,134 @@
+// The history file: Windows-1251 lines like every file of the game, numbers as in the save.
+#include "persistence/historyfile.h"
+
+#include <cstdio>
+#include <limits>
+#include <vector>
+
+#include "core/cp1251.h"
+#include "core/display.h"
+#include "core/numbers.h"
+#include "exchange/shares.h"
+#include "persistence/lines.h"
+
+namespace torvel {
+
+namespace {
+
+constexpr const char* kMark = "Торвель: история сезонов";
+constexpr const char* kEnd = "Конец истории";
+constexpr int64_t kFormat = 1;
+
+std::string hex(uint64_t v) {
+    char buf[17];
+    std::snprintf(buf, sizeof buf, "%016llx", static_cast<unsigned long long>(v));
+    return buf;
+}
+
+// Reads the lines in order; the first failure spoils the rest.
+class Reader {
+public:
+    explicit Reader(std::vector<std::string_view> lines) : lines_(std::move(lines)) {}
+    bool ok() const { return ok_; }
+    bool atEnd() const { return next_ == lines_.size(); }
+    std::string_view raw() {
+        if (next_ >= lines_.size()) {
+            ok_ = false;
+            return {};
+        }
+        return lines_[next_++];
+    }
+    int64_t number(int64_t lo, int64_t hi) {
+        auto v = parseNumber(raw(), lo, hi);
+        if (!v) ok_ = false;
+        return v.value_or(0);
+    }
+    int32_t money() { return static_cast<int32_t>(number(INT32_MIN, INT32_MAX)); }
+    std::string text() {
+        auto v = fromCp1251(raw());
+        if (!v || !fitsOneLine(*v)) ok_ = false;
+        return v.value_or("");
+    }
+
+private:
+    std::vector<std::string_view> lines_;
+    size_t next_ = 0;
+    bool ok_ = true;
+};
+
+}  // namespace
+
+uint64_t saveFingerprint(std::string_view saveBytes) {
+    uint64_t h = 14695981039346656037ull;
+    for (char c : saveBytes) {
+        h ^= static_cast<uint8_t>(c);
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+bool writeHistory(const History& h, std::string_view saveBytes, std::string& bytes,
+                  std::string& why) {
+    std::vector<std::string> out = {*toCp1251(kMark), numberLine(kFormat),
+                                    hex(saveFingerprint(saveBytes)),
+                                    numberLine(static_cast<int64_t>(h.seasons.size()))};
+    out.reserve(h.seasons.size() * 20 + 5);
+    for (const SeasonEntry& e : h.seasons) {
+        for (int64_t v : {int64_t{e.sezon}, int64_t{e.god}, int64_t{e.nalichnie}, int64_t{e.all},
+                          int64_t{e.bank}, int64_t{e.kredit}})
+            out.push_back(numberLine(v));
+        for (int32_t v : e.stoimost) out.push_back(numberLine(v));
+        out.push_back(numberLine(static_cast<int64_t>(e.lines.size())));
+        for (const std::string& line : e.lines) {
+            auto encoded = fitsOneLine(line) ? toCp1251(line) : std::nullopt;
+            if (!encoded) {
+                why = "строку «" + line + "» нельзя записать в файл истории";
+                return false;
+            }
+            out.push_back(*encoded);
+        }
+    }
+    out.push_back(*toCp1251(kEnd));
+    bytes = joinLines(out);
+    return true;
+}
+
+std::optional<History> readHistory(std::string_view bytes, std::string_view saveBytes) {
+    Reader r(splitLines(bytes));
+    if (r.text() != kMark || r.number(kFormat, kFormat) != kFormat) return std::nullopt;
+    if (r.raw() != hex(saveFingerprint(saveBytes))) return std::nullopt;
+    const int64_t count = r.number(0, 1'000'000);
+    History h;
+    for (int64_t i = 0; r.ok() && i < count; ++i) {
+        SeasonEntry e;
+        e.sezon = static_cast<int16_t>(r.number(1, 4));
+        e.god = static_cast<int16_t>(r.number(INT16_MIN, INT16_MAX));
+        e.nalichnie = r.money();
+        e.all = r.money();
+        e.bank = r.money();
+        e.kredit = r.money();
+        for (int32_t& v : e.stoimost) v = r.money();
+        const int64_t lines = r.number(0, 1000);
+        for (int64_t k = 0; r.ok() && k < lines; ++k) e.lines.push_back(r.text());
+        h.seasons.push_back(std::move(e));
+    }
+    if (!r.ok() || r.text() != kEnd) return std::nullopt;
+    while (!r.atEnd())
+        if (!r.raw().empty()) return std::nullopt;
+    return h;
+}
+
+std::string historyCsv(const History& h) {
+    std::string csv = "Сезон,Год,Наличные,Состояние,В банке,Кредит";
+    for (const Company& c : companies()) csv += std::string(",") + c.label;
+    csv += "\r\n";
+    for (const SeasonEntry& e : h.seasons) {
+        csv += seasonName(e.sezon) + "," + num(e.god) + "," + num(e.nalichnie) + "," + num(e.all) +
+               "," + num(e.bank) + "," + num(e.kredit);
+        for (int32_t v : e.stoimost) csv += "," + num(v);
+        csv += "\r\n";
+    }
+    return csv;
+}
+
+}  // namespace torvel

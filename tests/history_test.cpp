@@ -1,0 +1,122 @@
+// The history of a game: an entry each season end, cleared by a new game, kept in its own file.
+#include <gtest/gtest.h>
+
+#include "game/season.h"
+#include "game/startup.h"
+#include "persistence/historyfile.h"
+#include "persistence/lines.h"
+#include "persistence/savefile.h"
+#include "recorder.h"
+
+using namespace torvel;
+using namespace torvel::test;
+
+namespace {
+
+struct Played {
+    GameState g;
+    Recorder screen;
+    ScriptedRandom rng;
+    Played() {
+        screen.answers = {"Игрок", "30"};
+        rng.addN(19, 0.5f);
+        formLoad(g, screen, rng);
+    }
+    void season(bool robbed = false) {
+        auto draws = quietSeason();
+        if (robbed) draws[1] = 10.0f / 100.0f;  // difficulty 2: the bank draw runs over 0..100
+        rng.add(draws);
+        endOfSeason(g, screen, rng);
+    }
+};
+
+}  // namespace
+
+TEST(History, EverySeasonEndAddsAnEntryAndANewGameClearsThem) {
+    Played t;
+    EXPECT_TRUE(t.g.history.seasons.empty());
+    t.g.bank = 50000;
+    t.g.kredit = 1000;
+    t.season(true);
+    t.season();
+    t.season();
+    const auto& seasons = t.g.history.seasons;
+    ASSERT_EQ(seasons.size(), 3u);
+    EXPECT_EQ(seasons[0].sezon, 2);
+    EXPECT_EQ(seasons[0].god, 1999);
+    EXPECT_EQ(seasons[0].lines,
+              (std::vector<std::string>{"Банк где хронились ваши капиталы ограбили"}));
+    EXPECT_EQ(seasons[0].bank, 0);
+    EXPECT_EQ(seasons[0].kredit, 1050);
+    EXPECT_TRUE(seasons[1].lines.empty());
+    EXPECT_EQ(seasons[2].sezon, 4);
+    EXPECT_EQ(seasons[2].nalichnie, t.g.nalichnie);
+    EXPECT_EQ(seasons[2].all, t.g.all);
+    EXPECT_EQ(seasons[2].stoimost, t.g.stoimost);
+
+    t.rng.addN(19, 0.5f);
+    newGame(t.g, t.screen, t.rng);
+    EXPECT_TRUE(t.g.history.seasons.empty());
+    EXPECT_FALSE(t.g.history.startsAtLoad);
+}
+
+TEST(History, FileRoundTripBelongsToItsSave) {
+    Played t;
+    t.g.bank = 50000;
+    t.season(true);
+    t.season();
+    std::string save, bytes, why;
+    ASSERT_TRUE(writeSave(t.g, save, why));
+    ASSERT_TRUE(writeHistory(t.g.history, save, bytes, why)) << why;
+    auto back = readHistory(bytes, save);
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->seasons.size(), 2u);
+    EXPECT_EQ(back->seasons[0].lines, t.g.history.seasons[0].lines);
+    EXPECT_EQ(back->seasons[1].stoimost, t.g.history.seasons[1].stoimost);
+    EXPECT_EQ(back->seasons[1].nalichnie, t.g.history.seasons[1].nalichnie);
+
+    // Another save, a file cut short, a line changed: no history.
+    EXPECT_FALSE(readHistory(bytes, save + " "));
+    EXPECT_FALSE(readHistory(bytes.substr(0, bytes.size() / 2), save));
+    auto lines = splitLines(bytes);
+    std::vector<std::string> changed(lines.begin(), lines.end());
+    changed[6] = "много";
+    EXPECT_FALSE(readHistory(joinLines(changed), save));
+    EXPECT_FALSE(readHistory("", save));
+}
+
+TEST(History, LoadingTakesTheFilesHistoryOrBeginsAnew) {
+    Played t;
+    t.season();
+    std::string save, bytes, why;
+    ASSERT_TRUE(writeSave(t.g, save, why));
+    ASSERT_TRUE(writeHistory(t.g.history, save, bytes, why));
+
+    Played other;
+    other.season();
+    other.season();
+    ASSERT_TRUE(loadGame(other.g, other.screen, save, why, readHistory(bytes, save)));
+    EXPECT_EQ(other.g.history.seasons.size(), 1u);
+    EXPECT_FALSE(other.g.history.startsAtLoad);
+    ASSERT_TRUE(loadGame(other.g, other.screen, save, why));
+    EXPECT_TRUE(other.g.history.seasons.empty());
+    EXPECT_TRUE(other.g.history.startsAtLoad);
+}
+
+TEST(History, CsvHasAHeaderAndARowASeason) {
+    History h;
+    SeasonEntry e;
+    e.sezon = 2;
+    e.god = 1999;
+    e.nalichnie = -5;
+    e.all = 10000000;
+    e.bank = 3;
+    e.kredit = 4;
+    for (int i = 0; i < 10; ++i) e.stoimost[static_cast<size_t>(i)] = i;
+    h.seasons.push_back(e);
+    const std::string csv = historyCsv(h);
+    EXPECT_EQ(csv.substr(0, csv.find("\r\n")),
+              "Сезон,Год,Наличные,Состояние,В банке,Кредит,MicroSoft,IBM,CocaCola,RussianOil,"
+              "АО МММ,Creative,Sony,GeneralMotors,Mitsumi,Kodak");
+    EXPECT_NE(csv.find("\r\nЛето,1999,-5,10000000,3,4,0,1,2,3,4,5,6,7,8,9\r\n"), std::string::npos);
+}
