@@ -85,10 +85,14 @@ void BM_SeasonPipeline(benchmark::State& state) {
     torvel::StdRandom rng;
     torvel::formLoad(g, screen, rng);
     g.procentakcii.fill(10);
+    // The longest game there can be: from 14 to the accident at 121, four seasons a year.
+    constexpr size_t kLongestGame = (121 - 14) * 4;
     for (auto _ : state) {
-        // Keep the player young and the calendar near its start, so every season is a full one.
+        // Keep the player young and the calendar near its start, so every season is a full one;
+        // the history is begun again as often as the longest real game would end.
         g.birzday = 20;
         g.god = 1999;
+        if (g.history.seasons.size() == kLongestGame) g.history = torvel::History{};
         torvel::endOfSeason(g, screen, rng);
     }
     state.SetItemsProcessed(state.iterations());

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "game/historywindow.h"
 #include "game/startup.h"
 #include "persistence/gamefiles.h"
 #include "persistence/scorewindow.h"
@@ -70,6 +71,53 @@ void BM_HighScoreWindow(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_HighScoreWindow)->Unit(benchmark::kMillisecond);
+
+// A game of 1 000 seasons for the history window.
+torvel::GameState longHistory() {
+    torvel::GameState g = startedGame();
+    for (int i = 0; i < 1000; ++i) {
+        torvel::SeasonEntry e{static_cast<int16_t>(i % 4 + 1),
+                              static_cast<int16_t>(1999 + i / 4),
+                              100000 + i * 37,
+                              200000 + i * 91,
+                              i * 11,
+                              i % 50 * 100,
+                              g.stoimost};
+        for (auto& v : e.stoimost) v += i * 1000;
+        g.history.add(e, {"Sony - Похоже у этой компании неприятности"});
+    }
+    return g;
+}
+
+// Opening "История" over 1 000 seasons: built, filled and drawn on screen.
+void BM_HistoryWindowOpen(benchmark::State& state) {
+    const torvel::GameState g = longHistory();
+    QuietScreen screen;
+    torvel::WindowBus bus;
+    for (auto _ : state) {
+        torvel::HistoryWindow window(g, screen, bus);
+        window.show();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_HistoryWindowOpen)->Unit(benchmark::kMillisecond);
+
+// One redraw of the money chart after a resize, over 1 000 seasons.
+void BM_HistoryChartResize(benchmark::State& state) {
+    const torvel::GameState g = longHistory();
+    QuietScreen screen;
+    torvel::WindowBus bus;
+    torvel::HistoryWindow window(g, screen, bus);
+    window.show();
+    QApplication::processEvents();
+    torvel::Chart* chart = window.moneyChart();
+    int grow = 0;
+    for (auto _ : state) {
+        window.resize(760 + (grow++ % 2) * 40, 480);
+        chart->repaint();
+    }
+}
+BENCHMARK(BM_HistoryChartResize)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -154,7 +154,7 @@ TEST(Files, TheHistoryTravelsWithTheSave) {
     QTemporaryDir dir;
     const QString path = dir.filePath("игра.zvk");
     GameState g = started("Первый");
-    g.history.seasons.push_back({2, 1999, 1, 2, 3, 4, {}, {"Бар обонкротился и был продан"}});
+    g.history.add({2, 1999, 1, 2, 3, 4, {}}, {"Бар обонкротился и был продан"});
     ASSERT_EQ(saveGameFile(g, path), QString());
     EXPECT_TRUE(QFile::exists(dir.filePath("игра.zvh")));
     EXPECT_EQ(historyPath(dir.filePath("x.ZVK")), dir.filePath("x.zvh"));
@@ -163,7 +163,7 @@ TEST(Files, TheHistoryTravelsWithTheSave) {
     GameState loaded = started("Второй");
     ASSERT_EQ(loadGameFile(loaded, screen, path), QString());
     ASSERT_EQ(loaded.history.seasons.size(), 1u);
-    EXPECT_EQ(loaded.history.seasons[0].lines[0], "Бар обонкротился и был продан");
+    EXPECT_EQ(loaded.history.lines(loaded.history.seasons[0])[0], "Бар обонкротился и был продан");
 
     // A damaged history never refuses the load: the history begins at it.
     put(dir.filePath("игра.zvh"), "испорчено");

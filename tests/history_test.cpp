@@ -44,11 +44,11 @@ TEST(History, EverySeasonEndAddsAnEntryAndANewGameClearsThem) {
     ASSERT_EQ(seasons.size(), 3u);
     EXPECT_EQ(seasons[0].sezon, 2);
     EXPECT_EQ(seasons[0].god, 1999);
-    EXPECT_EQ(seasons[0].lines,
-              (std::vector<std::string>{"Банк где хронились ваши капиталы ограбили"}));
+    EXPECT_EQ(t.g.history.lines(seasons[0]),
+              (std::vector<std::string_view>{"Банк где хронились ваши капиталы ограбили"}));
     EXPECT_EQ(seasons[0].bank, 0);
     EXPECT_EQ(seasons[0].kredit, 1050);
-    EXPECT_TRUE(seasons[1].lines.empty());
+    EXPECT_TRUE(t.g.history.lines(seasons[1]).empty());
     EXPECT_EQ(seasons[2].sezon, 4);
     EXPECT_EQ(seasons[2].nalichnie, t.g.nalichnie);
     EXPECT_EQ(seasons[2].all, t.g.all);
@@ -71,7 +71,7 @@ TEST(History, FileRoundTripBelongsToItsSave) {
     auto back = readHistory(bytes, save);
     ASSERT_TRUE(back);
     ASSERT_EQ(back->seasons.size(), 2u);
-    EXPECT_EQ(back->seasons[0].lines, t.g.history.seasons[0].lines);
+    EXPECT_EQ(back->lines(back->seasons[0]), t.g.history.lines(t.g.history.seasons[0]));
     EXPECT_EQ(back->seasons[1].stoimost, t.g.history.seasons[1].stoimost);
     EXPECT_EQ(back->seasons[1].nalichnie, t.g.history.seasons[1].nalichnie);
 
@@ -113,7 +113,7 @@ TEST(History, CsvHasAHeaderAndARowASeason) {
     e.bank = 3;
     e.kredit = 4;
     for (int i = 0; i < 10; ++i) e.stoimost[static_cast<size_t>(i)] = i;
-    h.seasons.push_back(e);
+    h.add(e, {});
     const std::string csv = historyCsv(h);
     EXPECT_EQ(csv.substr(0, csv.find("\r\n")),
               "Сезон,Год,Наличные,Состояние,В банке,Кредит,MicroSoft,IBM,CocaCola,RussianOil,"

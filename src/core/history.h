@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace torvel {
@@ -16,14 +17,41 @@ struct SeasonEntry {
     int32_t bank = 0;
     int32_t kredit = 0;
     std::array<int32_t, 10> stoimost{};
-    std::vector<std::string> lines;  // what "Итоги сезона:" showed
+    uint32_t firstLine = 0;  // its lines of "Итоги сезона:" in the history's journal
+    uint32_t lineCount = 0;
 };
 
-struct History {
+// The seasons of one game. The journal's lines live one after another in one text, so that a
+// season end adds its entry without an allocation of its own.
+class History {
+public:
     std::vector<SeasonEntry> seasons;
     // The history was lost on loading a game (no history file, or a damaged one): it begins at
     // the load.
     bool startsAtLoad = false;
+
+    // Adds a season end and the lines that "Итоги сезона:" showed for it.
+    void add(SeasonEntry e, const std::vector<std::string>& lines) {
+        e.firstLine = static_cast<uint32_t>(ends_.size());
+        e.lineCount = static_cast<uint32_t>(lines.size());
+        for (const std::string& l : lines) {
+            text_ += l;
+            ends_.push_back(static_cast<uint32_t>(text_.size()));
+        }
+        seasons.push_back(e);
+    }
+    std::vector<std::string_view> lines(const SeasonEntry& e) const {
+        std::vector<std::string_view> out;
+        for (uint32_t k = e.firstLine; k < e.firstLine + e.lineCount && k < ends_.size(); ++k) {
+            const uint32_t begin = k == 0 ? 0 : ends_[k - 1];
+            out.emplace_back(text_.data() + begin, ends_[k] - begin);
+        }
+        return out;
+    }
+
+private:
+    std::string text_;
+    std::vector<uint32_t> ends_;
 };
 
 }  // namespace torvel

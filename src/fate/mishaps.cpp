@@ -54,8 +54,7 @@ void sluchai(GameState& g, Screen& screen, Random& rng) {
 
     const int16_t lost = draw(rng, g, 150);
     for (const BusinessLoss& row : kBusinessLosses) {
-        const Asset& a = business(row.key);
-        if (row.draw != lost || !sellAsset(g, screen, a)) continue;
+        if (row.draw != lost || !sellAsset(g, screen, business(row.key))) continue;
         g.sluchaidelo = true;
         g.sluchaidelotext = row.text;
         break;

@@ -132,6 +132,9 @@ HistoryWindow::HistoryWindow(const GameState& g, Screen& screen, WindowBus& bus,
     table->setAccessibleName("Таблица сезонов");
     table->setModel(model_);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Column widths from the first hundred seasons: a long game opens as quickly as a short one.
+    table->horizontalHeader()->setResizeContentsPrecision(100);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
     table->setAlternatingRowColors(true);
     auto* csv = new QPushButton("Сохранить в CSV…", tablePage);
     csv->setObjectName("cmdcsv");
@@ -174,8 +177,10 @@ void HistoryWindow::refresh() {
     QString text;
     for (auto it = seasons.rbegin(); it != seasons.rend(); ++it) {
         text += seasonLabel(*it) + ":\n";
-        if (it->lines.empty()) text += "    ничего не случилось\n";
-        for (const std::string& line : it->lines) text += "    " + qs(line) + "\n";
+        if (it->lineCount == 0) text += "    ничего не случилось\n";
+        for (std::string_view line : g_.history.lines(*it))
+            text +=
+                "    " + QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())) + "\n";
         text += "\n";
     }
     journal_->setPlainText(text);

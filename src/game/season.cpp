@@ -67,9 +67,10 @@ void endOfSeason(GameState& g, Screen& screen, Random& rng) {
     plusdohod(g);
     cennik(g, rng);
     g.kredit = toLong(g.kredit + static_cast<double>(g.kredit) * 5 / 100);
-    g.history.seasons.push_back({g.sezon, g.god, g.nalichnie,
-                                 toLong(int64_t{g.nalichnie} + g.nedvizimost + g.bank), g.bank,
-                                 g.kredit, g.stoimost, std::move(lines)});
+    g.history.add(
+        {g.sezon, g.god, g.nalichnie, toLong(int64_t{g.nalichnie} + g.nedvizimost + g.bank), g.bank,
+         g.kredit, g.stoimost},
+        lines);
     proverka(g, screen);
     if (endgame(g, screen)) gameOver(g, screen, rng);
 }

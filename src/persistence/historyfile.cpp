@@ -78,11 +78,11 @@ bool writeHistory(const History& h, std::string_view saveBytes, std::string& byt
                           int64_t{e.bank}, int64_t{e.kredit}})
             out.push_back(numberLine(v));
         for (int32_t v : e.stoimost) out.push_back(numberLine(v));
-        out.push_back(numberLine(static_cast<int64_t>(e.lines.size())));
-        for (const std::string& line : e.lines) {
+        out.push_back(numberLine(e.lineCount));
+        for (std::string_view line : h.lines(e)) {
             auto encoded = fitsOneLine(line) ? toCp1251(line) : std::nullopt;
             if (!encoded) {
-                why = "строку «" + line + "» нельзя записать в файл истории";
+                why = "строку «" + std::string(line) + "» нельзя записать в файл истории";
                 return false;
             }
             out.push_back(*encoded);
@@ -97,9 +97,9 @@ std::optional<History> readHistory(std::string_view bytes, std::string_view save
     Reader r(splitLines(bytes));
     if (r.text() != kMark || r.number(kFormat, kFormat) != kFormat) return std::nullopt;
     if (r.raw() != hex(saveFingerprint(saveBytes))) return std::nullopt;
-    const int64_t count = r.number(0, 1'000'000);
+    const int64_t seasons = r.number(0, 1'000'000);
     History h;
-    for (int64_t i = 0; r.ok() && i < count; ++i) {
+    for (int64_t i = 0; r.ok() && i < seasons; ++i) {
         SeasonEntry e;
         e.sezon = static_cast<int16_t>(r.number(1, 4));
         e.god = static_cast<int16_t>(r.number(INT16_MIN, INT16_MAX));
@@ -108,9 +108,10 @@ std::optional<History> readHistory(std::string_view bytes, std::string_view save
         e.bank = r.money();
         e.kredit = r.money();
         for (int32_t& v : e.stoimost) v = r.money();
-        const int64_t lines = r.number(0, 1000);
-        for (int64_t k = 0; r.ok() && k < lines; ++k) e.lines.push_back(r.text());
-        h.seasons.push_back(std::move(e));
+        const int64_t count = r.number(0, 1000);
+        std::vector<std::string> lines;
+        for (int64_t k = 0; r.ok() && k < count; ++k) lines.push_back(r.text());
+        h.add(e, lines);
     }
     if (!r.ok() || r.text() != kEnd) return std::nullopt;
     while (!r.atEnd())
