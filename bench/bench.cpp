@@ -12,7 +12,7 @@
 
 #include "game/season.h"
 #include "game/startup.h"
-#include "ui/screen.h"
+#include "null_screen.h"
 
 extern char** environ;
 
@@ -60,24 +60,7 @@ void BM_StartupGame(benchmark::State& state) { startup(state, "game"); }
 BENCHMARK(BM_StartupBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_StartupGame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// A screen that shows nothing, answers as a player pressing Enter would.
-class NullScreen : public torvel::Screen {
-public:
-    void message(const std::string&, const std::string&, torvel::Icon) override {}
-    std::string input(const std::string&, const std::string&, const std::string& d) override {
-        return d;
-    }
-    int16_t chooseDifficulty(int16_t) override { return 2; }
-    void seasonResults(const std::vector<std::string>& lines) override {
-        benchmark::DoNotOptimize(lines.data());
-    }
-    torvel::GameOverChoice gameOver() override { return torvel::GameOverChoice::NewGame; }
-    bool newtablica(const torvel::Winner&, std::string&) override { return true; }
-    void setClock(bool) override {}
-    void closeTradeWindows() override {}
-    void quit() override {}
-    void changed() override {}
-};
+using torvel::bench::NullScreen;
 
 void BM_SeasonPipeline(benchmark::State& state) {
     torvel::GameState g;

@@ -7,27 +7,13 @@
 
 #include "game/historywindow.h"
 #include "game/startup.h"
+#include "null_screen.h"
 #include "persistence/gamefiles.h"
 #include "persistence/scorewindow.h"
-#include "ui/screen.h"
 
 namespace {
 
-class QuietScreen : public torvel::Screen {
-public:
-    void message(const std::string&, const std::string&, torvel::Icon) override {}
-    std::string input(const std::string&, const std::string&, const std::string& d) override {
-        return d;
-    }
-    int16_t chooseDifficulty(int16_t) override { return 2; }
-    void seasonResults(const std::vector<std::string>&) override {}
-    torvel::GameOverChoice gameOver() override { return torvel::GameOverChoice::NewGame; }
-    bool newtablica(const torvel::Winner&, std::string&) override { return true; }
-    void setClock(bool) override {}
-    void closeTradeWindows() override {}
-    void quit() override {}
-    void changed() override {}
-};
+using QuietScreen = torvel::bench::NullScreen;
 
 torvel::GameState startedGame() {
     torvel::GameState g;
