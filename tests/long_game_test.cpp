@@ -11,6 +11,7 @@
 #include "game/season.h"
 #include "game/startup.h"
 #include "market/assets.h"
+#include "persistence/savefile.h"
 #include "recorder.h"
 
 using namespace torvel;
@@ -54,6 +55,28 @@ void checkInvariants(const GameState& g, int step) {
     for (int i = 0; i < kCompanies; ++i) {
         ASSERT_GE(g.procentakcii[i], 0);
         ASSERT_LE(g.procentakcii[i], 100);
+    }
+}
+
+// Every state that play reaches saves, and loads back into the same game.
+void checkSaveRoundTrip(const GameState& g, int step) {
+    std::string bytes, again, why;
+    ASSERT_TRUE(writeSave(g, bytes, why)) << why << " at step " << step;
+    GameState loaded;
+    ASSERT_TRUE(readSave(bytes, loaded, why)) << why << " at step " << step;
+    ASSERT_TRUE(writeSave(loaded, again, why));
+    ASSERT_EQ(again, bytes) << "step " << step;
+    for (const Asset& a : allAssets()) ASSERT_EQ(loaded.*a.owned, g.*a.owned) << a.key;
+    int64_t wages = 0;
+    for (int slot = 1; slot <= std::min<int>(g.naim, kMaxHires); ++slot)
+        wages += loaded.zarplata[static_cast<size_t>(slot)];
+    int64_t upkeep = 0;
+    for (const Asset& a : allAssets())
+        if (g.*a.owned) upkeep += g.*a.upkeep;
+    for (const Service& s : services())
+        if (g.*s.hired) upkeep += g.*s.upkeep;
+    if (g.naim > 0) {
+        ASSERT_EQ(wages, std::max<int64_t>(0, g.rashod - upkeep)) << "step " << step;
     }
 }
 
@@ -120,6 +143,7 @@ void play(uint64_t seed, bool climber, Recorder& screen) {
         }
         proverka(g, screen);
         checkInvariants(g, step);
+        if (step % 97 == 0) checkSaveRoundTrip(g, step);
         if (::testing::Test::HasFatalFailure()) return;
     }
 }
