@@ -52,8 +52,8 @@ void installRussian(QCoreApplication& app) {
 }
 
 void nameApplication() {
-    // The plain name makes the per-user data directory and the window class; players see the
-    // display name.
+    // The plain name makes the per-user data directory and the window class. No display name is
+    // set: the window system would add it to every window's title.
     QCoreApplication::setApplicationName("torvel");
     QCoreApplication::setApplicationVersion("3.5b");
 }
@@ -62,7 +62,6 @@ void nameApplication() {
 
 void setupApplication(QApplication& app) {
     nameApplication();
-    QApplication::setApplicationDisplayName("Торвель");
     QApplication::setDesktopFileName("ru.torvel.Torvel");
     QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setWindowIcon(gameIcon());
