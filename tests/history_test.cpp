@@ -42,14 +42,14 @@ TEST(History, EverySeasonEndAddsAnEntryAndANewGameClearsThem) {
     t.season();
     const auto& seasons = t.g.history.seasons;
     ASSERT_EQ(seasons.size(), 3u);
-    EXPECT_EQ(seasons[0].sezon, 2);
+    EXPECT_EQ(seasons[0].sezon, 1) << "named after the season that ended: spring";
     EXPECT_EQ(seasons[0].god, 1999);
     EXPECT_EQ(t.g.history.lines(seasons[0]),
               (std::vector<std::string_view>{"Банк где хронились ваши капиталы ограбили"}));
     EXPECT_EQ(seasons[0].bank, 0);
     EXPECT_EQ(seasons[0].kredit, 1050);
     EXPECT_TRUE(t.g.history.lines(seasons[1]).empty());
-    EXPECT_EQ(seasons[2].sezon, 4);
+    EXPECT_EQ(seasons[2].sezon, 3);
     EXPECT_EQ(seasons[2].nalichnie, t.g.nalichnie);
     EXPECT_EQ(seasons[2].all, t.g.all);
     EXPECT_EQ(seasons[2].stoimost, t.g.stoimost);

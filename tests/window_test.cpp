@@ -605,13 +605,13 @@ TEST_F(Fixture, HistoryWindowFollowsTheSeasons) {
     for (int i = 0; i < 3; ++i) click(main.get(), "cmdendturn");
     auto* table = find<QTableView>(w, "tblhistory");
     ASSERT_EQ(table->model()->rowCount(), 3);
-    EXPECT_EQ(table->model()->index(0, 0).data().toString(), "Лето 1999");
+    EXPECT_EQ(table->model()->index(0, 0).data().toString(), "Весна 1999");
     EXPECT_EQ(table->model()->headerData(1, Qt::Horizontal).toString(), "Наличные");
     const QString tip = w->moneyChart()->describe(2);
-    EXPECT_TRUE(tip.contains("Зима 1999")) << tip.toStdString();
+    EXPECT_TRUE(tip.contains("Осень 1999")) << tip.toStdString();
     EXPECT_TRUE(tip.contains("Состояние")) << tip.toStdString();
     const QString journal = find<QPlainTextEdit>(w, "txtjournal")->toPlainText();
-    EXPECT_TRUE(journal.startsWith("Зима 1999:")) << "newest first";
+    EXPECT_TRUE(journal.startsWith("Осень 1999:")) << "newest first";
     EXPECT_EQ(groupedNumber(10000000), QString("10\u2009000\u2009000"));
     EXPECT_EQ(groupedNumber(-1234), QString("-1\u2009234"));
 

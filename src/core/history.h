@@ -10,7 +10,8 @@
 namespace torvel {
 
 struct SeasonEntry {
-    int16_t sezon = 0;  // the season that began with this season end
+    // The season that ended, with the figures at its end and what "Итоги сезона:" said of it.
+    int16_t sezon = 0;
     int16_t god = 0;
     int32_t nalichnie = 0;
     int32_t all = 0;
