@@ -189,13 +189,13 @@ void SaveGameDialog::cmdsave_Click() {
                                Icon::Critical);
     // A name typed with its extension does not get it twice.
     if (base.endsWith(kSaveExtension, Qt::CaseInsensitive)) base.chop(4);
-    g_.savefile = ss(QDir::toNativeSeparators(base));
     const QString file = base + kSaveExtension;
     if (QString why = saveGameFile(g_, file); !why.isEmpty())
         return screen_.message(
             "Игра не сохранена",
             "Не удалось записать «" + ss(QDir::toNativeSeparators(file)) + "»: " + ss(why),
             Icon::Critical);
+    g_.savefile = ss(QDir::toNativeSeparators(base));
     proverka(g_, screen_);
     accept();
 }
@@ -206,11 +206,11 @@ void SaveGameDialog::cmdload_Click() {
         return screen_.message("Выберите имя игры", "Выберите имя ранее записанной игры из списка",
                                Icon::Critical);
     const QString file = pathOf(name);
-    g_.loadfile = ss(QDir::toNativeSeparators(file));
     if (QString why = file.isEmpty() ? "это не имя файла" : loadGameFile(g_, screen_, file);
         !why.isEmpty())
         return screen_.message("Игра не загружена",
                                "Игра «" + ss(name) + "» не загружена: " + ss(why), Icon::Critical);
+    g_.loadfile = ss(QDir::toNativeSeparators(file));
     accept();
 }
 
