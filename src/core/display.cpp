@@ -7,9 +7,13 @@
 
 namespace torvel {
 
+int32_t wealthOf(const GameState& g) {
+    return toLong(static_cast<int64_t>(g.nedvizimost) + g.nalichnie + g.bank);
+}
+
 void proverka(GameState& g, Screen& screen) {
     g.procenti = toLong(static_cast<double>(g.bank) * 5 / 100);
-    g.all = toLong(static_cast<int64_t>(g.nedvizimost) + g.nalichnie + g.bank);
+    g.all = wealthOf(g);
     screen.changed();
 }
 

@@ -9,6 +9,8 @@
 
 namespace torvel {
 
+// Cash, real estate and deposit: the total wealth, held at the 32-bit limit.
+int32_t wealthOf(const GameState& g);
 // Recomputes the yearly deposit interest and the total wealth, then redraws every window.
 void proverka(GameState& g, Screen& screen);
 

@@ -13,6 +13,15 @@ inline constexpr int kCompanies = 10;
 inline constexpr int kMaxHires = 50;
 
 using Companies32 = std::array<int32_t, kCompanies>;
+
+// Health runs from -5 (worst) to 5 (best); every change of it ends within these.
+inline constexpr int16_t kBestHealth = 5;
+inline constexpr int16_t kWorstHealth = -5;
+inline int16_t clampHealth(int v) {
+    return static_cast<int16_t>(v < kWorstHealth  ? kWorstHealth
+                                : v > kBestHealth ? kBestHealth
+                                                  : v);
+}
 using Companies16 = std::array<int16_t, kCompanies>;
 
 // Fields in their declared order. Integer fields are 16-bit, money and prices

@@ -2,7 +2,6 @@
 // deadly rules and the health window always has a sentence to show.
 #include "fate/health.h"
 
-#include <algorithm>
 #include <array>
 
 #include "core/display.h"
@@ -11,10 +10,6 @@
 namespace torvel {
 
 namespace {
-
-int16_t clampHealth(int v) {
-    return static_cast<int16_t>(std::clamp<int>(v, kWorstHealth, kBestHealth));
-}
 
 // The life-expectancy draw of each level, best first: Rnd × range against the target.
 struct LifeRow {

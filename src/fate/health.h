@@ -10,8 +10,6 @@
 
 namespace torvel {
 
-inline constexpr int16_t kBestHealth = 5;
-inline constexpr int16_t kWorstHealth = -5;
 inline constexpr int32_t kHospitalPrice = 100000;
 
 // The slow drift of health: one chance in twenty, up with a doctor, down without one.

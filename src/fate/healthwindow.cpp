@@ -27,7 +27,7 @@ void HeartPicture::paintEvent(QPaintEvent*) {
     const double w = r.width(), h = r.height();
 
     // The heart: pink when healthy, grey-blue when failing.
-    const double t = (std::clamp<int>(health_, kWorstHealth, kBestHealth) - kWorstHealth) / 10.0;
+    const double t = (clampHealth(health_) - kWorstHealth) / 10.0;
     const QColor healthy(220, 40, 60), failing(120, 120, 150);
     const QColor fill =
         QColor::fromRgbF(failing.redF() + (healthy.redF() - failing.redF()) * t,

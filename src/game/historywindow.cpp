@@ -161,9 +161,9 @@ void HistoryWindow::refresh() {
     if (seasons.size() == shown_) return;
     shown_ = seasons.size();
 
-    QStringList labels;
-    labels.reserve(static_cast<qsizetype>(seasons.size()));
-    for (const SeasonEntry& e : seasons) labels << seasonLabel(e);
+    labels_.clear();
+    labels_.reserve(static_cast<qsizetype>(seasons.size()));
+    for (const SeasonEntry& e : seasons) labels_ << seasonLabel(e);
     std::vector<ChartSeries> money;
     for (int c = 0; c < kMoneyColumns; ++c) {
         ChartSeries s{kMoneyNames[c], kPalette[c], {}};
@@ -171,7 +171,7 @@ void HistoryWindow::refresh() {
         for (const SeasonEntry& e : seasons) s.values.push_back(moneyOf(e, c));
         money.push_back(std::move(s));
     }
-    money_->setData(labels, std::move(money));
+    money_->setData(labels_, std::move(money));
     showCompany(company_->currentIndex());
 
     QString text;
@@ -189,8 +189,6 @@ void HistoryWindow::refresh() {
 
 void HistoryWindow::showCompany(int choice) {
     const auto& seasons = g_.history.seasons;
-    QStringList labels;
-    for (const SeasonEntry& e : seasons) labels << seasonLabel(e);
     std::vector<ChartSeries> lines;
     for (int c = 0; c < kCompanies; ++c) {
         if (choice > 0 && choice - 1 != c) continue;
@@ -199,7 +197,7 @@ void HistoryWindow::showCompany(int choice) {
         for (const SeasonEntry& e : seasons) s.values.push_back(e.stoimost[static_cast<size_t>(c)]);
         lines.push_back(std::move(s));
     }
-    companies_->setData(labels, std::move(lines));
+    companies_->setData(labels_, std::move(lines));
 }
 
 void HistoryWindow::exportCsv() {

@@ -53,6 +53,7 @@ private:
     QPlainTextEdit* journal_;
     HistoryModel* model_;
     QLabel* note_;
+    QStringList labels_;  // the seasons' names, shared by both charts
     size_t shown_ = static_cast<size_t>(-1);
 };
 

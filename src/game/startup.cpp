@@ -16,11 +16,11 @@ constexpr const char* kNameRefused =
     "В имени есть знаки, которые нельзя записать в файл игры. Введите другое имя";
 
 void askPlayer(GameState& g, Screen& screen) {
-    g.name = screen.input("Введите имя", "Имя", "");
     // The name goes into every save and high-score file: it must fit one line of them.
-    while (!fitsOneLine(g.name)) {
-        screen.message("Имя", kNameRefused, Icon::Exclamation);
+    for (;;) {
         g.name = screen.input("Введите имя", "Имя", "");
+        if (fitsOneLine(g.name)) break;
+        screen.message("Имя", kNameRefused, Icon::Exclamation);
     }
     g.vozrasttext = screen.input("Сколько вам лет?", "Возраст", "18");
     if (g.vozrasttext.empty()) g.vozrasttext = "18";

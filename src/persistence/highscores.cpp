@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "core/cp1251.h"
 #include "core/numbers.h"
 #include "persistence/lines.h"
 
@@ -14,13 +13,6 @@ namespace torvel {
 namespace {
 
 constexpr const char* kDifficulties[] = {"Легко", "Средне", "Трудно"};
-
-std::optional<std::string> textLine(std::string_view line) {
-    // Whatever the code page decodes can be written back; only a stray CR breaks the line.
-    auto v = fromCp1251(line);
-    if (!v || v->find('\r') != std::string::npos) return std::nullopt;
-    return v;
-}
 
 }  // namespace
 
@@ -41,13 +33,13 @@ ScoreRecord recordOf(const Winner& w) {
 }
 
 bool writeRecord(const ScoreRecord& r, std::string& bytes, std::string& why) {
-    auto name = fitsOneLine(r.name) ? toCp1251(r.name) : std::nullopt;
+    auto name = textLine(r.name);
     if (!name) {
         why = "имя «" + r.name + "» нельзя записать в файл";
         return false;
     }
     bytes = joinLines({numberLine(r.score), *name, numberLine(r.topAge), numberLine(r.age),
-                       numberLine(r.cash), *toCp1251(r.difficulty)});
+                       numberLine(r.cash), *textLine(r.difficulty)});
     return true;
 }
 
@@ -58,11 +50,11 @@ std::optional<ScoreRecord> readRecord(std::string_view bytes) {
         if (!lines[i].empty()) return std::nullopt;
     constexpr int64_t lo16 = INT16_MIN, hi16 = INT16_MAX;
     auto score = parseNumber(lines[0], lo16, hi16);
-    auto name = textLine(lines[1]);
+    auto name = parseText(lines[1]);
     auto topAge = parseNumber(lines[2], lo16, hi16);
     auto age = parseNumber(lines[3], lo16, hi16);
     auto cash = parseNumber(lines[4], INT32_MIN, INT32_MAX);
-    auto difficulty = textLine(lines[5]);
+    auto difficulty = parseText(lines[5]);
     if (!score || !name || !topAge || !age || !cash || !difficulty) return std::nullopt;
     return ScoreRecord{static_cast<int16_t>(*score),  *name,
                        static_cast<int16_t>(*topAge), static_cast<int16_t>(*age),

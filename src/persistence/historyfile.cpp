@@ -5,7 +5,6 @@
 #include <limits>
 #include <vector>
 
-#include "core/cp1251.h"
 #include "core/display.h"
 #include "core/numbers.h"
 #include "exchange/shares.h"
@@ -45,8 +44,8 @@ public:
     }
     int32_t money() { return static_cast<int32_t>(number(INT32_MIN, INT32_MAX)); }
     std::string text() {
-        auto v = fromCp1251(raw());
-        if (!v || !fitsOneLine(*v)) ok_ = false;
+        auto v = parseText(raw());
+        if (!v) ok_ = false;
         return v.value_or("");
     }
 
@@ -69,7 +68,7 @@ uint64_t saveFingerprint(std::string_view saveBytes) {
 
 bool writeHistory(const History& h, std::string_view saveBytes, std::string& bytes,
                   std::string& why) {
-    std::vector<std::string> out = {*toCp1251(kMark), numberLine(kFormat),
+    std::vector<std::string> out = {*textLine(kMark), numberLine(kFormat),
                                     hex(saveFingerprint(saveBytes)),
                                     numberLine(static_cast<int64_t>(h.seasons.size()))};
     out.reserve(h.seasons.size() * 20 + 5);
@@ -80,7 +79,7 @@ bool writeHistory(const History& h, std::string_view saveBytes, std::string& byt
         for (int32_t v : e.stoimost) out.push_back(numberLine(v));
         out.push_back(numberLine(e.lineCount));
         for (std::string_view line : h.lines(e)) {
-            auto encoded = fitsOneLine(line) ? toCp1251(line) : std::nullopt;
+            auto encoded = textLine(line);
             if (!encoded) {
                 why = "строку «" + std::string(line) + "» нельзя записать в файл истории";
                 return false;
@@ -88,7 +87,7 @@ bool writeHistory(const History& h, std::string_view saveBytes, std::string& byt
             out.push_back(*encoded);
         }
     }
-    out.push_back(*toCp1251(kEnd));
+    out.push_back(*textLine(kEnd));
     bytes = joinLines(out);
     return true;
 }

@@ -1,6 +1,8 @@
 // Number, flag and text lines.
 #include "persistence/lines.h"
 
+#include "core/cp1251.h"
+
 namespace torvel {
 
 std::string numberLine(int64_t v) {
@@ -29,6 +31,16 @@ std::string joinLines(const std::vector<std::string>& lines) {
         out += "\r\n";
     }
     return out;
+}
+
+std::optional<std::string> textLine(std::string_view utf8) {
+    return fitsOneLine(utf8) ? toCp1251(utf8) : std::nullopt;
+}
+
+std::optional<std::string> parseText(std::string_view line) {
+    auto v = fromCp1251(line);
+    if (!v || v->find('\r') != std::string::npos) return std::nullopt;
+    return v;
 }
 
 std::optional<int64_t> parseNumber(std::string_view line, int64_t lo, int64_t hi) {

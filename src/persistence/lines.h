@@ -19,6 +19,12 @@ std::vector<std::string_view> splitLines(std::string_view bytes);
 // Joins lines into a file, each ended by CR LF.
 std::string joinLines(const std::vector<std::string>& lines);
 
+// A text as the bytes of its line: Windows-1251, no line break; nothing when the text cannot
+// stand on one line of a file.
+std::optional<std::string> textLine(std::string_view utf8);
+// A text line read back; nothing when a byte has no character or a stray CR breaks it.
+std::optional<std::string> parseText(std::string_view line);
+
 // A whole number within [lo, hi], blanks around it allowed; nothing for anything else.
 std::optional<int64_t> parseNumber(std::string_view line, int64_t lo, int64_t hi);
 // "True" or "False"; nothing for anything else.

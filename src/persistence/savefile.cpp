@@ -5,7 +5,6 @@
 #include <limits>
 #include <vector>
 
-#include "core/cp1251.h"
 #include "core/display.h"
 #include "core/numbers.h"
 #include "exchange/shares.h"
@@ -109,7 +108,7 @@ std::string expected(const Line& l) {
 // The loaded game alone: nothing of the game in memory that the file does not hold survives,
 // except the player's starting age and the program's own flags.
 void adopt(GameState& g) {
-    g.zdorovie = static_cast<int16_t>(std::clamp<int>(g.zdorovie, -5, 5));
+    g.zdorovie = clampHealth(g.zdorovie);
     int64_t wages = g.rashod;
     for (const Asset& a : allAssets()) {
         g.*a.owned = g.*a.count == 1;
@@ -155,7 +154,7 @@ bool writeSave(const GameState& g, std::string& bytes, std::string& why) {
                 break;
             case Kind::Text: {
                 const std::string& t = *static_cast<std::string*>(l.field);
-                auto encoded = fitsOneLine(t) ? toCp1251(t) : std::nullopt;
+                auto encoded = textLine(t);
                 if (!encoded) {
                     why = "текст «" + t + "» нельзя записать в файл игры";
                     return false;
@@ -205,7 +204,7 @@ bool readSave(std::string_view bytes, GameState& loaded, std::string& why) {
                     ok = false;
                 break;
             case Kind::Text:
-                if (auto v = fromCp1251(text); v && v->find('\r') == std::string::npos)
+                if (auto v = parseText(text))
                     *static_cast<std::string*>(l.field) = *v;
                 else
                     ok = false;
