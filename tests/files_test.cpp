@@ -173,7 +173,32 @@ TEST(Files, TheHistoryTravelsWithTheSave) {
     QFile::remove(dir.filePath("игра.zvh"));
     ASSERT_EQ(loadGameFile(loaded, screen, path), QString());
     EXPECT_TRUE(loaded.history.startsAtLoad);
+}
 
-    ASSERT_EQ(exportHistoryCsv(g.history, dir.filePath("история.csv")), QString());
-    EXPECT_TRUE(contents(dir.filePath("история.csv")).startsWith("Сезон,Год,Наличные"));
+// A spreadsheet reads the table as UTF-8 by its byte-order mark and parts the fields by the
+// separator its locale expects: ";" where the decimal separator is a comma.
+TEST(Files, TheCsvOpensInTheSpreadsheetsOfThePlayersLocale) {
+    QTemporaryDir dir;
+    History h;
+    h.add({2, 1999, -1, 2, 3, 4, {}}, {});
+    struct Case {
+        QLocale locale;
+        char separator;
+    };
+    for (const Case& c : {Case{QLocale(QLocale::Russian, QLocale::Russia), ';'},
+                          Case{QLocale(QLocale::English, QLocale::UnitedStates), ','},
+                          Case{QLocale(QLocale::German, QLocale::Germany), ';'},
+                          Case{QLocale(QLocale::English, QLocale::UnitedKingdom), ','}}) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        EXPECT_EQ(csvSeparator(c.locale), c.separator);
+        const QString path = dir.filePath("история.csv");
+        ASSERT_EQ(exportHistoryCsv(h, path, csvSeparator(c.locale)), QString());
+        const QByteArray bytes = contents(path);
+        QByteArray header = "\xEF\xBB\xBFСезон,Год,Наличные";
+        QByteArray row = "\r\nЛето,1999,-1,2,3,4,0,0,0,0,0,0,0,0,0,0\r\n";
+        header.replace(',', c.separator);
+        row.replace(',', c.separator);
+        EXPECT_TRUE(bytes.startsWith(header)) << bytes.left(40).toStdString();
+        EXPECT_TRUE(bytes.endsWith(row)) << bytes.right(60).toStdString();
+    }
 }

@@ -1,6 +1,8 @@
 // The history of a game: an entry each season end, cleared by a new game, kept in its own file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/season.h"
 #include "game/startup.h"
 #include "persistence/historyfile.h"
@@ -114,9 +116,17 @@ TEST(History, CsvHasAHeaderAndARowASeason) {
     e.kredit = 4;
     for (int i = 0; i < 10; ++i) e.stoimost[static_cast<size_t>(i)] = i;
     h.add(e, {});
-    const std::string csv = historyCsv(h);
-    EXPECT_EQ(csv.substr(0, csv.find("\r\n")),
-              "Сезон,Год,Наличные,Состояние,В банке,Кредит,MicroSoft,IBM,CocaCola,RussianOil,"
-              "АО МММ,Creative,Sony,GeneralMotors,Mitsumi,Kodak");
-    EXPECT_NE(csv.find("\r\nЛето,1999,-5,10000000,3,4,0,1,2,3,4,5,6,7,8,9\r\n"), std::string::npos);
+    for (char sep : {',', ';'}) {
+        std::string csv = historyCsv(h, sep);
+        ASSERT_EQ(csv.substr(0, 3), "\xEF\xBB\xBF") << "the byte-order mark comes first";
+        csv.erase(0, 3);
+        std::string header =
+            "Сезон,Год,Наличные,Состояние,В банке,Кредит,MicroSoft,IBM,CocaCola,RussianOil,"
+            "АО МММ,Creative,Sony,GeneralMotors,Mitsumi,Kodak";
+        std::string row = "\r\nЛето,1999,-5,10000000,3,4,0,1,2,3,4,5,6,7,8,9\r\n";
+        std::replace(header.begin(), header.end(), ',', sep);
+        std::replace(row.begin(), row.end(), ',', sep);
+        EXPECT_EQ(csv.substr(0, csv.find("\r\n")), header);
+        EXPECT_NE(csv.find(row), std::string::npos) << sep;
+    }
 }

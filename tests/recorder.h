@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,9 +40,12 @@ public:
     std::vector<bool> clock;      // every switch of the play clock
     int tradeWindowsClosed = 0;
     int changes = 0;
+    // Called as each message opens, to look at the windows the player sees behind it.
+    std::function<void(const Shown&)> onMessage;
 
     void message(const std::string& title, const std::string& text, Icon) override {
         messages.push_back({title, text});
+        if (onMessage) onMessage(messages.back());
     }
     std::string input(const std::string& prompt, const std::string& title,
                       const std::string& def) override {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
@@ -16,6 +17,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <limits>
+#include <set>
 
 #include "casino/casinowindow.h"
 #include "core/display.h"
@@ -27,6 +30,7 @@
 #include "game/smallwindows.h"
 #include "game/startup.h"
 #include "market/assets.h"
+#include "persistence/gamefiles.h"
 #include "persistence/savewindow.h"
 #include "persistence/scorewindow.h"
 #include "recorder.h"
@@ -592,6 +596,244 @@ TEST_F(Fixture, LohotronShowsItsFaces) {
     EXPECT_FALSE(find<QWidget>(&casino, "picul1")->isVisible());
     EXPECT_EQ(text(&casino, "txtcall"), "20");
     EXPECT_EQ(screen.messages.back(), (Shown{"Выигрыш", "Поздравляю, вы выиграли :-|"}));
+}
+
+// Whatever a message speaks of is on the window when the message opens: the faces of that play,
+// the number of that spin.
+TEST_F(Fixture, CasinoShowsThePlayBeforeItsMessage) {
+    g.nalichnie = 10 * 20000 + 2 * 35000;
+    ScriptedRandom draws;
+    CasinoDialog casino(g, screen, draws, screen.bus);
+    casino.show();
+    for (int i = 0; i < 10; ++i) click(&casino, "Command1");
+    for (int i = 0; i < 2; ++i) click(&casino, "Command2");
+    // What the window shows: a letter a reel (у, н, г), then the number under the wheel.
+    auto shown = [&] {
+        std::string faces;
+        for (int r = 1; r <= 3; ++r)
+            for (auto [stem, letter] : {std::pair{"picul", "у"}, {"picnorm", "н"}, {"picbad", "г"}})
+                if (find<QWidget>(&casino, (stem + std::to_string(r)).c_str())->isVisible())
+                    faces += letter;
+        return faces + " " + find<QLabel>(&casino, "lblvipalo")->text().toStdString();
+    };
+    std::vector<std::string> atMessage;
+    screen.onMessage = [&](const Shown&) { atMessage.push_back(shown()); };
+
+    const float smile = 0.0f, neutral = 0.5f, sad = 0.99f;
+    for (auto faces : {std::array{smile, smile, smile}, std::array{neutral, neutral, neutral},
+                       std::array{smile, smile, neutral}, std::array{sad, sad, sad},
+                       std::array{smile, neutral, sad}}) {
+        draws.add({faces.begin(), faces.end()});
+        click(&casino, "cmdgoloh");
+    }
+    EXPECT_EQ(atMessage, (std::vector<std::string>{"ууу ", "ннн ", "ггг ", "унг "}));
+    EXPECT_EQ(screen.messages.back(), (Shown{"Выигрыш", "JACKPOT :-) :-| :-("}));
+
+    atMessage.clear();
+    for (float draw : {7 / 12.0f, 3 / 12.0f}) {
+        click(&casino, "cmds7");
+        draws.add({draw});
+        click(&casino, "cmdgo");
+    }
+    EXPECT_EQ(atMessage, (std::vector<std::string>{"унг Выпало: 7", "унг Выпало: 3"}));
+    EXPECT_EQ(screen.messages.back(), (Shown{"Проигрыш", "К сожалению вы проиграли"}));
+    screen.onMessage = nullptr;
+}
+
+// Every figure box of the casino holds the largest value it can take without scrolling it.
+TEST_F(Fixture, CasinoBoxesHoldTheirLargestValues) {
+    CasinoDialog casino(g, screen, rng, screen.bus);
+    casino.show();
+    // The text fits when the caret goes from its first to its last character without
+    // scrolling it.
+    auto fits = [](QLineEdit* box, const QString& text) {
+        auto caret = [box] { return box->inputMethodQuery(Qt::ImCursorRectangle).toRect(); };
+        box->setText(text);
+        box->setCursorPosition(0);
+        const int start = caret().center().x();
+        box->setCursorPosition(static_cast<int>(text.size()));
+        const int end = caret().center().x();
+        return end - start >= box->fontMetrics().horizontalAdvance(text) - 1 &&
+               box->rect().contains(caret().center());
+    };
+    const int32_t most = std::numeric_limits<int32_t>::max();
+    EXPECT_TRUE(fits(find<QLineEdit>(&casino, "txtnal"), "-2147483648"));
+    const char* stems[] = {"5", "10", "30", "50", "60", "100"};
+    int64_t allChips = 0;
+    for (int d = 0; d < kDenominations; ++d) {
+        const Denomination& den = denominations()[static_cast<size_t>(d)];
+        const QString units = QString::number(most / den.price);
+        const QString chips = QString::number(int64_t{most / den.price} * den.chips);
+        allChips = std::max<int64_t>(allChips, int64_t{most / den.price} * den.chips);
+        EXPECT_TRUE(
+            fits(find<QLineEdit>(&casino, (QString("txt") + stems[d] + "call").toUtf8()), units))
+            << units.toStdString();
+        EXPECT_TRUE(
+            fits(find<QLineEdit>(&casino, (QString("txt") + stems[d] + "cs").toUtf8()), chips))
+            << chips.toStdString();
+    }
+    EXPECT_TRUE(fits(find<QLineEdit>(&casino, "txtcall"), QString::number(allChips)));
+}
+
+namespace {
+
+// Two history windows show the same: the charts' data, the journal and the table.
+void expectSameHistory(HistoryWindow& a, HistoryWindow& b) {
+    for (auto chart : {&HistoryWindow::moneyChart, &HistoryWindow::companyChart}) {
+        const Chart* x = (a.*chart)();
+        const Chart* y = (b.*chart)();
+        EXPECT_EQ(x->labels(), y->labels());
+        EXPECT_EQ(x->quarters(), y->quarters());
+        ASSERT_EQ(x->series().size(), y->series().size());
+        for (size_t s = 0; s < x->series().size(); ++s) {
+            EXPECT_EQ(x->series()[s].name, y->series()[s].name);
+            EXPECT_EQ(x->series()[s].values, y->series()[s].values) << s;
+            EXPECT_EQ(x->series()[s].dash, y->series()[s].dash);
+            EXPECT_EQ(x->series()[s].marker, y->series()[s].marker);
+        }
+    }
+    EXPECT_EQ(a.findChild<QPlainTextEdit*>("txtjournal")->toPlainText(),
+              b.findChild<QPlainTextEdit*>("txtjournal")->toPlainText());
+    const QAbstractItemModel* x = a.findChild<QTableView*>("tblhistory")->model();
+    const QAbstractItemModel* y = b.findChild<QTableView*>("tblhistory")->model();
+    ASSERT_EQ(x->rowCount(), y->rowCount());
+    for (int r = 0; r < x->rowCount(); ++r)
+        for (int c = 0; c < x->columnCount(); ++c)
+            EXPECT_EQ(x->index(r, c).data(), y->index(r, c).data()) << r << "," << c;
+}
+
+}  // namespace
+
+// A season end adds to the open window; what it shows then is what a window opened afresh over
+// the same record shows, whatever company the chart was showing meanwhile.
+TEST_F(Fixture, HistoryFollowedSeasonBySeasonIsTheHistoryBuiltAtOnce) {
+    main->cmdhistory_Click();
+    auto* followed = static_cast<HistoryWindow*>(main->historyWindow());
+    for (int i = 0; i < 11; ++i) {
+        if (i == 5) find<QComboBox>(followed, "cmbcompany")->setCurrentIndex(2);
+        if (i == 7) find<QCheckBox>(followed, "chklogmoney")->setChecked(true);
+        g.nalichnie += 1000 * i;
+        g.bank = i % 3 ? 0 : 5000 * i;
+        click(main.get(), "cmdendturn");
+    }
+    HistoryWindow fresh(g, screen, screen.bus);
+    find<QComboBox>(&fresh, "cmbcompany")->setCurrentIndex(2);
+    find<QCheckBox>(&fresh, "chklogmoney")->setChecked(true);
+    ASSERT_EQ(fresh.moneyChart()->labels().size(), 11);
+    expectSameHistory(*followed, fresh);
+
+    // Lines that coincide are told apart by their dash or their marks, not by colour alone.
+    find<QComboBox>(&fresh, "cmbcompany")->setCurrentIndex(0);
+    for (const Chart* chart : {fresh.moneyChart(), fresh.companyChart()}) {
+        std::set<std::pair<int, int>> looks;
+        for (const ChartSeries& s : chart->series())
+            looks.insert({static_cast<int>(s.dash), static_cast<int>(s.marker)});
+        EXPECT_EQ(looks.size(), chart->series().size());
+    }
+}
+
+// Loading a game with as many seasons as the one on screen replaces what every part of the
+// window shows.
+TEST_F(Fixture, LoadingAGameOfTheSameLengthReplacesTheHistoryOnScreen) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("другая.zvk");
+    GameState other = g;
+    other.history = History{};
+    for (int i = 0; i < 3; ++i)
+        other.history.add({static_cast<int16_t>(i + 1), 1990, 111 * (i + 1), 7, 0, 0, {}},
+                          {"Сохранённая строка " + std::to_string(i)});
+    ASSERT_EQ(saveGameFile(other, path), QString());
+
+    main->cmdhistory_Click();
+    auto* w = static_cast<HistoryWindow*>(main->historyWindow());
+    for (int i = 0; i < 3; ++i) click(main.get(), "cmdendturn");
+    ASSERT_EQ(w->moneyChart()->labels().size(), 3);
+    ASSERT_EQ(loadGameFile(g, screen, path), QString());
+
+    const QStringList seasons = {"Весна 1990", "Лето 1990", "Осень 1990"};
+    for (const Chart* chart : {w->moneyChart(), w->companyChart()}) {
+        EXPECT_EQ(chart->labels(), seasons);
+        EXPECT_EQ(chart->quarters(), (std::vector<int>{1990 * 4, 1990 * 4 + 1, 1990 * 4 + 2}));
+    }
+    EXPECT_EQ(w->moneyChart()->series()[0].values, (std::vector<double>{111, 222, 333}));
+    EXPECT_EQ(w->moneyChart()->series()[1].values, (std::vector<double>{7, 7, 7}));
+    const QString journal = find<QPlainTextEdit>(w, "txtjournal")->toPlainText();
+    EXPECT_TRUE(journal.startsWith("Осень 1990:\n    Сохранённая строка 2\n"))
+        << journal.toStdString();
+    EXPECT_EQ(journal.count("Сохранённая строка"), 3);
+    EXPECT_EQ(find<QTableView>(w, "tblhistory")->model()->index(0, 0).data().toString(),
+              "Весна 1990");
+    HistoryWindow fresh(g, screen, screen.bus);
+    expectSameHistory(*w, fresh);
+}
+
+// The label axis: every label whole inside the chart and clear of its neighbours; a few seasons
+// by name, a long game by whole years, every 1, 2, 5, 10... years as the span grows.
+TEST(Chart, LabelsStayWholeAndTickWholeYears) {
+    struct Case {
+        int seasons;
+        int firstQuarter;
+        bool years;
+    };
+    for (Case c : {Case{1, 1999 * 4, false}, Case{3, 1999 * 4, false}, Case{5, 1999 * 4 + 1, false},
+                   Case{12, 1999 * 4 + 2, true}, Case{427, 1999 * 4, true},
+                   Case{1000, 1999 * 4 + 3, true}}) {
+        SCOPED_TRACE(c.seasons);
+        QStringList labels;
+        std::vector<int> quarters;
+        ChartSeries line{"Наличные", Qt::blue, {}};
+        for (int i = 0; i < c.seasons; ++i) {
+            const int q = c.firstQuarter + i;
+            SeasonEntry e;
+            e.sezon = static_cast<int16_t>(q % 4 + 1);
+            e.god = static_cast<int16_t>(q / 4);
+            labels << seasonLabel(e);
+            quarters.push_back(q);
+            line.values.push_back(i * 1000.0);
+        }
+        Chart chart;
+        chart.resize(640, 360);
+        chart.setData(labels, {line}, quarters);
+        const std::vector<Chart::Tick> ticks = chart.ticks();
+        ASSERT_FALSE(ticks.empty());
+        double lastRight = -1;
+        std::set<int> steps;
+        for (size_t k = 0; k < ticks.size(); ++k) {
+            const QRectF r = chart.labelRect(ticks[k]);
+            EXPECT_TRUE(QRectF(chart.rect()).contains(r)) << ticks[k].text.toStdString();
+            EXPECT_GT(r.left(), lastRight) << ticks[k].text.toStdString();
+            lastRight = r.right();
+            const int q = quarters[static_cast<size_t>(ticks[k].index)];
+            if (!c.years) {
+                EXPECT_EQ(ticks[k].text, labels[ticks[k].index]);
+                continue;
+            }
+            EXPECT_EQ(q % 4, 0) << "a year's first season";
+            EXPECT_EQ(ticks[k].text, QString::number(q / 4));
+            if (k > 0) steps.insert(q / 4 - quarters[static_cast<size_t>(ticks[k - 1].index)] / 4);
+        }
+        if (c.years) {
+            ASSERT_EQ(steps.size(), 1u) << "one step all along";
+            const int step = *steps.begin();
+            EXPECT_TRUE(std::set<int>({1, 2, 5, 10, 20, 50}).count(step)) << step;
+            for (const Chart::Tick& t : ticks) EXPECT_EQ(t.text.toInt() % step, 0);
+        }
+    }
+}
+
+// A logarithmic scale keeps a series of thousands visible beside one of hundreds of millions.
+TEST(Chart, LogarithmicScaleShowsSmallBesideLarge) {
+    Chart chart;
+    chart.resize(640, 360);
+    chart.setData({"Весна 1999", "Лето 1999", "Осень 1999"},
+                  {{"Состояние", Qt::blue, {0, 300000000, 500000000}},
+                   {"В банке", Qt::red, {0, 1000, 20000}}});
+    const double plot = chart.pointAt(0, 0).y() - chart.pointAt(0, 2).y();
+    EXPECT_LT(chart.pointAt(1, 0).y() - chart.pointAt(1, 1).y(), 1.0);
+    chart.setLogScale(true);
+    EXPECT_GT(chart.pointAt(1, 0).y() - chart.pointAt(1, 1).y(), plot * 0.2);
+    EXPECT_GT(chart.pointAt(1, 1).y(), chart.pointAt(1, 2).y());
+    EXPECT_GT(chart.pointAt(1, 2).y(), chart.pointAt(0, 1).y());
 }
 
 TEST_F(Fixture, HistoryWindowFollowsTheSeasons) {

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/display.h"
 
@@ -50,12 +51,27 @@ constexpr const char* kLegend[4][2] = {
     {"0 1 2", "JACKPOT 50 фишек"},
 };
 
-QLineEdit* figure(QWidget* parent, const QString& name, const QString& spoken, int width) {
+QLineEdit* figure(QWidget* parent, const QString& name, const QString& spoken) {
     auto* box = makeField(parent, name);
     box->setAccessibleName(spoken);
-    box->setFixedWidth(width);
     box->setAlignment(Qt::AlignRight);
     return box;
+}
+
+// Room for the text inside a box: its border, padding and the edit's own margins.
+constexpr int kBoxFrame = 20;
+
+// A box wide enough for the largest value it can hold, in its own font.
+void fitFor(QLineEdit* box, qint64 largest) {
+    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QString::number(largest)) + kBoxFrame);
+}
+
+// Sets a figure; a box that a run of wins has taken beyond its width grows with it.
+void setFigure(QLineEdit* box, qint64 value) {
+    const QString text = qnum(value);
+    setText(box, text);
+    const int needed = box->fontMetrics().horizontalAdvance(text) + kBoxFrame;
+    if (needed > box->width()) box->setFixedWidth(needed);
 }
 
 }  // namespace
@@ -218,8 +234,9 @@ CasinoDialog::CasinoDialog(GameState& g, Screen& screen, Random& rng, WindowBus&
     big.setPointSizeF(big.pointSizeF() * 1.25);
     big.setBold(true);
     deneg->setFont(big);
-    txtnal_ = figure(this, "txtnal", "Денег", 130);
+    txtnal_ = figure(this, "txtnal", "Денег");
     txtnal_->setFont(big);
+    fitFor(txtnal_, std::numeric_limits<int32_t>::min());
     deneg->setBuddy(txtnal_);
     money->addWidget(deneg);
     money->addWidget(txtnal_);
@@ -253,6 +270,7 @@ QWidget* CasinoDialog::buildShop() {
     heads->setObjectName("Label8");
     grid->addWidget(heads, 1, 2, 1, 2);
     const char* stems[] = {"5", "10", "30", "50", "60", "100"};
+    qint64 mostUnits = 0, mostChips = 0;
     for (int d = 0; d < kDenominations; ++d) {
         const Denomination& den = denominations()[static_cast<size_t>(d)];
         auto* buy = makeButton(box, QString("Command%1").arg(d + 1), "Купить");
@@ -262,9 +280,13 @@ QWidget* CasinoDialog::buildShop() {
         price->setObjectName(QString("Label%1").arg(d + 2));
         price->setMinimumWidth(price->fontMetrics().horizontalAdvance("300000$") + 6);
         units_[static_cast<size_t>(d)] = figure(box, QString("txt%1call").arg(stems[d]),
-                                                QString("Наборов по %1 фишек").arg(den.chips), 48);
+                                                QString("Наборов по %1 фишек").arg(den.chips));
         sums_[static_cast<size_t>(d)] = figure(box, QString("txt%1cs").arg(stems[d]),
-                                               QString("Фишек в наборах по %1").arg(den.chips), 60);
+                                               QString("Фишек в наборах по %1").arg(den.chips));
+        // The most units the largest cash buys, and their chips; a column as wide as its widest.
+        const qint64 most = std::numeric_limits<int32_t>::max() / den.price;
+        mostUnits = std::max(mostUnits, most);
+        mostChips = std::max(mostChips, most * den.chips);
         grid->addWidget(buy, d + 2, 0);
         grid->addWidget(price, d + 2, 1);
         grid->addWidget(units_[static_cast<size_t>(d)], d + 2, 2);
@@ -272,7 +294,12 @@ QWidget* CasinoDialog::buildShop() {
         connect(buy, &QPushButton::clicked, this, [this, d] { buyChips(g_, screen_, chips_, d); });
     }
     auto* all = new QLabel("Все фишки:", box);
-    txtcall_ = figure(box, "txtcall", "Все фишки", 60);
+    txtcall_ = figure(box, "txtcall", "Все фишки");
+    for (int d = 0; d < kDenominations; ++d) {
+        fitFor(units_[static_cast<size_t>(d)], mostUnits);
+        fitFor(sums_[static_cast<size_t>(d)], mostChips);
+    }
+    fitFor(txtcall_, mostChips);
     all->setBuddy(txtcall_);
     grid->addWidget(all, kDenominations + 2, 0, 1, 3, Qt::AlignRight);
     grid->addWidget(txtcall_, kDenominations + 2, 3);
@@ -301,12 +328,7 @@ QWidget* CasinoDialog::buildNumbers() {
     auto* go = makeButton(box, "cmdgo", "Крутить");
     go->setAccessibleName("Крутить: разыграть ставки");
     go->setToolTip("Выпадет число от 0 до 12");
-    connect(go, &QPushButton::clicked, this, [this] {
-        const bool betsPlaced = chips_.kolstavok > 0;
-        spin(screen_, rng_, chips_);
-        if (betsPlaced) lastDrawn_ = chips_.vipalo;
-        refresh();
-    });
+    connect(go, &QPushButton::clicked, this, [this] { spin(screen_, rng_, chips_); });
     lay->addWidget(go);
     drawn_ = new QLabel(box);
     drawn_->setObjectName("lblvipalo");
@@ -380,15 +402,15 @@ QWidget* CasinoDialog::buildLohotron() {
 }
 
 void CasinoDialog::refresh() {
-    setText(txtnal_, qnum(g_.nalichnie));
+    setFigure(txtnal_, g_.nalichnie);
     for (int d = 0; d < kDenominations; ++d) {
-        setText(units_[static_cast<size_t>(d)], qnum(chips_.nabor[static_cast<size_t>(d)]));
-        setText(sums_[static_cast<size_t>(d)], qnum(chips_.chipsOf(d)));
+        setFigure(units_[static_cast<size_t>(d)], chips_.nabor[static_cast<size_t>(d)]);
+        setFigure(sums_[static_cast<size_t>(d)], chips_.chipsOf(d));
     }
-    setText(txtcall_, qnum(chips_.fishki()));
+    setFigure(txtcall_, chips_.fishki());
     for (int k = 1; k <= 12; ++k)
         bets_[static_cast<size_t>(k)]->setVisible(!chips_.stavki[static_cast<size_t>(k)]);
-    drawn_->setText(lastDrawn_ < 0 ? QString() : QString("Выпало: %1").arg(lastDrawn_));
+    drawn_->setText(chips_.lastSpin < 0 ? QString() : QString("Выпало: %1").arg(chips_.lastSpin));
     for (int r = 0; r < 3; ++r)
         for (int f = 0; f < 3; ++f)
             faces_[static_cast<size_t>(r)][static_cast<size_t>(f)]->setVisible(

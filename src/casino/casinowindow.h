@@ -74,7 +74,6 @@ private:
     Chips chips_;
     Reels reels_{Face::None, Face::None, Face::None};
     bool left_ = false;
-    int lastDrawn_ = -1;  // the number of the last spin, shown under the wheel
     QLineEdit* txtnal_ = nullptr;
     std::array<QLineEdit*, kDenominations> units_{}, sums_{};
     QLineEdit* txtcall_ = nullptr;

@@ -84,6 +84,8 @@ void spin(Screen& screen, Random& rng, Chips& c) {
         return screen.changed();
     }
     c.vipalo = roll(rng.next(), 12);
+    c.lastSpin = c.vipalo;
+    screen.changed();  // the number drawn is on screen before the message speaks of it
     if (c.stavki[static_cast<size_t>(c.vipalo)]) {
         const Prize& p = kPrizes[static_cast<size_t>(c.kolstavok - 1)];
         screen.message("Выигрыш", p.text);

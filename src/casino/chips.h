@@ -30,6 +30,7 @@ struct Chips {
     std::array<bool, 13> stavki{};                // a bet lies on number k (1..12)
     int16_t kolstavok = 0;
     int16_t vipalo = 0;
+    int16_t lastSpin = -1;  // the number the last spin drew, for the window; -1 before any
 
     int64_t chipsOf(int d) const {
         return nabor[static_cast<size_t>(d)] * denominations()[static_cast<size_t>(d)].chips;
@@ -43,7 +44,7 @@ void buyChips(GameState& g, Screen& screen, Chips& c, int d);
 void tusovka(Chips& c);
 // A bet of 10 chips on number k (1..12).
 void placeBet(Screen& screen, Chips& c, int k);
-// "Крутить": the draw, the prize, the table cleared.
+// "Крутить": the draw, shown before its message, the prize, the table cleared.
 void spin(Screen& screen, Random& rng, Chips& c);
 // "Обменять фишки и уйти": every chip back at 2500, the cash held at its limit.
 void leaveCasino(GameState& g, Screen& screen, Chips& c);

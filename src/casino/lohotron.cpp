@@ -43,9 +43,11 @@ void playLohotron(Screen& screen, Random& rng, Chips& c, Reels& reels) {
         return screen.changed();
     }
     --c.nabor[k5];
+    // Each reel shows its face as it is drawn; the message comes over all three.
     for (Face& f : reels) {
         c.vipalo = roll(rng.next(), 2);
         f = static_cast<Face>(c.vipalo);
+        screen.changed();
     }
     for (const Win& w : kWins) {
         if (w.faces != reels) continue;

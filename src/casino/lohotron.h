@@ -14,7 +14,8 @@ using Reels = std::array<Face, 3>;
 
 // Breaks larger units into units of 5, each step at most once.
 void tusovkaloh(Chips& c);
-// One play; the reels keep their faces when there are no chips to play.
+// One play: each reel's face is on screen as it is drawn, before any message of a win; the reels
+// keep their faces when there are no chips to play.
 void playLohotron(Screen& screen, Random& rng, Chips& c, Reels& reels);
 
 }  // namespace torvel

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -31,6 +32,10 @@ public:
     // the load.
     bool startsAtLoad = false;
 
+    // Which history this is. A new game or a load brings a history of its own; a season end
+    // adds to the one there is. A copy is the same history, so its additions continue it.
+    uint64_t identity() const { return identity_; }
+
     // Adds a season end and the lines that "Итоги сезона:" showed for it.
     void add(SeasonEntry e, const std::vector<std::string>& lines) {
         e.firstLine = static_cast<uint32_t>(ends_.size());
@@ -51,6 +56,12 @@ public:
     }
 
 private:
+    static uint64_t nextIdentity() {
+        static std::atomic<uint64_t> last{0};
+        return ++last;
+    }
+
+    uint64_t identity_ = nextIdentity();
     std::string text_;
     std::vector<uint32_t> ends_;
 };

@@ -4,9 +4,11 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLocale>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 #include "core/display.h"
@@ -25,6 +27,17 @@ const QColor kPalette[] = {QColor(0, 114, 178),   QColor(230, 159, 0),  QColor(0
 
 constexpr int kMoneyColumns = 4;  // cash, wealth, deposit, credit
 const char* const kMoneyNames[kMoneyColumns] = {"Наличные", "Состояние", "В банке", "Кредит"};
+
+// Dashes and marks, so that lines of one value (a deposit and a credit both at nought, cash
+// under wealth) and lines of near colours stay apart.
+const Qt::PenStyle kDashes[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine,
+                                Qt::DashDotDotLine};
+const Marker kMarkers[] = {Marker::Circle, Marker::Square, Marker::Triangle, Marker::Diamond,
+                           Marker::Cross};
+
+ChartSeries line(const QString& name, int k) {
+    return {name, kPalette[k], {}, kDashes[k % 5], kMarkers[(k + k / 5) % 5]};
+}
 
 int32_t moneyOf(const SeasonEntry& e, int column) {
     switch (column) {
@@ -45,14 +58,24 @@ QString seasonLabel(const SeasonEntry& e) {
     return qs(seasonName(e.sezon)) + " " + QString::number(e.god);
 }
 
-int HistoryModel::rowCount(const QModelIndex&) const {
-    return static_cast<int>(g_.history.seasons.size());
+int seasonQuarter(const SeasonEntry& e) { return e.god * 4 + (e.sezon - 1); }
+
+QString journalBlock(const History& h, const SeasonEntry& e) {
+    QString text = seasonLabel(e) + ":\n";
+    if (e.lineCount == 0) text += "    ничего не случилось\n";
+    for (std::string_view line : h.lines(e))
+        text += "    " + QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())) + "\n";
+    return text + "\n";
 }
+
+int HistoryModel::rowCount(const QModelIndex&) const { return rows_; }
 
 int HistoryModel::columnCount(const QModelIndex&) const { return 1 + kMoneyColumns + kCompanies; }
 
 QVariant HistoryModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rowCount()) return {};
+    if (!index.isValid() || index.row() >= rowCount() ||
+        static_cast<size_t>(index.row()) >= g_.history.seasons.size())
+        return {};
     const SeasonEntry& e = g_.history.seasons[static_cast<size_t>(index.row())];
     const int c = index.column();
     if (role == Qt::TextAlignmentRole)
@@ -75,7 +98,16 @@ QVariant HistoryModel::headerData(int section, Qt::Orientation o, int role) cons
 
 void HistoryModel::reload() {
     beginResetModel();
+    rows_ = static_cast<int>(g_.history.seasons.size());
     endResetModel();
+}
+
+void HistoryModel::grow() {
+    const int rows = static_cast<int>(g_.history.seasons.size());
+    if (rows <= rows_) return;
+    beginInsertRows({}, rows_, rows - 1);
+    rows_ = rows;
+    endInsertRows();
 }
 
 HistoryWindow::HistoryWindow(const GameState& g, Screen& screen, WindowBus& bus, QWidget* parent)
@@ -93,10 +125,24 @@ HistoryWindow::HistoryWindow(const GameState& g, Screen& screen, WindowBus& bus,
 
     auto* tabs = new QTabWidget(this);
     tabs->setObjectName("tabs");
-    money_ = new Chart(tabs);
+    // A logarithmic scale beside each chart: a deposit of thousands is visible beside a wealth
+    // of hundreds of millions.
+    auto logScale = [this](QWidget* page, Chart* chart, const char* name) {
+        auto* box = new QCheckBox("Логарифмическая шкала", page);
+        box->setObjectName(name);
+        box->setAccessibleName("Логарифмическая шкала графика");
+        box->setToolTip("Шкала по степеням десяти: малые суммы видны рядом с большими");
+        connect(box, &QCheckBox::toggled, chart, &Chart::setLogScale);
+        return box;
+    };
+    auto* moneyPage = new QWidget(tabs);
+    auto* moneyLay = new QVBoxLayout(moneyPage);
+    money_ = new Chart(moneyPage);
     money_->setObjectName("chartmoney");
     money_->setAccessibleName("График денег по сезонам");
-    tabs->addTab(money_, "Деньги");
+    moneyLay->addWidget(money_, 1);
+    moneyLay->addWidget(logScale(moneyPage, money_, "chklogmoney"));
+    tabs->addTab(moneyPage, "Деньги");
 
     auto* sharesPage = new QWidget(tabs);
     auto* sharesLay = new QVBoxLayout(sharesPage);
@@ -112,6 +158,7 @@ HistoryWindow::HistoryWindow(const GameState& g, Screen& screen, WindowBus& bus,
     pick->addWidget(company_);
     pick->addStretch();
     companies_ = new Chart(sharesPage);
+    pick->addWidget(logScale(sharesPage, companies_, "chklogcompanies"));
     companies_->setObjectName("chartcompanies");
     companies_->setAccessibleName("График стоимости компаний по сезонам");
     sharesLay->addLayout(pick);
@@ -121,6 +168,8 @@ HistoryWindow::HistoryWindow(const GameState& g, Screen& screen, WindowBus& bus,
     journal_ = new QPlainTextEdit(tabs);
     journal_->setObjectName("txtjournal");
     journal_->setReadOnly(true);
+    // Each season is written in at the top; an undo record of every one would only grow.
+    journal_->setUndoRedoEnabled(false);
     journal_->setAccessibleName("Журнал сезонов, последний сезон первым");
     tabs->addTab(journal_, "Журнал");
 
@@ -139,7 +188,8 @@ HistoryWindow::HistoryWindow(const GameState& g, Screen& screen, WindowBus& bus,
     auto* csv = new QPushButton("Сохранить в CSV…", tablePage);
     csv->setObjectName("cmdcsv");
     csv->setAccessibleName("Сохранить таблицу в файл CSV");
-    csv->setToolTip("Записать таблицу в файл CSV (UTF-8)");
+    csv->setToolTip(QString("Записать таблицу в файл CSV (UTF-8, разделитель «%1»)")
+                        .arg(csvSeparator(QLocale::system())));
     tableLay->addWidget(table, 1);
     tableLay->addWidget(csv, 0, Qt::AlignRight);
     tabs->addTab(tablePage, "Таблица");
@@ -156,35 +206,57 @@ HistoryWindow::HistoryWindow(const GameState& g, Screen& screen, WindowBus& bus,
 }
 
 void HistoryWindow::refresh() {
-    const auto& seasons = g_.history.seasons;
-    note_->setVisible(g_.history.startsAtLoad);
-    if (seasons.size() == shown_) return;
-    shown_ = seasons.size();
+    const History& h = g_.history;
+    note_->setVisible(h.startsAtLoad);
+    // Seasons are only ever added to a history; anything else is another history.
+    if (h.identity() != shownIdentity_ || h.seasons.size() < shown_) return rebuild();
+    for (size_t i = shown_; i < h.seasons.size(); ++i) append(h.seasons[i]);
+    shown_ = h.seasons.size();
+    model_->grow();
+}
 
-    labels_.clear();
-    labels_.reserve(static_cast<qsizetype>(seasons.size()));
-    for (const SeasonEntry& e : seasons) labels_ << seasonLabel(e);
+void HistoryWindow::rebuild() {
+    const History& h = g_.history;
+    shownIdentity_ = h.identity();
+    shown_ = h.seasons.size();
+
+    QStringList labels;
+    std::vector<int> quarters;
+    labels.reserve(static_cast<qsizetype>(shown_));
+    quarters.reserve(shown_);
+    for (const SeasonEntry& e : h.seasons) {
+        labels << seasonLabel(e);
+        quarters.push_back(seasonQuarter(e));
+    }
     std::vector<ChartSeries> money;
     for (int c = 0; c < kMoneyColumns; ++c) {
-        ChartSeries s{kMoneyNames[c], kPalette[c], {}};
-        s.values.reserve(seasons.size());
-        for (const SeasonEntry& e : seasons) s.values.push_back(moneyOf(e, c));
+        ChartSeries s = line(kMoneyNames[c], c);
+        s.values.reserve(shown_);
+        for (const SeasonEntry& e : h.seasons) s.values.push_back(moneyOf(e, c));
         money.push_back(std::move(s));
     }
-    money_->setData(labels_, std::move(money));
+    money_->setData(std::move(labels), std::move(money), std::move(quarters));
     showCompany(company_->currentIndex());
 
     QString text;
-    for (auto it = seasons.rbegin(); it != seasons.rend(); ++it) {
-        text += seasonLabel(*it) + ":\n";
-        if (it->lineCount == 0) text += "    ничего не случилось\n";
-        for (std::string_view line : g_.history.lines(*it))
-            text +=
-                "    " + QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())) + "\n";
-        text += "\n";
-    }
+    for (auto it = h.seasons.rbegin(); it != h.seasons.rend(); ++it) text += journalBlock(h, *it);
     journal_->setPlainText(text);
     model_->reload();
+}
+
+void HistoryWindow::append(const SeasonEntry& e) {
+    const QString label = seasonLabel(e);
+    std::vector<double> money;
+    for (int c = 0; c < kMoneyColumns; ++c) money.push_back(moneyOf(e, c));
+    money_->append(label, seasonQuarter(e), money);
+    std::vector<double> values;
+    const int choice = company_->currentIndex();
+    for (int c = 0; c < kCompanies; ++c)
+        if (choice <= 0 || choice - 1 == c) values.push_back(e.stoimost[static_cast<size_t>(c)]);
+    companies_->append(label, seasonQuarter(e), values);
+    // The newest season stands first.
+    QTextCursor top(journal_->document());
+    top.insertText(journalBlock(g_.history, e));
 }
 
 void HistoryWindow::showCompany(int choice) {
@@ -192,19 +264,23 @@ void HistoryWindow::showCompany(int choice) {
     std::vector<ChartSeries> lines;
     for (int c = 0; c < kCompanies; ++c) {
         if (choice > 0 && choice - 1 != c) continue;
-        ChartSeries s{companies()[static_cast<size_t>(c)].label, kPalette[c], {}};
-        s.values.reserve(seasons.size());
-        for (const SeasonEntry& e : seasons) s.values.push_back(e.stoimost[static_cast<size_t>(c)]);
+        ChartSeries s = line(companies()[static_cast<size_t>(c)].label, c);
+        s.values.reserve(shown_);
+        for (size_t i = 0; i < shown_ && i < seasons.size(); ++i)
+            s.values.push_back(seasons[i].stoimost[static_cast<size_t>(c)]);
         lines.push_back(std::move(s));
     }
-    companies_->setData(labels_, std::move(lines));
+    companies_->setData(money_->labels(), std::move(lines), money_->quarters());
 }
 
 void HistoryWindow::exportCsv() {
-    const QString path = QFileDialog::getSaveFileName(this, "Сохранить таблицу", "история.csv",
-                                                      "Таблицы CSV (*.csv)");
+    // The separator of the player's own spreadsheets, named in the file type.
+    const char sep = csvSeparator(QLocale::system());
+    const QString path = QFileDialog::getSaveFileName(
+        this, "Сохранить таблицу", "история.csv",
+        QString("Таблицы CSV, UTF-8, разделитель «%1» (*.csv)").arg(sep));
     if (path.isEmpty()) return;
-    if (QString why = exportHistoryCsv(g_.history, path); !why.isEmpty())
+    if (QString why = exportHistoryCsv(g_.history, path, sep); !why.isEmpty())
         screen_.message("Таблица не сохранена",
                         "Не удалось записать «" + ss(path) + "»: " + ss(why), Icon::Critical);
 }

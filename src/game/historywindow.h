@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -25,10 +26,14 @@ public:
     int columnCount(const QModelIndex& = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation o, int role) const override;
+    // The whole history anew.
     void reload();
+    // The seasons added since the last reload or growth.
+    void grow();
 
 private:
     const GameState& g_;
+    int rows_ = 0;  // what the views have been told of
 };
 
 class HistoryWindow : public QWidget {
@@ -39,12 +44,16 @@ public:
     Chart* companyChart() const { return companies_; }
 
 public slots:
-    // Redraws from the record; cheap when no season has passed.
+    // Follows the record: a season end adds its season to the charts, the journal and the
+    // table; another history (a new game, a load) redraws them all.
     void refresh();
     void showCompany(int choice);
     void exportCsv();
 
 private:
+    void rebuild();
+    void append(const SeasonEntry& e);
+
     const GameState& g_;
     Screen& screen_;
     Chart* money_;
@@ -53,11 +62,15 @@ private:
     QPlainTextEdit* journal_;
     HistoryModel* model_;
     QLabel* note_;
-    QStringList labels_;  // the seasons' names, shared by both charts
-    size_t shown_ = static_cast<size_t>(-1);
+    uint64_t shownIdentity_ = 0;  // the history on screen
+    size_t shown_ = 0;            // and how many of its seasons
 };
 
 // "Весна 1999".
 QString seasonLabel(const SeasonEntry& e);
+// The season's place in time, counted in seasons, for the charts' year ticks.
+int seasonQuarter(const SeasonEntry& e);
+// The season in the journal: its name, then what "Итоги сезона:" said of it.
+QString journalBlock(const History& h, const SeasonEntry& e);
 
 }  // namespace torvel

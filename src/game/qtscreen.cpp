@@ -18,6 +18,11 @@ QWidget* QtScreen::parent() const {
 }
 
 void QtScreen::message(const std::string& title, const std::string& text, Icon icon) {
+    // Whatever the message speaks of is drawn first: the windows' pending layouts and paints are
+    // done before the box takes the screen.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) w->repaint();
     QMessageBox box(parent());
     box.setWindowTitle(qs(title));
     box.setText(qs(text));

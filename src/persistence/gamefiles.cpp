@@ -130,8 +130,10 @@ QString loadGameFile(GameState& g, Screen& screen, const QString& path) {
     return {};
 }
 
-QString exportHistoryCsv(const History& h, const QString& path) {
-    return writeWhole(path, historyCsv(h));
+char csvSeparator(const QLocale& locale) { return locale.decimalPoint() == "," ? ';' : ','; }
+
+QString exportHistoryCsv(const History& h, const QString& path, char separator) {
+    return writeWhole(path, historyCsv(h, separator));
 }
 
 QString scoreDirectory() {

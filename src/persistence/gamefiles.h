@@ -1,6 +1,7 @@
 // The game's files on disk: saves and the high-score table, each written whole or not at all.
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <string>
 #include <vector>
@@ -21,8 +22,12 @@ QString saveGameFile(const GameState& g, const QString& path);
 QString loadGameFile(GameState& g, Screen& screen, const QString& path);
 // The history file of a save: the same name with ".zvh".
 QString historyPath(const QString& savePath);
-// The history as CSV (UTF-8). Empty on success, otherwise the reason.
-QString exportHistoryCsv(const History& h, const QString& path);
+// The separator that spreadsheets of this locale expect: ";" where numbers are written with a
+// decimal comma (as in Russian), "," elsewhere.
+char csvSeparator(const QLocale& locale);
+// The history as CSV (UTF-8 with its byte-order mark) parted by `separator`. Empty on success,
+// otherwise the reason.
+QString exportHistoryCsv(const History& h, const QString& path, char separator);
 
 // Where the high-score files live: beside the program when the table is already there or the
 // directory is writable, otherwise in the player's own data directory.

@@ -118,14 +118,17 @@ std::optional<History> readHistory(std::string_view bytes, std::string_view save
     return h;
 }
 
-std::string historyCsv(const History& h) {
-    std::string csv = "Сезон,Год,Наличные,Состояние,В банке,Кредит";
-    for (const Company& c : companies()) csv += std::string(",") + c.label;
+std::string historyCsv(const History& h, char separator) {
+    const std::string sep(1, separator);
+    std::string csv = "\xEF\xBB\xBF";
+    csv += "Сезон" + sep + "Год" + sep + "Наличные" + sep + "Состояние" + sep + "В банке" + sep +
+           "Кредит";
+    for (const Company& c : companies()) csv += sep + c.label;
     csv += "\r\n";
     for (const SeasonEntry& e : h.seasons) {
-        csv += seasonName(e.sezon) + "," + num(e.god) + "," + num(e.nalichnie) + "," + num(e.all) +
-               "," + num(e.bank) + "," + num(e.kredit);
-        for (int32_t v : e.stoimost) csv += "," + num(v);
+        csv += seasonName(e.sezon) + sep + num(e.god) + sep + num(e.nalichnie) + sep + num(e.all) +
+               sep + num(e.bank) + sep + num(e.kredit);
+        for (int32_t v : e.stoimost) csv += sep + num(v);
         csv += "\r\n";
     }
     return csv;

@@ -20,7 +20,8 @@ bool writeHistory(const History& h, std::string_view saveBytes, std::string& byt
 // The history, when the file is whole and belongs to this save; nothing otherwise.
 std::optional<History> readHistory(std::string_view bytes, std::string_view saveBytes);
 
-// The history as a table: a header, then one row a season, comma-separated, UTF-8.
-std::string historyCsv(const History& h);
+// The history as a table: a byte-order mark, so that spreadsheets read it as UTF-8, a header,
+// then one row a season, the fields parted by `separator`.
+std::string historyCsv(const History& h, char separator);
 
 }  // namespace torvel

@@ -1,4 +1,6 @@
-// The chart: nice round steps on the value axis, labels thinned to fit, a legend over the plot.
+// The chart: nice round steps on the value axis (or powers of ten), whole years on the label
+// axis, margins wide enough for every label, and lines told apart by dash and mark as well as
+// colour.
 #include "ui/chart.h"
 
 #include <QHelpEvent>
@@ -22,6 +24,48 @@ double niceStep(double range, int parts) {
     return std::max(1.0, 10 * power);
 }
 
+int floorDiv(int a, int b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
+int floorMod(int a, int b) { return a - floorDiv(a, b) * b; }
+
+// The figure a tick of the value axis stands for: itself, or a signed power of ten.
+double tickValue(double t, bool log) {
+    if (!log || t == 0) return t;
+    return std::copysign(std::pow(10.0, std::fabs(t)), t);
+}
+
+constexpr int kLabelGap = 16;   // between two labels of the label axis
+constexpr int kMostMarks = 40;  // marks on a line; more would blur into it
+
+void drawMarker(QPainter& p, Marker m, QPointF c, double r) {
+    switch (m) {
+        case Marker::Circle:
+            p.drawEllipse(c, r, r);
+            break;
+        case Marker::Square:
+            p.drawRect(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r));
+            break;
+        case Marker::Triangle: {
+            const QPointF pts[3] = {{c.x(), c.y() - r * 1.2},
+                                    {c.x() - r * 1.1, c.y() + r * 0.8},
+                                    {c.x() + r * 1.1, c.y() + r * 0.8}};
+            p.drawPolygon(pts, 3);
+            break;
+        }
+        case Marker::Diamond: {
+            const QPointF pts[4] = {{c.x(), c.y() - r * 1.3},
+                                    {c.x() + r * 1.3, c.y()},
+                                    {c.x(), c.y() + r * 1.3},
+                                    {c.x() - r * 1.3, c.y()}};
+            p.drawPolygon(pts, 4);
+            break;
+        }
+        case Marker::Cross:
+            p.drawLine(QPointF(c.x() - r, c.y() - r), QPointF(c.x() + r, c.y() + r));
+            p.drawLine(QPointF(c.x() - r, c.y() + r), QPointF(c.x() + r, c.y() - r));
+            break;
+    }
+}
+
 }  // namespace
 
 QString groupedNumber(qint64 v) {
@@ -36,17 +80,62 @@ Chart::Chart(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void Chart::setData(QStringList labels, std::vector<ChartSeries> series) {
+void Chart::noteLabel(const QString& label) {
+    widestLabel_ = std::max(widestLabel_, fontMetrics().horizontalAdvance(label));
+}
+
+void Chart::setData(QStringList labels, std::vector<ChartSeries> series,
+                    std::vector<int> quarters) {
     labels_ = std::move(labels);
     series_ = std::move(series);
-    double lo = 0, hi = 0;
+    quarters_ = std::move(quarters);
+    widestLabel_ = 0;
+    for (const QString& l : labels_) noteLabel(l);
+    min_ = max_ = 0;
     for (const ChartSeries& s : series_)
-        for (double v : s.values) lo = std::min(lo, v), hi = std::max(hi, v);
+        for (double v : s.values) min_ = std::min(min_, v), max_ = std::max(max_, v);
+    fitAxis();
+    update();
+}
+
+void Chart::append(const QString& label, int quarter, const std::vector<double>& values) {
+    labels_ << label;
+    noteLabel(label);
+    if (quarters_.size() + 1 == static_cast<size_t>(labels_.size())) quarters_.push_back(quarter);
+    const double oldMin = min_, oldMax = max_;
+    for (size_t i = 0; i < series_.size() && i < values.size(); ++i) {
+        series_[i].values.push_back(values[i]);
+        min_ = std::min(min_, values[i]);
+        max_ = std::max(max_, values[i]);
+    }
+    if (min_ != oldMin || max_ != oldMax) fitAxis();
+    update();
+}
+
+void Chart::setLogScale(bool on) {
+    if (log_ == on) return;
+    log_ = on;
+    fitAxis();
+    update();
+}
+
+double Chart::scaled(double v) const {
+    return log_ ? std::copysign(std::log10(1 + std::fabs(v)), v) : v;
+}
+
+void Chart::fitAxis() {
+    if (log_) {
+        lo_ = std::floor(scaled(min_));
+        hi_ = std::ceil(scaled(max_));
+        if (hi_ == lo_) hi_ = lo_ + 1;
+        step_ = std::max(1.0, std::ceil((hi_ - lo_) / 8));
+        return;
+    }
+    double lo = min_, hi = max_;
     if (hi == lo) hi = lo + 1;
     step_ = niceStep(hi - lo, 5);
     lo_ = std::floor(lo / step_) * step_;
     hi_ = std::ceil(hi / step_) * step_;
-    update();
 }
 
 std::vector<QPointF> Chart::legendPlaces(double* height) const {
@@ -54,7 +143,7 @@ std::vector<QPointF> Chart::legendPlaces(double* height) const {
     std::vector<QPointF> places;
     double x = 8, y = 6;
     for (const ChartSeries& s : series_) {
-        const double w = 18 + fm.horizontalAdvance(s.name) + 16;
+        const double w = 30 + fm.horizontalAdvance(s.name) + 16;
         if (x > 8 && x + w > width() - 8) {
             x = 8;
             y += fm.height() + 4;
@@ -68,17 +157,91 @@ std::vector<QPointF> Chart::legendPlaces(double* height) const {
 
 QRectF Chart::plotRect() const {
     const QFontMetrics fm = fontMetrics();
-    const double left = fm.horizontalAdvance(groupedNumber(
-                            static_cast<qint64>(std::max(std::fabs(lo_), std::fabs(hi_))))) +
-                        fm.horizontalAdvance("-") + 14;
+    const double widestValue =
+        std::max(std::fabs(tickValue(lo_, log_)), std::fabs(tickValue(hi_, log_)));
+    const double values = fm.horizontalAdvance(groupedNumber(static_cast<qint64>(widestValue))) +
+                          fm.horizontalAdvance("-") + 14;
+    // A label stands centred under its point, so the first and the last need half their width
+    // beyond the plot.
+    double halfLabel = widestLabel_ / 2.0 + 4;
+    if (!quarters_.empty()) {
+        const int first = floorDiv(quarters_.front(), 4), last = floorDiv(quarters_.back(), 4);
+        halfLabel = std::max(halfLabel, std::max(fm.horizontalAdvance(QString::number(first)),
+                                                 fm.horizontalAdvance(QString::number(last))) /
+                                                2.0 +
+                                            4);
+    }
+    const double left = std::max(values, halfLabel);
+    const double right = std::max(16.0, halfLabel);
     double legend = 0;
     legendPlaces(&legend);
-    return QRectF(left, legend + 6, std::max(10.0, width() - left - 16.0),
+    return QRectF(left, legend + 6, std::max(10.0, width() - left - right),
                   std::max(10.0, height() - legend - 6 - fm.height() * 2.0 - 10));
 }
 
+std::vector<Chart::Tick> Chart::ticks() const {
+    const int n = static_cast<int>(labels_.size());
+    if (n == 0) return {};
+    const QRectF plot = plotRect();
+    if (n == 1) return {{0, labels_[0]}};
+    const QFontMetrics fm = fontMetrics();
+    const double spacing = plot.width() / (n - 1);  // between two neighbouring points
+
+    // Whole years, once the data holds two years' first seasons: every year while they fit,
+    // otherwise every 2, 5, 10, 20, 50... years.
+    if (quarters_.size() == static_cast<size_t>(n)) {
+        std::vector<int> starts;
+        for (int i = 0; i < n; ++i)
+            if (floorMod(quarters_[static_cast<size_t>(i)], 4) == 0) starts.push_back(i);
+        if (starts.size() >= 2) {
+            const int yearWidth =
+                std::max(fm.horizontalAdvance(QString::number(floorDiv(quarters_.front(), 4))),
+                         fm.horizontalAdvance(QString::number(floorDiv(quarters_.back(), 4)))) +
+                kLabelGap;
+            for (int m = 0;; ++m) {
+                const int step = (m % 3 == 0   ? 1
+                                  : m % 3 == 1 ? 2
+                                               : 5) *
+                                 static_cast<int>(std::pow(10, m / 3));
+                std::vector<Tick> out;
+                int previous = -1;
+                bool fits = true;
+                for (int i : starts) {
+                    const int year = floorDiv(quarters_[static_cast<size_t>(i)], 4);
+                    if (floorMod(year, step) != 0) continue;
+                    if (previous >= 0 && (i - previous) * spacing < yearWidth) fits = false;
+                    previous = i;
+                    out.push_back({i, QString::number(year)});
+                }
+                if (fits || out.size() <= 1) return out;
+            }
+        }
+    }
+
+    // Few seasons: their own labels, as many as fit side by side.
+    const double widest = widestLabel_ + kLabelGap;
+    const int every = std::max(1, static_cast<int>(std::ceil(widest / spacing)));
+    std::vector<Tick> out;
+    for (int i = 0; i < n; i += every) out.push_back({i, labels_[i]});
+    return out;
+}
+
+QRectF Chart::labelRect(const Tick& t) const {
+    const QFontMetrics fm = fontMetrics();
+    const QRectF plot = plotRect();
+    const double x = xOf(t.index, plot);
+    const double w = fm.horizontalAdvance(t.text) + 2;
+    return QRectF(x - w / 2, plot.bottom() + 6, w, fm.height());
+}
+
+QPointF Chart::pointAt(size_t s, int index) const {
+    const QRectF plot = plotRect();
+    return QPointF(xOf(index, plot),
+                   yOf(series_.at(s).values.at(static_cast<size_t>(index)), plot));
+}
+
 double Chart::yOf(double v, const QRectF& plot) const {
-    return plot.bottom() - (v - lo_) / (hi_ - lo_) * plot.height();
+    return plot.bottom() - (scaled(v) - lo_) / (hi_ - lo_) * plot.height();
 }
 
 double Chart::xOf(int i, const QRectF& plot) const {
@@ -127,63 +290,68 @@ void Chart::paintEvent(QPaintEvent*) {
     const QFontMetrics fm = fontMetrics();
     const QRectF plot = plotRect();
     const QColor ink = palette().color(QPalette::Text);
+    const QColor ground = palette().color(QPalette::Base);
     QColor grid = ink;
     grid.setAlpha(40);
 
-    // The value axis: round steps, thin-spaced numbers, a stronger line at zero.
-    for (double v = lo_; v <= hi_ + step_ / 2; v += step_) {
+    // The value axis: round steps or powers of ten, thin-spaced numbers, a stronger line at zero.
+    for (double t = lo_; t <= hi_ + step_ / 2; t += step_) {
+        const double v = tickValue(t, log_);
         const double y = yOf(v, plot);
-        p.setPen(QPen(std::fabs(v) < step_ / 2 ? ink : grid, 1));
+        p.setPen(QPen(std::fabs(t) < step_ / 2 ? ink : grid, 1));
         p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
         p.setPen(ink);
         p.drawText(QRectF(0, y - fm.height() / 2.0, plot.left() - 6, fm.height()),
                    Qt::AlignRight | Qt::AlignVCenter, groupedNumber(static_cast<qint64>(v)));
     }
 
-    // The season axis: as many labels as fit side by side.
+    // The label axis.
     const int n = static_cast<int>(labels_.size());
-    if (n > 0) {
-        const int widest = fm.horizontalAdvance("Осень 2000") + 16;
-        const int fit = std::max(1, static_cast<int>(plot.width()) / widest);
-        const int every = std::max(1, (n + fit - 1) / fit);
-        p.setPen(ink);
-        for (int i = 0; i < n; i += every) {
-            const double x = xOf(i, plot);
-            p.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + 4));
-            p.drawText(QRectF(x - widest / 2.0, plot.bottom() + 6, widest, fm.height()),
-                       Qt::AlignHCenter | Qt::AlignTop, labels_[i]);
-        }
+    p.setPen(ink);
+    for (const Tick& tick : ticks()) {
+        const double x = xOf(tick.index, plot);
+        p.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + 4));
+        p.drawText(labelRect(tick), Qt::AlignHCenter | Qt::AlignTop, tick.text);
     }
     p.setPen(QPen(ink, 1));
     p.drawLine(plot.bottomLeft(), plot.bottomRight());
     p.drawLine(plot.bottomLeft(), plot.topLeft());
 
-    // The lines, each point marked while they are few enough to tell apart.
-    for (const ChartSeries& s : series_) {
+    // The lines, each with its dash and its marks; marks of different lines fall on different
+    // points, so that lines lying on one another still show each of them.
+    const int marksEvery = std::max(1, (n + kMostMarks - 1) / kMostMarks);
+    for (size_t k = 0; k < series_.size(); ++k) {
+        const ChartSeries& s = series_[k];
         QPainterPath path;
         for (size_t i = 0; i < s.values.size(); ++i) {
             const QPointF pt(xOf(static_cast<int>(i), plot), yOf(s.values[i], plot));
             i == 0 ? path.moveTo(pt) : path.lineTo(pt);
         }
-        p.setPen(QPen(s.color, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setPen(QPen(s.color, 2.2, s.dash, Qt::FlatCap, Qt::RoundJoin));
         p.setBrush(Qt::NoBrush);
         p.drawPath(path);
-        if (s.values.size() <= 60) {
-            p.setBrush(s.color);
-            for (size_t i = 0; i < s.values.size(); ++i)
-                p.drawEllipse(QPointF(xOf(static_cast<int>(i), plot), yOf(s.values[i], plot)), 2.5,
-                              2.5);
-        }
+        p.setPen(QPen(s.color, 1.6));
+        p.setBrush(ground);
+        const size_t phase =
+            k * static_cast<size_t>(marksEvery) / std::max<size_t>(1, series_.size());
+        for (size_t i = phase; i < s.values.size(); i += static_cast<size_t>(marksEvery))
+            drawMarker(p, s.marker, QPointF(xOf(static_cast<int>(i), plot), yOf(s.values[i], plot)),
+                       3.2);
     }
 
-    // The legend across the top.
+    // The legend across the top: each line's colour, dash and mark.
     double legendHeight = 0;
     const std::vector<QPointF> places = legendPlaces(&legendHeight);
     for (size_t i = 0; i < series_.size(); ++i) {
         const QPointF at = places[i];
-        p.fillRect(QRectF(at.x(), at.y() + fm.height() / 2.0 - 3, 14, 6), series_[i].color);
+        const double mid = at.y() + fm.height() / 2.0;
+        p.setPen(QPen(series_[i].color, 2.2, series_[i].dash, Qt::FlatCap));
+        p.drawLine(QPointF(at.x(), mid), QPointF(at.x() + 24, mid));
+        p.setPen(QPen(series_[i].color, 1.6));
+        p.setBrush(ground);
+        drawMarker(p, series_[i].marker, QPointF(at.x() + 12, mid), 3.2);
         p.setPen(ink);
-        p.drawText(QPointF(at.x() + 18, at.y() + fm.ascent()), series_[i].name);
+        p.drawText(QPointF(at.x() + 30, at.y() + fm.ascent()), series_[i].name);
     }
     if (n == 0) {
         p.setPen(ink);

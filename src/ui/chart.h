@@ -10,10 +10,15 @@
 
 namespace torvel {
 
+// The mark drawn on a line's points, so that lines of one value stay apart without colour.
+enum class Marker { Circle, Square, Triangle, Diamond, Cross };
+
 struct ChartSeries {
     QString name;
     QColor color;
     std::vector<double> values;  // one a label
+    Qt::PenStyle dash = Qt::SolidLine;
+    Marker marker = Marker::Circle;
 };
 
 // Whole numbers with thin spaces between the thousands: 10 000 000.
@@ -22,8 +27,34 @@ QString groupedNumber(qint64 v);
 class Chart : public QWidget {
     Q_OBJECT
 public:
+    // A tick of the label axis: the point it stands at and what it says.
+    struct Tick {
+        int index;
+        QString text;
+        bool operator==(const Tick&) const = default;
+    };
+
     explicit Chart(QWidget* parent = nullptr);
-    void setData(QStringList labels, std::vector<ChartSeries> series);
+    // `quarters` gives each point's place in time in seasons (year × 4 + season − 1), so that the
+    // label axis can tick whole years; without it every label is a tick candidate.
+    void setData(QStringList labels, std::vector<ChartSeries> series,
+                 std::vector<int> quarters = {});
+    // One point more at the end: its label, its place in time and a value for each series.
+    void append(const QString& label, int quarter, const std::vector<double>& values);
+    // A scale in powers of ten (signed, through zero), where a series in thousands stays visible
+    // beside one in hundreds of millions.
+    void setLogScale(bool on);
+    bool logScale() const { return log_; }
+
+    const QStringList& labels() const { return labels_; }
+    const std::vector<ChartSeries>& series() const { return series_; }
+    const std::vector<int>& quarters() const { return quarters_; }
+    // The ticks of the label axis at the present width, and where a tick's label is written.
+    std::vector<Tick> ticks() const;
+    QRectF labelRect(const Tick& t) const;
+    // Where point `index` of series `s` is drawn.
+    QPointF pointAt(size_t s, int index) const;
+
     // What the tooltip says of point `index`; empty outside the data.
     QString describe(int index) const;
     // The point nearest to a position across the plot; -1 when there is none.
@@ -39,12 +70,21 @@ private:
     // Where each legend entry starts, rows wrapping at the widget's width; and its height.
     std::vector<QPointF> legendPlaces(double* height) const;
     QRectF plotRect() const;
+    // The value as placed on the axis: itself, or its signed power of ten.
+    double scaled(double v) const;
     double yOf(double v, const QRectF& plot) const;
     double xOf(int i, const QRectF& plot) const;
+    // The axis from the data's extremes.
+    void fitAxis();
+    void noteLabel(const QString& label);
 
     QStringList labels_;
     std::vector<ChartSeries> series_;
+    std::vector<int> quarters_;
+    bool log_ = false;
+    double min_ = 0, max_ = 0;  // the data's extremes, zero always included
     double lo_ = 0, hi_ = 1, step_ = 1;
+    int widestLabel_ = 0;
 };
 
 }  // namespace torvel
