@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/display.h"
 #include "exchange/shares.h"
 #include "game/startup.h"
@@ -228,4 +230,41 @@ TEST(Season, MoneyNeverWraps) {
     EXPECT_EQ(t.g.nalichnie, INT32_MAX);
     EXPECT_EQ(t.g.kredit, INT32_MAX);
     EXPECT_EQ(t.g.all, INT32_MAX);
+}
+
+// A season's results window is open when "Конец сезона" is asked again: nothing happens, and
+// the next season afterwards runs as usual.
+TEST(Season, ASecondStartDuringASeasonChangesNothing) {
+    struct Impatient : Recorder {
+        std::function<void()> again;
+        void seasonResults(const std::vector<std::string>& lines) override {
+            Recorder::seasonResults(lines);
+            if (again) again();
+        }
+    };
+    GameState g;
+    Impatient screen;
+    ScriptedRandom rng;
+    screen.answers = {"Игрок", "30"};
+    rng.addN(19, 0.5f);
+    formLoad(g, screen, rng);
+    screen.again = [&] {
+        const GameState before = g;
+        endOfSeason(g, screen, rng);  // draws nothing: the script holds one season only
+        EXPECT_EQ(g.sezon, before.sezon);
+        EXPECT_EQ(g.nalichnie, before.nalichnie);
+        EXPECT_EQ(g.history.seasons.size(), before.history.seasons.size());
+    };
+    rng.add(quietSeason());
+    endOfSeason(g, screen, rng);
+    EXPECT_EQ(screen.results.size(), 1u);
+    ASSERT_EQ(g.history.seasons.size(), 1u);
+    EXPECT_EQ(g.nazvsezona, "Лето");
+    EXPECT_EQ(rng.left(), 0u);
+
+    screen.again = nullptr;
+    rng.add(quietSeason());
+    endOfSeason(g, screen, rng);
+    EXPECT_EQ(g.nazvsezona, "Осень");
+    EXPECT_EQ(g.history.seasons.size(), 2u);
 }

@@ -11,9 +11,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -864,4 +866,158 @@ TEST_F(Fixture, HistoryWindowFollowsTheSeasons) {
 
     click(main.get(), "cmdnew");
     EXPECT_EQ(table->model()->rowCount(), 0) << "a new game starts an empty history";
+}
+
+namespace {
+
+// Shows a window and gives it the keyboard, as the window manager would.
+void activate(QWidget* w) {
+    w->show();
+    w->activateWindow();
+    QApplication::setActiveWindow(w);
+    QApplication::processEvents();
+}
+
+// Sends a key where the keyboard is: to the window's focused control.
+void press(QWidget* window, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QWidget* to = window->focusWidget() ? window->focusWidget() : window;
+    QTest::keyClick(to, static_cast<Qt::Key>(key), mods);
+}
+
+}  // namespace
+
+TEST_F(Fixture, EscapeAndTheCloseShortcutLeaveEverySecondaryWindow) {
+    using Open = void (Dengor::*)();
+    using Get = QWidget* (Dengor::*)() const;
+    struct Case {
+        Open open;
+        Get window;
+    };
+    for (auto [open, get] : {Case{&Dengor::cmdbuyshell_Click, &Dengor::marketWindow},
+                             {&Dengor::cmdbizja_Click, &Dengor::exchangeWindow},
+                             {&Dengor::cmdbankir_Click, &Dengor::bankWindow},
+                             {&Dengor::cmdhistory_Click, &Dengor::historyWindow},
+                             {&Dengor::vmdhelp2_Click, &Dengor::helpWindow}}) {
+        for (bool shortcut : {false, true}) {
+            (main.get()->*open)();
+            QPointer<QWidget> w = (main.get()->*get)();
+            ASSERT_NE(w, nullptr);
+            activate(w);
+            if (shortcut)
+                press(w, QKeySequence(QKeySequence::Close)[0].key(),
+                      QKeySequence(QKeySequence::Close)[0].keyboardModifiers());
+            else
+                press(w, Qt::Key_Escape);
+            QApplication::processEvents();
+            EXPECT_TRUE(!w || !w->isVisible()) << w->objectName().toStdString();
+        }
+    }
+    // The main window stays: Escape does not end the game.
+    activate(main.get());
+    press(main.get(), Qt::Key_Escape);
+    EXPECT_TRUE(main->isVisible());
+}
+
+TEST_F(Fixture, EnterPressesTheFocusedButtonAndTheHelpLineFollowsTheFocus) {
+    activate(main.get());
+    auto* help = find<QLineEdit>(main.get(), "txthelp");
+    EXPECT_EQ(main->focusWidget(), find(main.get(), "cmdendturn"));
+    find(main.get(), "cmdbankir")->setFocus();
+    EXPECT_EQ(help->text(), "Здесь вы можете взять ссуду или сдать деньги под проценеты");
+    press(main.get(), Qt::Key_Return);
+    ASSERT_NE(main->bankWindow(), nullptr);
+    QWidget* bank = main->bankWindow();
+    activate(bank);
+    find(bank, "cmd1000p")->setFocus();
+    press(bank, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(g.kredit, 1000);
+
+    click(main.get(), "cmdbuyshell");
+    QWidget* market = main->marketWindow();
+    activate(market);
+    find(market, "cmdraboci")->setFocus();
+    EXPECT_EQ(text(market, "txthelp"), "Нанять рабочего");
+    press(market, Qt::Key_Return);
+    EXPECT_EQ(g.rabocii, 1);
+}
+
+TEST_F(Fixture, TabWalksTheMainWindowInTheOrderOfItsLayout) {
+    g.vrach = true;
+    g.advokat = true;
+    screen.changed();
+    activate(main.get());
+    find(main.get(), "cmdbizja")->setFocus();
+    QStringList walked;
+    for (int i = 0; i < 11; ++i) {
+        press(main.get(), Qt::Key_Tab);
+        walked << main->focusWidget()->objectName();
+    }
+    EXPECT_EQ(walked.join(' '),
+              "cmdzdorovie cmdhospital cmdup cmdnew cmdsave cmdload cmdtablica "
+              "cmdabout vmdhelp2 cmdhistory cmdexit");
+}
+
+TEST_F(Fixture, TabLeavesTheHistoryTableAndItsCharts) {
+    for (int i = 0; i < 3; ++i) click(main.get(), "cmdendturn");
+    main->cmdhistory_Click();
+    QWidget* w = main->historyWindow();
+    activate(w);
+    auto* tabs = find<QTabWidget>(w, "tabs");
+    tabs->setCurrentIndex(3);
+    auto* table = find<QTableView>(w, "tblhistory");
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(0, 0));
+    press(w, Qt::Key_Tab);
+    EXPECT_EQ(w->focusWidget(), find(w, "cmdcsv"));
+    press(w, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(w->focusWidget(), table);
+    press(w, Qt::Key_Right);
+    EXPECT_EQ(table->currentIndex().column(), 1) << "arrows move inside";
+}
+
+TEST(SmallWindows, ArrowKeysChooseTheDifficulty) {
+    DifficultyDialog d;
+    activate(&d);
+    EXPECT_EQ(d.focusWidget(), d.findChild<QRadioButton*>("Option2"));
+    press(&d, Qt::Key_Down);
+    EXPECT_EQ(d.chosen(), 3);
+    press(&d, Qt::Key_Up);
+    press(&d, Qt::Key_Up);
+    EXPECT_EQ(d.chosen(), 1);
+    press(&d, Qt::Key_Return);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+}
+
+TEST_F(Fixture, CasinoSaysWhichNumbersAreBet) {
+    g.nalichnie = 70000;
+    CasinoDialog casino(g, screen, rng, screen.bus);
+    casino.show();
+    auto* line = find<QLabel>(&casino, "lblstavki");
+    EXPECT_EQ(line->text(), "Ставки: нет");
+    click(&casino, "Command2");
+    click(&casino, "Command2");
+    click(&casino, "cmds7");
+    click(&casino, "cmds3");
+    EXPECT_EQ(line->text(), "Ставки: 3, 7");
+}
+
+// "Конец сезона" asked again while the season's results are open changes nothing.
+TEST_F(Fixture, ASecondSeasonEndDuringASeasonChangesNothing) {
+    struct Impatient : BusRecorder {
+        QPushButton* endturn = nullptr;
+        void seasonResults(const std::vector<std::string>& lines) override {
+            BusRecorder::seasonResults(lines);
+            if (endturn) endturn->click();
+        }
+    };
+    GameState g2;
+    Impatient screen2;
+    screen2.answers = {"Тестер", "20"};
+    Dengor main2(g2, screen2, rng, screen2.bus);
+    formLoad(g2, screen2, rng);
+    screen2.endturn = find(&main2, "cmdendturn");
+    screen2.endturn->click();
+    EXPECT_EQ(screen2.results.size(), 1u);
+    EXPECT_EQ(g2.history.seasons.size(), 1u);
+    EXPECT_EQ(text(&main2, "txtvremia"), "Лето    1999");
 }

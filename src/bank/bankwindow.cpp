@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "bank/bank.h"
+#include "ui/reach.h"
 #include "ui/widgets.h"
 
 namespace torvel {
@@ -71,6 +72,7 @@ BankWindow::BankWindow(GameState& g, Screen& screen, QWidget* parent)
     }
     grid->setRowStretch(7, 1);
     lay->addWidget(frame);
+    makeReachable(this, WindowKind::Secondary);
 }
 
 }  // namespace torvel

@@ -13,6 +13,7 @@
 #include <limits>
 
 #include "core/display.h"
+#include "ui/reach.h"
 
 namespace torvel {
 
@@ -207,6 +208,7 @@ DoorDialog::DoorDialog(GameState& g, Screen& screen, QWidget* parent)
     connect(guards, &QPushButton::clicked, this, &DoorDialog::cmdohrana_Click);
     connect(away, &QPushButton::clicked, this, &QDialog::reject);
     pay->setFocus();
+    makeReachable(this, WindowKind::Secondary);
 }
 
 void DoorDialog::settle(DoorOutcome outcome) {
@@ -258,6 +260,7 @@ CasinoDialog::CasinoDialog(GameState& g, Screen& screen, Random& rng, WindowBus&
 
     connect(&bus, &WindowBus::changed, this, &CasinoDialog::refresh);
     refresh();
+    makeReachable(this, WindowKind::Secondary);
 }
 
 QWidget* CasinoDialog::buildShop() {
@@ -325,6 +328,11 @@ QWidget* CasinoDialog::buildNumbers() {
         connect(b, &QPushButton::clicked, this, [this, k] { placeBet(screen_, chips_, k); });
     }
     lay->addLayout(grid);
+    // A bet hides its number's button: this line says which numbers are bet.
+    betsLine_ = new QLabel(box);
+    betsLine_->setObjectName("lblstavki");
+    betsLine_->setWordWrap(true);
+    lay->addWidget(betsLine_);
     auto* go = makeButton(box, "cmdgo", "Крутить");
     go->setAccessibleName("Крутить: разыграть ставки");
     go->setToolTip("Выпадет число от 0 до 12");
@@ -408,8 +416,13 @@ void CasinoDialog::refresh() {
         setFigure(sums_[static_cast<size_t>(d)], chips_.chipsOf(d));
     }
     setFigure(txtcall_, chips_.fishki());
-    for (int k = 1; k <= 12; ++k)
-        bets_[static_cast<size_t>(k)]->setVisible(!chips_.stavki[static_cast<size_t>(k)]);
+    QStringList bet;
+    for (int k = 1; k <= 12; ++k) {
+        const bool placed = chips_.stavki[static_cast<size_t>(k)];
+        bets_[static_cast<size_t>(k)]->setVisible(!placed);
+        if (placed) bet << QString::number(k);
+    }
+    betsLine_->setText("Ставки: " + (bet.isEmpty() ? QString("нет") : bet.join(", ")));
     drawn_->setText(chips_.lastSpin < 0 ? QString() : QString("Выпало: %1").arg(chips_.lastSpin));
     for (int r = 0; r < 3; ++r)
         for (int f = 0; f < 3; ++f)

@@ -79,6 +79,7 @@ private:
     QLineEdit* txtcall_ = nullptr;
     std::array<QPushButton*, 13> bets_{};
     QLabel* drawn_ = nullptr;
+    QLabel* betsLine_ = nullptr;
     std::array<std::array<FacePicture*, 3>, 3> faces_{};
 };
 

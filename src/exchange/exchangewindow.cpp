@@ -8,6 +8,7 @@
 #include "core/display.h"
 #include "exchange/shares.h"
 #include "exchange/trade.h"
+#include "ui/reach.h"
 
 namespace torvel {
 
@@ -105,6 +106,7 @@ ExchangeWindow::ExchangeWindow(GameState& g, Screen& screen, WindowBus& bus, QWi
     poroverkabirza(g, screen);
     proverka(g, screen);
     refresh();
+    makeReachable(this, WindowKind::Secondary);
 }
 
 void ExchangeWindow::refresh() {

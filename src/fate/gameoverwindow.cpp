@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "core/display.h"
+#include "ui/reach.h"
 #include "ui/widgets.h"
 
 namespace torvel {
@@ -56,6 +57,7 @@ GameOverDialog::GameOverDialog(QWidget* parent) : QDialog(parent) {
     });
     again->setDefault(true);
     again->setFocus();
+    makeReachable(this, WindowKind::Question);
 }
 
 void GameOverDialog::closeEvent(QCloseEvent* e) {

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "fate/health.h"
+#include "ui/reach.h"
 #include "ui/widgets.h"
 
 namespace torvel {
@@ -101,6 +102,7 @@ HealthDialog::HealthDialog(const GameState& g, QWidget* parent) : QDialog(parent
     lay->addWidget(ok, 0, Qt::AlignRight);
     setMinimumWidth(460);
     ok->setFocus();
+    makeReachable(this, WindowKind::Secondary);
 }
 
 }  // namespace torvel

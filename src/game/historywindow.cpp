@@ -14,6 +14,7 @@
 #include "core/display.h"
 #include "exchange/shares.h"
 #include "persistence/gamefiles.h"
+#include "ui/reach.h"
 
 namespace torvel {
 
@@ -203,6 +204,7 @@ HistoryWindow::HistoryWindow(const GameState& g, Screen& screen, WindowBus& bus,
     connect(csv, &QPushButton::clicked, this, &HistoryWindow::exportCsv);
     connect(&bus, &WindowBus::changed, this, &HistoryWindow::refresh);
     refresh();
+    makeReachable(this, WindowKind::Secondary);
 }
 
 void HistoryWindow::refresh() {

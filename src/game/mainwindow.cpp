@@ -24,6 +24,7 @@
 #include "persistence/gamefiles.h"
 #include "persistence/savewindow.h"
 #include "persistence/scorewindow.h"
+#include "ui/reach.h"
 
 namespace torvel {
 
@@ -51,6 +52,7 @@ Dengor::Dengor(GameState& g, Screen& screen, Random& rng, WindowBus& bus, QWidge
     connect(&bus_, &WindowBus::clockSwitched, this, &Dengor::switchClock);
     connect(&bus_, &WindowBus::tradeWindowsClosed, this, &Dengor::closeTradeWindows);
     refresh();
+    makeReachable(this, WindowKind::Main);
 }
 
 QPushButton* Dengor::button(QWidget* parent, const char* name, const char* caption,
@@ -124,27 +126,6 @@ void Dengor::build() {
     for (auto* b : {bankir, buyshell, bizja}) f2->addWidget(b);
     f2->addStretch();
 
-    auto* frame1 = new QGroupBox("Файл", this);
-    frame1->setObjectName("Frame1");
-    auto* f1 = new QGridLayout(frame1);
-    auto* tablica = button(frame1, "cmdtablica", "Таблица рекордов", "Таблица рекордов");
-    auto* exit = button(frame1, "cmdexit", "Выход из игры", "Выйти из игры");
-    auto* about = button(frame1, "cmdabout", "О игре", "");
-    auto* help2 = button(frame1, "vmdhelp2", "Помощь", "HELP");
-    auto* history =
-        button(frame1, "cmdhistory", "История", "История сезонов: наличные, состояние и акции");
-    auto* save = button(frame1, "cmdsave", "Сохронить игру", "Сохранить игру");
-    auto* load = button(frame1, "cmdload", "Загрузить игру", "Загрузить игру");
-    auto* newgame = button(frame1, "cmdnew", "Новая игра", "Начать новую игру");
-    f1->addWidget(newgame, 0, 0);
-    f1->addWidget(save, 0, 1);
-    f1->addWidget(load, 0, 2);
-    f1->addWidget(tablica, 0, 3);
-    f1->addWidget(about, 1, 0);
-    f1->addWidget(help2, 1, 1);
-    f1->addWidget(history, 1, 2);
-    f1->addWidget(exit, 1, 3);
-
     auto* doctor = new QHBoxLayout;
     auto* zdorovie =
         button(this, "cmdzdorovie", "Консультация у врача", "Просмотреть текущий уровень здоровья");
@@ -159,6 +140,28 @@ void Dengor::build() {
         b->hide();
         doctor->addWidget(b);
     }
+
+    // Created in the order of the layout, which is the order Tab walks them.
+    auto* frame1 = new QGroupBox("Файл", this);
+    frame1->setObjectName("Frame1");
+    auto* f1 = new QGridLayout(frame1);
+    auto* newgame = button(frame1, "cmdnew", "Новая игра", "Начать новую игру");
+    auto* save = button(frame1, "cmdsave", "Сохронить игру", "Сохранить игру");
+    auto* load = button(frame1, "cmdload", "Загрузить игру", "Загрузить игру");
+    auto* tablica = button(frame1, "cmdtablica", "Таблица рекордов", "Таблица рекордов");
+    auto* about = button(frame1, "cmdabout", "О игре", "");
+    auto* help2 = button(frame1, "vmdhelp2", "Помощь", "HELP");
+    auto* history =
+        button(frame1, "cmdhistory", "История", "История сезонов: наличные, состояние и акции");
+    auto* exit = button(frame1, "cmdexit", "Выход из игры", "Выйти из игры");
+    f1->addWidget(newgame, 0, 0);
+    f1->addWidget(save, 0, 1);
+    f1->addWidget(load, 0, 2);
+    f1->addWidget(tablica, 0, 3);
+    f1->addWidget(about, 1, 0);
+    f1->addWidget(help2, 1, 1);
+    f1->addWidget(history, 1, 2);
+    f1->addWidget(exit, 1, 3);
 
     auto* top = new QHBoxLayout;
     top->addWidget(info_, 1);

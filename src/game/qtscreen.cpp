@@ -4,10 +4,12 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <memory>
 
 #include "fate/gameoverwindow.h"
 #include "game/smallwindows.h"
 #include "persistence/gamefiles.h"
+#include "ui/reach.h"
 
 namespace torvel {
 
@@ -23,14 +25,8 @@ void QtScreen::message(const std::string& title, const std::string& text, Icon i
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible()) w->repaint();
-    QMessageBox box(parent());
-    box.setWindowTitle(qs(title));
-    box.setText(qs(text));
-    box.setIcon(icon == Icon::Critical      ? QMessageBox::Critical
-                : icon == Icon::Exclamation ? QMessageBox::Warning
-                                            : QMessageBox::Information);
-    box.setStandardButtons(QMessageBox::Ok);
-    box.exec();
+    std::unique_ptr<QMessageBox> box(makeMessageBox(parent(), qs(title), qs(text), icon));
+    box->exec();
 }
 
 std::string QtScreen::input(const std::string& prompt, const std::string& title,

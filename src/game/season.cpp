@@ -36,9 +36,11 @@ bool newYear(GameState& g, Screen& screen, Random& rng) {
     return true;
 }
 
-}  // namespace
+// Whether a season end is under way. Its message boxes and results window run event loops of
+// their own, from which "Конец сезона" can be asked again (a queued key, the accessibility bus).
+bool seasonRunning = false;
 
-void endOfSeason(GameState& g, Screen& screen, Random& rng) {
+void runSeason(GameState& g, Screen& screen, Random& rng) {
     g.novsezon = true;
     g.sezon = toInt(int64_t{g.sezon} + 1);
     if (g.sezon >= 5 && !newYear(g, screen, rng)) return;
@@ -75,6 +77,18 @@ void endOfSeason(GameState& g, Screen& screen, Random& rng) {
                   lines);
     proverka(g, screen);
     if (endgame(g, screen)) gameOver(g, screen, rng);
+}
+
+}  // namespace
+
+void endOfSeason(GameState& g, Screen& screen, Random& rng) {
+    // One season at a time: a second start while one runs is ignored.
+    if (seasonRunning) return;
+    seasonRunning = true;
+    struct Done {
+        ~Done() { seasonRunning = false; }
+    } done;
+    runSeason(g, screen, rng);
 }
 
 }  // namespace torvel

@@ -13,6 +13,7 @@
 
 #include "core/display.h"
 #include "fate/gameoverwindow.h"
+#include "ui/reach.h"
 #include "ui/widgets.h"
 
 namespace torvel {
@@ -29,11 +30,14 @@ DifficultyDialog::DifficultyDialog(QWidget* parent) : QDialog(parent) {
         lay->addWidget(options_[i]);
     }
     options_[1]->setChecked(true);
+    // The focus starts on the chosen option, so that the arrow keys choose as they move.
+    options_[1]->setFocus();
     auto* go = makeButton(this, "cmdgo", "Играть");
     go->setDefault(true);
     lay->addWidget(go);
     connect(go, &QPushButton::clicked, this, &QDialog::accept);
     setMinimumWidth(220);
+    makeReachable(this, WindowKind::Secondary);
 }
 
 int16_t DifficultyDialog::chosen() const {
@@ -80,6 +84,7 @@ ResultsDialog::ResultsDialog(const std::vector<std::string>& lines, QWidget* par
     lay->addWidget(ok, 0, Qt::AlignHCenter);
     lay->setSizeConstraint(QLayout::SetMinimumSize);
     ok->setFocus();
+    makeReachable(this, WindowKind::Secondary);
 }
 
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
@@ -92,6 +97,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     exit->setDefault(true);
     connect(exit, &QPushButton::clicked, this, &QDialog::close);
     lay->addWidget(exit, 0, Qt::AlignRight);
+    makeReachable(this, WindowKind::Secondary);
 }
 
 QString HelpWindow::rulesText() {
@@ -140,6 +146,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(exit, &QPushButton::clicked, this, &QWidget::close);
     lay->addWidget(exit, 0, Qt::AlignRight);
     resize(560, 480);
+    makeReachable(this, WindowKind::Secondary);
 }
 
 }  // namespace torvel

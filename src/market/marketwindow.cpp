@@ -8,6 +8,7 @@
 
 #include "market/assets.h"
 #include "market/pricelist.h"
+#include "ui/reach.h"
 
 namespace torvel {
 
@@ -153,6 +154,7 @@ MarketWindow::MarketWindow(GameState& g, Screen& screen, Random& rng, WindowBus&
     connect(&bus, &WindowBus::changed, this, &MarketWindow::refresh);
     cennik(g, rng);
     refresh();
+    makeReachable(this, WindowKind::Secondary);
 }
 
 void MarketWindow::refresh() {

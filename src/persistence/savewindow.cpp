@@ -11,6 +11,7 @@
 
 #include "core/display.h"
 #include "persistence/gamefiles.h"
+#include "ui/reach.h"
 #include "ui/widgets.h"
 
 namespace torvel {
@@ -112,6 +113,7 @@ SaveGameDialog::SaveGameDialog(GameState& g, Screen& screen, const QString& star
     fillDrives();
     openDirectory(dir_);
     (saving ? static_cast<QWidget*>(txtsavegame_) : filesave_)->setFocus();
+    makeReachable(this, WindowKind::Secondary);
 }
 
 void SaveGameDialog::fillDrives() {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/reach.h"
 #include "ui/widgets.h"
 
 namespace torvel {
@@ -113,6 +114,7 @@ ScoreTableDialog::ScoreTableDialog(const std::vector<ScoreRecord>& best, QWidget
     lay->addWidget(ok, 0, Qt::AlignRight);
     setMinimumWidth(720);
     ok->setFocus();
+    makeReachable(this, WindowKind::Secondary);
 }
 
 }  // namespace torvel

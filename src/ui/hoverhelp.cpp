@@ -1,4 +1,4 @@
-// The help line keeps the last sentence: nothing clears it when the mouse leaves.
+// The help line keeps the last sentence: nothing clears it when the mouse or the focus leaves.
 #include "ui/hoverhelp.h"
 
 #include <QEvent>
@@ -21,7 +21,9 @@ void HoverHelp::add(QWidget* control, const QString& sentence) {
 }
 
 bool HoverHelp::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove) {
+    // The keyboard's focus explains a control as the mouse does.
+    if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove ||
+        event->type() == QEvent::FocusIn) {
         auto it = sentences_.constFind(watched);
         if (it != sentences_.constEnd()) {
             line_->clear();

@@ -1,4 +1,5 @@
-// The help line: a control's sentence appears in it when the mouse moves over the control.
+// The help line: a control's sentence appears in it when the mouse moves over the control or
+// the control takes the keyboard's focus.
 #pragma once
 
 #include <QHash>

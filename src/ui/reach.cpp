@@ -1,0 +1,261 @@
+// One filter per window for its keys, one accessibility factory for the roles Qt cannot guess,
+// and one scroll area that keeps every window within the screen.
+#include "ui/reach.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QDialog>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace torvel {
+
+namespace {
+
+// The role a widget plays to the screen reader, where Qt's own guess would be a mere filler.
+constexpr const char* kRole = "torvelAccessibleRole";
+
+// The room a window may take: the screen's free area, less the window manager's frame.
+QSize roomOnScreen(const QWidget* w) {
+    const QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+    return screen->availableGeometry().size() - QSize(16, 48);
+}
+
+QString plainText(const QString& text) {
+    if (!Qt::mightBeRichText(text)) return text;
+    QTextDocument doc;
+    doc.setHtml(text);
+    return doc.toPlainText();
+}
+
+// A widget with a role Qt cannot guess. A label keeps its text as its name, and an empty one
+// is not announced.
+class RoleInterface : public QAccessibleWidget {
+public:
+    RoleInterface(QWidget* w, QAccessible::Role role) : QAccessibleWidget(w, role) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            if (auto* label = qobject_cast<const QLabel*>(widget()))
+                return plainText(label->text());
+            if (widget()->isWindow()) return widget()->windowTitle();
+        }
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (text(QAccessible::Name).isEmpty() && role() != QAccessible::Window) s.invisible = true;
+        return s;
+    }
+};
+
+QAccessibleInterface* gameInterfaces(const QString&, QObject* object) {
+    if (!object->isWidgetType()) return nullptr;
+    auto* w = static_cast<QWidget*>(object);
+    if (const QVariant role = w->property(kRole); role.isValid())
+        return new RoleInterface(w, static_cast<QAccessible::Role>(role.toInt()));
+    // The game's own top-level windows that are not dialogs would otherwise be fillers.
+    if (w->isWindow() && !qobject_cast<QDialog*>(w) &&
+        QByteArray(w->metaObject()->className()).startsWith("torvel::"))
+        return new RoleInterface(w, QAccessible::Window);
+    return nullptr;
+}
+
+void installInterfaces() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    QAccessible::installFactory(gameInterfaces);
+}
+
+void setRole(QWidget* w, QAccessible::Role role) {
+    installInterfaces();
+    w->setProperty(kRole, static_cast<int>(role));
+}
+
+// A scroll area that asks for its content's whole size, as far as the screen allows.
+class Room : public QScrollArea {
+public:
+    explicit Room(QWidget* parent) : QScrollArea(parent) {
+        setObjectName("room");
+        setFrameShape(QFrame::NoFrame);
+        setWidgetResizable(true);
+        setFocusPolicy(Qt::NoFocus);
+        viewport()->setAutoFillBackground(false);
+    }
+
+    QSize sizeHint() const override {
+        const QWidget* content = widget();
+        if (!content) return QScrollArea::sizeHint();
+        QSize s = content->sizeHint().expandedTo(content->minimumSizeHint());
+        s = s.expandedTo(content->minimumSize());
+        const QSize most = roomOnScreen(this);
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+        if (s.height() > most.height()) s.rwidth() += bar;
+        if (s.width() > most.width()) s.rheight() += bar;
+        return s.boundedTo(most);
+    }
+    QSize minimumSizeHint() const override { return QSize(160, 100).boundedTo(sizeHint()); }
+};
+
+// Moves the window's content into a scroll area, so that a small screen or a large font
+// scrolls it instead of pushing its buttons off the screen.
+void giveRoom(QWidget* window) {
+    QWidget* focus = window->focusWidget();
+    auto* content = new QWidget;
+    content->setObjectName("content");
+    QList<QWidget*> shown;
+    for (QWidget* w : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!w->isWindow() && !(w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide)))
+            shown << w;
+    QSize fixed;
+    if (QLayout* layout = window->layout()) {
+        content->setLayout(layout);  // takes the layout and its controls along
+    } else {
+        // A window laid out in twips: its controls move over where they are.
+        fixed = window->minimumSize();
+        for (QWidget* w : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!w->isWindow()) w->setParent(content);
+        content->setFixedSize(fixed);
+        window->setMinimumSize(0, 0);
+        window->setMaximumSize(fixed);
+    }
+    for (QWidget* w : shown)
+        if (w->parentWidget() == content && w->isHidden()) w->show();
+    auto* room = new Room(window);
+    room->setWidget(content);
+    content->setAutoFillBackground(false);  // the window's own background shows through
+    auto* lay = new QVBoxLayout(window);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->addWidget(room);
+    if (focus) focus->setFocus();
+}
+
+class Reach : public QObject {
+public:
+    Reach(QWidget* window, WindowKind kind) : QObject(window), window_(window), kind_(kind) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != window_) return false;
+        switch (event->type()) {
+            case QEvent::KeyPress:
+                return key(static_cast<QKeyEvent*>(event));
+            case QEvent::Show:
+                untrap();
+                fit();
+                break;
+            case QEvent::WindowActivate:
+                // The focused control shows its mark from the start, not only once Tab is used.
+                QTimer::singleShot(0, window_, [w = QPointer<QWidget>(window_)] {
+                    if (!w) return;
+                    w->setAttribute(Qt::WA_KeyboardFocusChange);
+                    if (QWidget* f = w->focusWidget()) f->update();
+                });
+                break;
+            default:
+                break;
+        }
+        return false;
+    }
+
+private:
+    bool key(QKeyEvent* e) {
+        const bool escape = e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier;
+        if (kind_ == WindowKind::Secondary && (escape || e->matches(QKeySequence::Close))) {
+            if (auto* dialog = qobject_cast<QDialog*>(window_))
+                dialog->reject();
+            else
+                window_->close();
+            return true;
+        }
+        if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+            !(e->modifiers() & ~Qt::KeypadModifier)) {
+            auto* button = qobject_cast<QPushButton*>(window_->focusWidget());
+            if (button && button->isVisible() && button->isEnabled()) {
+                button->click();
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Tab leaves tables, lists and text boxes; their arrows move inside.
+    void untrap() {
+        for (auto* view : window_->findChildren<QAbstractItemView*>())
+            view->setTabKeyNavigation(false);
+        for (auto* text : window_->findChildren<QPlainTextEdit*>()) text->setTabChangesFocus(true);
+        for (auto* text : window_->findChildren<QTextEdit*>()) text->setTabChangesFocus(true);
+    }
+
+    // The window opens at its content's size, no larger than the screen.
+    void fit() {
+        const QSize most = roomOnScreen(window_);
+        QSize s = window_->testAttribute(Qt::WA_Resized) ? window_->size() : window_->sizeHint();
+        s = s.boundedTo(most).boundedTo(window_->maximumSize()).expandedTo(window_->minimumSize());
+        if (s != window_->size()) window_->resize(s);
+    }
+
+    QWidget* window_;
+    WindowKind kind_;
+};
+
+}  // namespace
+
+void makeReachable(QWidget* window, WindowKind kind) {
+    installInterfaces();
+    giveRoom(window);
+    window->installEventFilter(new Reach(window, kind));
+}
+
+void markImage(QWidget* picture, const QString& what) {
+    setRole(picture, QAccessible::Graphic);
+    picture->setAccessibleName(what);
+}
+
+void markList(QWidget* container, const QString& name) {
+    setRole(container, QAccessible::List);
+    container->setAccessibleName(name);
+    for (QLabel* label : container->findChildren<QLabel*>()) setRole(label, QAccessible::ListItem);
+}
+
+QMessageBox* makeMessageBox(QWidget* over, const QString& title, const QString& text, Icon icon) {
+    // A style sheet cascades to every child, dialogs included: the box goes to a plain window.
+    auto styled = [](const QWidget* w) {
+        for (; w; w = w->parentWidget())
+            if (!w->styleSheet().isEmpty()) return true;
+        return false;
+    };
+    QWidget* parent = over ? over->window() : nullptr;
+    while (parent && styled(parent))
+        parent = parent->parentWidget() ? parent->parentWidget()->window() : nullptr;
+    auto* box = new QMessageBox(parent);
+    box->setWindowTitle(title);
+    box->setText(text);
+    box->setIcon(icon == Icon::Critical      ? QMessageBox::Critical
+                 : icon == Icon::Exclamation ? QMessageBox::Warning
+                                             : QMessageBox::Information);
+    box->setStandardButtons(QMessageBox::Ok);
+    if (auto* picture = box->findChild<QLabel*>("qt_msgboxex_icon_label"))
+        markImage(picture, icon == Icon::Critical      ? "Ошибка"
+                           : icon == Icon::Exclamation ? "Предупреждение"
+                                                       : "Сообщение");
+    return box;
+}
+
+}  // namespace torvel

@@ -1,0 +1,39 @@
+// Every window usable by keyboard alone, readable by a screen reader and within the screen: the
+// one place that gives the game's windows their keys, their roles and their room.
+#pragma once
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QString>
+#include <QWidget>
+
+#include "ui/screen.h"
+
+namespace torvel {
+
+enum class WindowKind {
+    Main,       // the main window: Escape does not end the game
+    Secondary,  // left by Escape and the platform's close shortcut, as by its exit button
+    Question,   // a window that waits for an answer and closes only by its buttons
+};
+
+// Call at the end of a top-level window's constructor. The window then
+// - is a window (or dialog) to the accessibility bus;
+// - is left by Escape or the close shortcut when it is secondary;
+// - presses the focused button on Enter;
+// - lets Tab leave tables and text boxes, whose arrows move inside;
+// - scrolls its content when the screen is too small for it, and opens no larger than the screen.
+void makeReachable(QWidget* window, WindowKind kind);
+
+// A drawn picture is an image to the screen reader, named by what it shows.
+void markImage(QWidget* picture, const QString& what);
+
+// The labels inside `container` are read as the items of a list named `name`; an empty label
+// is not announced.
+void markList(QWidget* container, const QString& name);
+
+// The game's message box over `over`. A window's own style never reaches it: it is parented to
+// the nearest window that has none. The icon is named for the screen reader.
+QMessageBox* makeMessageBox(QWidget* over, const QString& title, const QString& text, Icon icon);
+
+}  // namespace torvel
