@@ -76,12 +76,47 @@ TEST(Casino, BuyingAndChangingBack) {
         EXPECT_EQ(rich.nalichnie, 1000000 - denominations()[static_cast<size_t>(d)].price);
         EXPECT_EQ(mine.fishki(), denominations()[static_cast<size_t>(d)].chips);
     }
+}
 
-    // Changing back stops at the cash limit like all money.
-    g.nalichnie = INT32_MAX - 100;
-    Chips many = holding({{k100, 1000}});
-    leaveCasino(g, screen, many);
-    EXPECT_EQ(g.nalichnie, INT32_MAX);
+TEST(Casino, ChipsChangedBackAtTheCashLimitLoseNothingUnsaid) {
+    struct Case {
+        int32_t cash, bank;
+        int64_t hundreds;  // units of 100 chips held
+        int32_t cashAfter, bankAfter;
+        int64_t lost;         // named in the message
+        const char* message;  // nullptr: nothing said
+    };
+    for (const Case& c : std::vector<Case>{
+             {1000, 5, 2, 501000, 5, 0, nullptr},
+             {INT32_MAX - 500000, 0, 2, INT32_MAX - 500000 + 500000, 0, 0, nullptr},
+             {2147383647, 0, 2, INT32_MAX, 400000, 0,
+              "Наличные не вмещают всех денег за фишки: 400000 положено на ваш счёт в банке"},
+             {-1000, 7, 2, 499000, 7, 0, nullptr},
+             {INT32_MAX, INT32_MAX - 100000, 2, INT32_MAX, INT32_MAX, 400000,
+              "Наличные и счёт в банке не вмещают всех денег за фишки: 100000 положено на счёт, "
+              "а 400000 пропало"},
+             {INT32_MAX - 1, INT32_MAX, 1000, INT32_MAX, INT32_MAX, 250000000 - 1,
+              "Наличные и счёт в банке не вмещают всех денег за фишки: 0 положено на счёт, а "
+              "249999999 пропало"},
+         }) {
+        GameState g;
+        Recorder screen;
+        g.nalichnie = c.cash;
+        g.bank = c.bank;
+        Chips chips = holding({{k100, c.hundreds}});
+        const int64_t back = chips.fishki() * kChipValueOnLeaving;
+        leaveCasino(g, screen, chips);
+        EXPECT_EQ(g.nalichnie, c.cashAfter);
+        EXPECT_EQ(g.bank, c.bankAfter);
+        EXPECT_EQ(int64_t{c.cash} + c.bank + back, int64_t{g.nalichnie} + g.bank + c.lost)
+            << "nothing changed back is lost unsaid";
+        if (c.message) {
+            EXPECT_EQ(screen.messages, (std::vector<Shown>{{"Казино", c.message}}));
+        } else {
+            EXPECT_TRUE(screen.messages.empty());
+        }
+        EXPECT_EQ(chips.fishki(), 0);
+    }
 }
 
 TEST(Casino, BetsBreakLargerUnitsIntoTens) {

@@ -98,24 +98,30 @@ TEST(Files, ALoadThatFailsLeavesTheGameUntouched) {
     EXPECT_EQ(screen.changes, 0);
 }
 
-TEST(Files, HighScoreEntriesNeverOverwriteARecord) {
+TEST(Files, HighScoreEntriesTakeTheNumberAfterTheRecordsOnDisk) {
     struct Case {
         const char* count;         // nullptr: no count file
-        std::vector<int> records;  // record files already there
+        std::vector<int> records;  // sound record files already there
+        std::vector<int> broken;   // record files that cannot be read as records
         int written;               // the number the new record takes
     };
     for (const Case& c : std::vector<Case>{
-             {nullptr, {}, 0},
-             {" 2 \r\n", {0, 1, 2}, 3},
-             {nullptr, {0, 1, 2}, 3},
-             {"сломан", {5}, 6},
-             {" 1 \r\n", {0, 1, 4}, 5},
-             {" 9 \r\n", {0}, 10},
-             {"-1 \r\n", {}, 0},
+             {nullptr, {}, {}, 0},
+             {" 2 \r\n", {0, 1, 2}, {}, 3},
+             {nullptr, {0, 1, 2}, {}, 3},
+             {"сломан", {5}, {}, 6},
+             {" 1 \r\n", {0, 1, 4}, {}, 5},
+             {" 9 \r\n", {0}, {}, 1},
+             {" 10 \r\n", {0, 1, 2}, {}, 3},
+             {" 32767 \r\n", {}, {}, 0},
+             {" 32767 \r\n", {0}, {}, 1},
+             {"-1 \r\n", {}, {}, 0},
+             {" 0 \r\n", {0}, {7}, 8},
          }) {
         QTemporaryDir dir;
         if (c.count) put(dir.filePath("data.dng"), c.count);
         for (int n : c.records) put(dir.filePath(QString("data%1.dng").arg(n)), record(n, "Byl"));
+        for (int n : c.broken) put(dir.filePath(QString("data%1.dng").arg(n)), "сломан");
         std::string why;
         ASSERT_TRUE(enterHighScore({"Новый", 35, 40, 10000000, 2}, dir.path(), why)) << why;
         const QString written = dir.filePath(QString("data%1.dng").arg(c.written));
@@ -124,7 +130,20 @@ TEST(Files, HighScoreEntriesNeverOverwriteARecord) {
                   QByteArray::number(c.written).prepend(' ') + " \r\n");
         for (int n : c.records)
             EXPECT_EQ(contents(dir.filePath(QString("data%1.dng").arg(n))), record(n, "Byl"));
+        for (int n : c.broken)
+            EXPECT_EQ(contents(dir.filePath(QString("data%1.dng").arg(n))), "сломан");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(),
+                  c.records.size() + c.broken.size() + 2)
+            << "one record and the count, nothing else";
     }
+
+    // Only a record numbered 32767 fills the table.
+    QTemporaryDir dir;
+    put(dir.filePath("data32767.dng"), record(1, "Byl"));
+    std::string why;
+    EXPECT_FALSE(enterHighScore({"Новый", 35, 40, 10000000, 2}, dir.path(), why));
+    EXPECT_EQ(why, "таблица рекордов заполнена");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"data32767.dng"});
 }
 
 TEST(Files, TheTableShowsTheBestTenSoundRecords) {

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "core/cp1251.h"
+#include "exchange/news.h"
 #include "game/season.h"
 #include "game/startup.h"
 #include "persistence/historyfile.h"
@@ -103,6 +105,59 @@ TEST(History, LoadingTakesTheFilesHistoryOrBeginsAnew) {
     ASSERT_TRUE(loadGame(other.g, other.screen, save, why));
     EXPECT_TRUE(other.g.history.seasons.empty());
     EXPECT_TRUE(other.g.history.startsAtLoad);
+}
+
+TEST(History, EveryHistoryTheWriterMakesIsReadBack) {
+    // A season at its longest: every figure at its widest, nine journal lines of 99 bytes, more
+    // than any text of the game takes.
+    for (const NewsRow& row : newsTable()) EXPECT_LT(toCp1251(row.message)->size(), 100u);
+    SeasonEntry wide{4, INT16_MIN, INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN, {}};
+    wide.stoimost.fill(INT32_MIN);
+    const std::vector<std::string> journal(9, std::string(99, 'W'));
+    History one;
+    one.add(wide, journal);
+    std::string save = "сохранение", empty, bytes, why;
+    ASSERT_TRUE(writeHistory(History{}, save, empty, why));
+    ASSERT_TRUE(writeHistory(one, save, bytes, why));
+    EXPECT_LE(static_cast<int64_t>(bytes.size() - empty.size()) * kMostSeasons, kLargestHistoryFile)
+        << "the longest game's history is within the reader's limit";
+
+    // A history far past the old limit of one mebibyte comes back whole, with its note that it
+    // began at a load.
+    History many;
+    many.startsAtLoad = true;
+    for (int i = 0; i < 5000; ++i) many.add(wide, journal);
+    ASSERT_TRUE(writeHistory(many, save, bytes, why));
+    ASSERT_GT(bytes.size(), 4u << 20);
+    auto back = readHistory(bytes, save);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->seasons.size(), 5000u);
+    EXPECT_TRUE(back->startsAtLoad);
+    EXPECT_EQ(back->lines(back->seasons.back()).size(), 9u);
+    EXPECT_EQ(back->seasons.back().stoimost, wide.stoimost);
+}
+
+TEST(History, TheNoteOfALoadTravelsWithTheFileAndOldFilesAreRead) {
+    std::string save = "сохранение", bytes, why;
+    for (bool note : {false, true}) {
+        History h;
+        h.startsAtLoad = note;
+        h.add({2, 2001, 1, 2, 3, 4, {}}, {"Строка"});
+        ASSERT_TRUE(writeHistory(h, save, bytes, why));
+        auto back = readHistory(bytes, save);
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->startsAtLoad, note);
+    }
+    // The first format had no line for the note.
+    auto lines = splitLines(bytes);
+    std::vector<std::string> first(lines.begin(), lines.end());
+    first[1] = " 1 ";
+    first.erase(first.begin() + 3);
+    auto old = readHistory(joinLines(first), save);
+    ASSERT_TRUE(old);
+    EXPECT_FALSE(old->startsAtLoad);
+    ASSERT_EQ(old->seasons.size(), 1u);
+    EXPECT_EQ(old->seasons[0].god, 2001);
 }
 
 TEST(History, CsvHasAHeaderAndARowASeason) {

@@ -169,10 +169,17 @@ TEST(SaveFile, ADamagedFileIsRefusedWholeAndTheGameStaysAsItWas) {
         std::string bytes;
         std::string why;
     };
-    const std::string firstLines = joinLines({"True", " 1 ", " 2 "});
+    const auto first = [&](int n) {
+        return joinLines(std::vector<std::string>(lines.begin(), lines.begin() + n));
+    };
     for (const Case& c : std::vector<Case>{
              {"", "в файле 0 строк из 170"},
-             {firstLines, "в файле 3 строк из 170"},
+             {first(1), "в файле 1 строка из 170"},
+             {first(3), "в файле 3 строки из 170"},
+             {first(11), "в файле 11 строк из 170"},
+             {first(21), "в файле 21 строка из 170"},
+             {first(112), "в файле 112 строк из 170"},
+             {first(122), "в файле 122 строки из 170"},
              {golden.substr(0, golden.rfind("\r\n", golden.size() - 3) + 2),
               "в файле 169 строк из 170"},
              {golden + "лишнее\r\n", "после строки 170 есть лишние строки"},

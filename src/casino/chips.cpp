@@ -1,6 +1,8 @@
 // Buying chips, breaking units, bets and the spin, and changing chips back.
 #include "casino/chips.h"
 
+#include <algorithm>
+
 #include "core/display.h"
 #include "core/numbers.h"
 
@@ -101,8 +103,23 @@ void spin(Screen& screen, Random& rng, Chips& c) {
 
 void leaveCasino(GameState& g, Screen& screen, Chips& c) {
     const int64_t back = c.fishki() * kChipValueOnLeaving;
-    g.nalichnie = addLong(g.nalichnie, back);
     c = Chips{};
+    // Money is never destroyed at the cash limit: what the cash cannot take goes into the
+    // deposit, and what neither can take is named before the player leaves.
+    const int64_t toCash = std::min<int64_t>(back, int64_t{INT32_MAX} - g.nalichnie);
+    const int64_t rest = back - toCash;
+    const int64_t toBank = std::min<int64_t>(rest, int64_t{INT32_MAX} - g.bank);
+    const int64_t lost = rest - toBank;
+    g.nalichnie = static_cast<int32_t>(g.nalichnie + toCash);
+    g.bank = static_cast<int32_t>(g.bank + toBank);
+    if (lost > 0)
+        screen.message("Казино",
+                       "Наличные и счёт в банке не вмещают всех денег за фишки: " + num(toBank) +
+                           " положено на счёт, а " + num(lost) + " пропало",
+                       Icon::Exclamation);
+    else if (toBank > 0)
+        screen.message("Казино", "Наличные не вмещают всех денег за фишки: " + num(toBank) +
+                                     " положено на ваш счёт в банке");
     proverka(g, screen);
 }
 

@@ -36,6 +36,19 @@ std::string difficultyName(int16_t sloznost) {
     }
 }
 
+std::string countOf(int64_t n, const char* one, const char* few, const char* many) {
+    const uint64_t size = n < 0 ? 0 - static_cast<uint64_t>(n) : static_cast<uint64_t>(n);
+    const uint64_t last = size % 10, lastTwo = size % 100;
+    const char* word = many;
+    if (lastTwo < 11 || lastTwo > 14) {
+        if (last == 1)
+            word = one;
+        else if (last >= 2 && last <= 4)
+            word = few;
+    }
+    return num(n) + " " + word;
+}
+
 std::string seasonName(int16_t sezon) {
     switch (sezon) {
         case 1:

@@ -14,6 +14,10 @@ int32_t wealthOf(const GameState& g);
 // Recomputes the yearly deposit interest and the total wealth, then redraws every window.
 void proverka(GameState& g, Screen& screen);
 
+// A count with its noun in the form Russian gives that number: (1, "строка", "строки",
+// "строк") is "1 строка", 2 is "2 строки", 5 and 11 are "5 строк" and "11 строк".
+std::string countOf(int64_t n, const char* one, const char* few, const char* many);
+
 // Rank name for 0..5; empty for anything else (the box then keeps its text).
 std::string statusName(int16_t dolznost);
 // Difficulty name for 1..3; empty for anything else.

@@ -1,14 +1,14 @@
-// Files through QSaveFile for writing and a size-checked whole read.
+// The game's files on disk: saves with their histories, the high-score table and its place.
 #include "persistence/gamefiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -17,6 +17,7 @@
 #include <future>
 #include <optional>
 
+#include "persistence/diskfiles.h"
 #include "persistence/historyfile.h"
 #include "persistence/savefile.h"
 
@@ -24,26 +25,8 @@ namespace torvel {
 
 namespace {
 
-// No file of the game comes near this; a larger one is not the game's.
-constexpr qint64 kLargestFile = 1 << 20;
-
-std::optional<std::string> readWhole(const QString& path, QString& why) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        why = f.errorString();
-        return std::nullopt;
-    }
-    if (f.size() > kLargestFile) {
-        why = "файл слишком велик для игры";
-        return std::nullopt;
-    }
-    const QByteArray bytes = f.read(kLargestFile + 1);
-    if (bytes.size() > kLargestFile) {
-        why = "файл слишком велик для игры";
-        return std::nullopt;
-    }
-    return bytes.toStdString();
-}
+// A save is 170 short lines; a larger file is not the game's.
+constexpr qint64 kLargestSave = 1 << 20;
 
 // The record files of a directory by number. Listing by name alone, without a look at each
 // file, keeps the table quick over thousands of records.
@@ -57,19 +40,24 @@ std::vector<std::pair<int, std::filesystem::path>> recordFiles(const QString& di
     return found;
 }
 
-// A small file read whole straight from the system, which is what keeps the table quick over
-// thousands of records; nothing when it cannot be read or is larger than any record.
+// A small regular file read whole straight from the system, which is what keeps the table
+// quick over thousands of records; nothing when it cannot be read, is no regular file (a FIFO
+// is never waited on) or is larger than any record.
 std::optional<std::string> readSmall(const std::filesystem::path& path) {
     char buffer[4096];
     size_t n = 0;
 #ifdef Q_OS_UNIX
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) return std::nullopt;
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    struct stat st;
+    ssize_t got = -1;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) got = ::read(fd, buffer, sizeof buffer);
     ::close(fd);
     if (got < 0) return std::nullopt;
     n = static_cast<size_t>(got);
 #else
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
     std::FILE* f = std::fopen(path.string().c_str(), "rb");
     if (!f) return std::nullopt;
     n = std::fread(buffer, 1, sizeof buffer, f);
@@ -79,19 +67,6 @@ std::optional<std::string> readSmall(const std::filesystem::path& path) {
 #endif
     if (n == sizeof buffer) return std::nullopt;
     return std::string(buffer, n);
-}
-
-QString writeWhole(const QString& path, const std::string& bytes) {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) return f.errorString();
-    if (f.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-        static_cast<qint64>(bytes.size())) {
-        const QString why = f.errorString();
-        f.cancelWriting();
-        return why;
-    }
-    if (!f.commit()) return f.errorString();
-    return {};
 }
 
 QString countPath(const QString& dir) { return QDir(dir).filePath("data.dng"); }
@@ -107,48 +82,73 @@ QString historyPath(const QString& savePath) {
     return base + ".zvh";
 }
 
-QString saveGameFile(const GameState& g, const QString& path) {
+QString saveGameFile(const GameState& g, const QString& path, QString* historyWhy) {
     std::string bytes, history, why;
     if (!writeSave(g, bytes, why)) return QString::fromStdString(why);
     if (!writeHistory(g.history, bytes, history, why)) return QString::fromStdString(why);
-    // The history goes first and names the save it belongs to: should the save then fail, the
-    // old save keeps its old history, since the new one does not match it.
-    if (QString e = writeWhole(historyPath(path), history); !e.isEmpty()) return e;
-    return writeWhole(path, bytes);
+    // One act: both are written in full beside their targets before either replaces anything,
+    // and the save goes first. A save that fails leaves the old save and its old history as
+    // they were; a history that fails after the save worked leaves a stale history, which its
+    // fingerprint tells apart from the new save.
+    const QString hPath = historyPath(path);
+    CheckedWrite save(path), hist(hPath);
+    if (!save.prepare(bytes)) return save.why();
+    if (!hist.prepare(history))
+        return "не записывается его история «" + QFileInfo(hPath).fileName() + "»: " + hist.why();
+    if (!save.commit()) return save.why();
+    if (!hist.commit() && historyWhy) *historyWhy = hist.why();
+    return {};
 }
 
-QString loadGameFile(GameState& g, Screen& screen, const QString& path) {
-    QString why;
-    auto bytes = readWhole(path, why);
-    if (!bytes) return why;
+QString loadGameFile(GameState& g, Screen& screen, const QString& path, QString* historyWhy) {
+    std::string bytes;
+    if (QString why = readRegularFile(path, kLargestSave, bytes); !why.isEmpty()) return why;
     std::optional<History> history;
-    QString unused;
-    if (auto h = readWhole(historyPath(path), unused)) history = readHistory(*h, *bytes);
+    const QString hPath = historyPath(path);
+    // No history file is no fault: the history then begins at the load. One that is there and
+    // cannot be read is told; one that is damaged or belongs to another save is left aside.
+    std::string h;
+    if (QFileInfo::exists(hPath) || QFileInfo(hPath).isSymLink()) {
+        if (QString why = readRegularFile(hPath, kLargestHistoryFile, h); why.isEmpty())
+            history = readHistory(h, bytes);
+        else if (historyWhy)
+            *historyWhy = "«" + QFileInfo(hPath).fileName() + "»: " + why;
+    }
     std::string reason;
-    if (!loadGame(g, screen, *bytes, reason, std::move(history)))
+    if (!loadGame(g, screen, bytes, reason, std::move(history))) {
+        if (historyWhy) historyWhy->clear();
         return QString::fromStdString(reason);
+    }
     return {};
 }
 
 char csvSeparator(const QLocale& locale) { return locale.decimalPoint() == "," ? ';' : ','; }
 
 QString exportHistoryCsv(const History& h, const QString& path, char separator) {
-    return writeWhole(path, historyCsv(h, separator));
+    return writeWholeFile(path, historyCsv(h, separator));
 }
 
+ScorePlace scorePlaceOf(const QString& programDir) {
+    // A copy of the game carried with its table keeps using it; any other install, whoever runs
+    // it and whatever it may write, keeps the table in the player's own data directory, never in
+    // a system directory beside the program.
+    return QFileInfo::exists(countPath(programDir)) ? ScorePlace::BesideProgram
+                                                    : ScorePlace::UserData;
+}
+
+ScorePlace scorePlace() { return scorePlaceOf(QCoreApplication::applicationDirPath()); }
+
 QString scoreDirectory() {
-    const QString beside = QCoreApplication::applicationDirPath();
-    if (QFileInfo::exists(countPath(beside)) || QFileInfo(beside).isWritable()) return beside;
+    if (scorePlace() == ScorePlace::BesideProgram) return QCoreApplication::applicationDirPath();
     const QString own = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(own);
     return own;
 }
 
 bool enterHighScore(const Winner& w, const QString& dir, std::string& why) {
+    // The next number is one past the highest record there, readable or not: a count that is
+    // damaged or too high neither blocks the table nor leaves a gap, and nothing is overwritten.
     int last = -1;
-    QString unused;
-    if (auto bytes = readWhole(countPath(dir), unused))
-        if (auto n = readCount(*bytes)) last = *n;
     for (const auto& [n, path] : recordFiles(dir)) last = std::max(last, n);
     if (last >= INT16_MAX) {
         why = "таблица рекордов заполнена";
@@ -157,13 +157,22 @@ bool enterHighScore(const Winner& w, const QString& dir, std::string& why) {
     const int next = last + 1;
     std::string bytes;
     if (!writeRecord(recordOf(w), bytes, why)) return false;
-    if (QString e = writeWhole(recordPath(dir, next), bytes); !e.isEmpty()) {
-        why = e.toStdString();
+    const QString record = recordPath(dir, next);
+    CheckedWrite rec(record), count(countPath(dir));
+    const auto failed = [&why](const QString& file, const QString& reason) {
+        why = ("«" + QDir::toNativeSeparators(file) + "»: " + reason).toStdString();
         return false;
+    };
+    if (!rec.prepare(bytes)) return failed(record, rec.why());
+    if (!count.prepare(writeCount(static_cast<int16_t>(next))))
+        return failed(countPath(dir), count.why());
+    if (!rec.commit()) return failed(record, rec.why());
+    // The entry is the record and the count together: without its count the new record goes
+    // again, and the player is told that the entry failed.
+    if (!count.commit()) {
+        QFile::remove(record);
+        return failed(countPath(dir), count.why());
     }
-    // The record is on disk and the table shows it; a count that could not follow is rebuilt
-    // from the records at the next entry.
-    writeWhole(countPath(dir), writeCount(static_cast<int16_t>(next)));
     return true;
 }
 

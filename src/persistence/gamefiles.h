@@ -14,12 +14,16 @@ namespace torvel {
 
 inline constexpr const char* kSaveExtension = ".zvk";
 
-// "dngsavegame": writes the game to `path` (the extension included), and its history beside it.
-// Empty on success, otherwise the reason; the save on disk is then as it was.
-QString saveGameFile(const GameState& g, const QString& path);
+// "dngsavegame": writes the game to `path` (the extension included), and its history beside it,
+// as one act. Empty on success, otherwise the reason; the save and its history on disk are then
+// as they were, and no new file is left. A history that could not follow a save that worked
+// leaves its reason in `historyWhy` (when given); the save stands.
+QString saveGameFile(const GameState& g, const QString& path, QString* historyWhy = nullptr);
 // "dngloadgame": empty on success, otherwise the reason; the game is then untouched. A missing
-// or damaged history file only means that the history begins at the load.
-QString loadGameFile(GameState& g, Screen& screen, const QString& path);
+// or damaged history file only means that the history begins at the load; one that is there but
+// cannot be read (no regular file, no access) leaves its reason in `historyWhy` (when given).
+QString loadGameFile(GameState& g, Screen& screen, const QString& path,
+                     QString* historyWhy = nullptr);
 // The history file of a save: the same name with ".zvh".
 QString historyPath(const QString& savePath);
 // The separator that spreadsheets of this locale expect: ";" where numbers are written with a
@@ -29,11 +33,15 @@ char csvSeparator(const QLocale& locale);
 // otherwise the reason.
 QString exportHistoryCsv(const History& h, const QString& path, char separator);
 
-// Where the high-score files live: beside the program when the table is already there or the
-// directory is writable, otherwise in the player's own data directory.
+// Where the high-score files live: beside the program when "data.dng" is already there (a copy
+// of the game carried with its table), otherwise in the player's own data directory.
+enum class ScorePlace { BesideProgram, UserData };
+ScorePlace scorePlaceOf(const QString& programDir);
+ScorePlace scorePlace();
 QString scoreDirectory();
-// "newtablica": the next record and the count, each written whole. A record file is never
-// overwritten: a lost or stale count is rebuilt from the records there.
+// "newtablica": the next record, one past the highest record file there, and the count, both on
+// disk whole or neither. A record file is never overwritten. False, with the reason, when the
+// entry is not on disk.
 bool enterHighScore(const Winner& w, const QString& dir, std::string& why);
 // The ten best sound records of the directory; reads only.
 std::vector<ScoreRecord> readHighScores(const QString& dir);

@@ -16,7 +16,8 @@ namespace {
 
 constexpr const char* kMark = "Торвель: история сезонов";
 constexpr const char* kEnd = "Конец истории";
-constexpr int64_t kFormat = 1;
+// Format 1 had no line for the note that the history begins at a load; it is read still.
+constexpr int64_t kFormat = 2;
 
 std::string hex(uint64_t v) {
     char buf[17];
@@ -24,18 +25,25 @@ std::string hex(uint64_t v) {
     return buf;
 }
 
-// Reads the lines in order; the first failure spoils the rest.
+// Reads the lines in order, straight from the bytes: a long history is never split into a
+// table of lines first. The first failure spoils the rest.
 class Reader {
 public:
-    explicit Reader(std::vector<std::string_view> lines) : lines_(std::move(lines)) {}
+    explicit Reader(std::string_view bytes) : bytes_(bytes) {}
     bool ok() const { return ok_; }
-    bool atEnd() const { return next_ == lines_.size(); }
+    bool atEnd() const { return next_ >= bytes_.size(); }
     std::string_view raw() {
-        if (next_ >= lines_.size()) {
+        if (atEnd()) {
             ok_ = false;
             return {};
         }
-        return lines_[next_++];
+        size_t end = bytes_.find('\n', next_);
+        const bool last = end == std::string_view::npos;
+        if (last) end = bytes_.size();
+        std::string_view line = bytes_.substr(next_, end - next_);
+        if (!last && !line.empty() && line.back() == '\r') line.remove_suffix(1);
+        next_ = end + 1;
+        return line;
     }
     int64_t number(int64_t lo, int64_t hi) {
         auto v = parseNumber(raw(), lo, hi);
@@ -48,9 +56,14 @@ public:
         if (!v) ok_ = false;
         return v.value_or("");
     }
+    bool flag() {
+        auto v = parseFlag(raw());
+        if (!v) ok_ = false;
+        return v.value_or(false);
+    }
 
 private:
-    std::vector<std::string_view> lines_;
+    std::string_view bytes_;
     size_t next_ = 0;
     bool ok_ = true;
 };
@@ -69,7 +82,7 @@ uint64_t saveFingerprint(std::string_view saveBytes) {
 bool writeHistory(const History& h, std::string_view saveBytes, std::string& bytes,
                   std::string& why) {
     std::vector<std::string> out = {*textLine(kMark), numberLine(kFormat),
-                                    hex(saveFingerprint(saveBytes)),
+                                    hex(saveFingerprint(saveBytes)), flagLine(h.startsAtLoad),
                                     numberLine(static_cast<int64_t>(h.seasons.size()))};
     out.reserve(h.seasons.size() * 20 + 5);
     for (const SeasonEntry& e : h.seasons) {
@@ -93,11 +106,14 @@ bool writeHistory(const History& h, std::string_view saveBytes, std::string& byt
 }
 
 std::optional<History> readHistory(std::string_view bytes, std::string_view saveBytes) {
-    Reader r(splitLines(bytes));
-    if (r.text() != kMark || r.number(kFormat, kFormat) != kFormat) return std::nullopt;
-    if (r.raw() != hex(saveFingerprint(saveBytes))) return std::nullopt;
-    const int64_t seasons = r.number(0, 1'000'000);
+    if (static_cast<int64_t>(bytes.size()) > kLargestHistoryFile) return std::nullopt;
+    Reader r(bytes);
+    if (r.text() != kMark) return std::nullopt;
+    const int64_t format = r.number(1, kFormat);
+    if (!r.ok() || r.raw() != hex(saveFingerprint(saveBytes))) return std::nullopt;
     History h;
+    if (format >= 2) h.startsAtLoad = r.flag();
+    const int64_t seasons = r.number(0, kMostSeasons);
     for (int64_t i = 0; r.ok() && i < seasons; ++i) {
         SeasonEntry e;
         e.sezon = static_cast<int16_t>(r.number(1, 4));

@@ -1,6 +1,7 @@
 // The history file beside a save: the seasons of the saved game, tied to that one save.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +9,15 @@
 #include "core/history.h"
 
 namespace torvel {
+
+// The longest game a save can hold: an age from the lowest a file can give to the accident at
+// 121, four season ends a year, and a year to spare.
+inline constexpr int64_t kMostSeasons = (121 - int64_t{INT16_MIN} + 2) * 4;
+// The history file of that game: a season's entry takes at most 220 bytes, and its journal at
+// most nine lines of the game's own texts (three mishaps, two news for each of three draws),
+// each under 100 bytes. With half again as margin, every history that the writer can produce
+// for a game is read back; nothing larger is the game's.
+inline constexpr int64_t kLargestHistoryFile = kMostSeasons * (220 + 9 * 100) * 3 / 2 + 4096;
 
 // A fingerprint of the save file's bytes (FNV-1a, 64 bits), kept in the history file so that
 // a history never joins a save it was not written with.

@@ -171,7 +171,8 @@ bool writeSave(const GameState& g, std::string& bytes, std::string& why) {
 bool readSave(std::string_view bytes, GameState& loaded, std::string& why) {
     const std::vector<std::string_view> lines = splitLines(bytes);
     if (lines.size() < static_cast<size_t>(kSaveLines)) {
-        why = "в файле " + num(static_cast<int64_t>(lines.size())) + " строк из " + num(kSaveLines);
+        why = "в файле " + countOf(static_cast<int64_t>(lines.size()), "строка", "строки", "строк") +
+              " из " + num(kSaveLines);
         return false;
     }
     for (size_t i = kSaveLines; i < lines.size(); ++i) {

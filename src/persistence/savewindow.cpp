@@ -192,13 +192,18 @@ void SaveGameDialog::cmdsave_Click() {
     // A name typed with its extension does not get it twice.
     if (base.endsWith(kSaveExtension, Qt::CaseInsensitive)) base.chop(4);
     const QString file = base + kSaveExtension;
-    if (QString why = saveGameFile(g_, file); !why.isEmpty())
+    QString historyWhy;
+    if (QString why = saveGameFile(g_, file, &historyWhy); !why.isEmpty())
         return screen_.message(
             "Игра не сохранена",
             "Не удалось записать «" + ss(QDir::toNativeSeparators(file)) + "»: " + ss(why),
             Icon::Critical);
     g_.savefile = ss(QDir::toNativeSeparators(base));
     proverka(g_, screen_);
+    if (!historyWhy.isEmpty())
+        screen_.message("Игра сохранена",
+                        "Игра сохранена, но её история сезонов не записана: " + ss(historyWhy),
+                        Icon::Exclamation);
     accept();
 }
 
@@ -208,11 +213,17 @@ void SaveGameDialog::cmdload_Click() {
         return screen_.message("Выберите имя игры", "Выберите имя ранее записанной игры из списка",
                                Icon::Critical);
     const QString file = pathOf(name);
-    if (QString why = file.isEmpty() ? "это не имя файла" : loadGameFile(g_, screen_, file);
+    QString historyWhy;
+    if (QString why =
+            file.isEmpty() ? "это не имя файла" : loadGameFile(g_, screen_, file, &historyWhy);
         !why.isEmpty())
         return screen_.message("Игра не загружена",
                                "Игра «" + ss(name) + "» не загружена: " + ss(why), Icon::Critical);
     g_.loadfile = ss(QDir::toNativeSeparators(file));
+    if (!historyWhy.isEmpty())
+        screen_.message("Игра загружена",
+                        "История сезонов не прочитана, она начнётся с загрузки: " + ss(historyWhy),
+                        Icon::Exclamation);
     accept();
 }
 
