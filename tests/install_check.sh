@@ -30,5 +30,19 @@ out=$(env -i PATH=/usr/bin:/bin HOME="$home" XDG_DATA_HOME="$home/data" \
 echo "$out"
 grep -qx "Главное окно: открыто" <<<"$out"
 grep -qx "Таблица рекордов: $home/data/torvel" <<<"$out"
+grep -qx "Таблица рекордов лежит: в каталоге данных пользователя" <<<"$out"
 test -d "$home/data/torvel"
+
+# Root may write beside the program, yet the table goes to root's own data directory: no file
+# that no package owns appears in the program's directory.
+chmod u+w "$prefix/bin"
+out=$(env -i PATH=/usr/bin:/bin HOME="$home" XDG_DATA_HOME="$home/root-data" \
+      XDG_RUNTIME_DIR="$home" QT_QPA_PLATFORM=offscreen "$prefix/bin/torvel" --start-check 2>/dev/null)
+grep -qx "Таблица рекордов: $home/root-data/torvel" <<<"$out"
+test "$(ls "$prefix/bin")" = torvel
+# A copy carried with its table keeps it beside the program.
+printf ' 0 \r\n' >"$prefix/bin/data.dng"
+out=$(env -i PATH=/usr/bin:/bin HOME="$home" XDG_DATA_HOME="$home/root-data" \
+      XDG_RUNTIME_DIR="$home" QT_QPA_PLATFORM=offscreen "$prefix/bin/torvel" --start-check 2>/dev/null)
+grep -qx "Таблица рекордов лежит: рядом с программой" <<<"$out"
 echo "install check: ok"

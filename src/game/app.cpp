@@ -105,8 +105,11 @@ int run(QApplication& app) {
         game.start();
         QTimer::singleShot(0, &app, [&] {
             const bool shown = game.window().isVisible();
-            std::printf("Главное окно: %s\nТаблица рекордов: %s\n", shown ? "открыто" : "нет",
-                        qPrintable(QDir::toNativeSeparators(scoreDirectory())));
+            std::printf(
+                "Главное окно: %s\nТаблица рекордов: %s\nТаблица рекордов лежит: %s\n",
+                shown ? "открыто" : "нет", qPrintable(QDir::toNativeSeparators(scoreDirectory())),
+                scorePlace() == ScorePlace::BesideProgram ? "рядом с программой"
+                                                          : "в каталоге данных пользователя");
             QCoreApplication::exit(shown ? 0 : 1);
         });
         return app.exec();
