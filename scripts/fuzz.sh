@@ -9,7 +9,7 @@ bash scripts/setup.sh
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DTORVEL_FUZZ=ON -DTORVEL_WERROR=ON >/dev/null
 cmake --build build/fuzz -j 2
-for target in save record; do
+for target in save record history; do
   corpus=$(mktemp -d)
   cp fuzz/seeds/$target/* "$corpus"/
   echo "== ${target}_reader_fuzz, $runs inputs"

@@ -1,11 +1,13 @@
 // Window tests, offscreen: controls found by name, clicked as a player would.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -512,6 +514,30 @@ TEST_F(Fixture, SaveWindowSaysWhyASaveFailed) {
         EXPECT_TRUE(d.isVisible()) << bad;
         EXPECT_EQ(screen.messages.back().title, "Игра не сохранена") << bad;
     }
+    QDir(dir.path()).mkdir("каталог.zvk");
+    find<QLineEdit>(&d, "txtsavegame")->setText("каталог");
+    click(&d, "cmdsave");
+    EXPECT_EQ(screen.messages.back().text,
+              "Не удалось записать «" + ss(QDir::toNativeSeparators(dir.filePath("каталог.zvk"))) +
+                  "»: это каталог, а не файл");
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty()) << "no history left behind";
+
+    // A game whose history cannot be read loads, and the player hears why its history is gone.
+    ASSERT_EQ(saveGameFile(g, dir.filePath("партия.zvk")), QString());
+    QFile::remove(dir.filePath("партия.zvh"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("партия.zvh")).constData(), 0600), 0);
+    g.savemode = false;
+    g.loadmode = true;
+    SaveGameDialog load(g, screen, dir.path());
+    load.show();
+    find<QLineEdit>(&load, "txtsavegame")->setText("партия.zvk");
+    click(&load, "cmdload");
+    EXPECT_EQ(load.result(), QDialog::Accepted);
+    EXPECT_EQ(screen.messages.back(),
+              (Shown{"Игра загружена",
+                     "История сезонов не прочитана, она начнётся с загрузки: «партия.zvh»: это не "
+                     "обычный файл, а канал или устройство"}));
+    EXPECT_TRUE(g.history.startsAtLoad);
 }
 
 TEST_F(Fixture, HighScoreTableShowsTenPlaces) {

@@ -1,0 +1,37 @@
+// Any bytes as the history file of a save: refused, or read into a history that writes back to
+// a file read as the same history.
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "persistence/historyfile.h"
+
+namespace {
+
+// The seeds are histories of a save with these bytes, so that their fingerprint matches.
+constexpr const char* kSave = "fuzz";
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    auto history = torvel::readHistory(bytes, kSave);
+    if (!history) return 0;
+    std::string written, why;
+    if (!torvel::writeHistory(*history, kSave, written, why)) std::abort();
+    auto again = torvel::readHistory(written, kSave);
+    if (!again || again->startsAtLoad != history->startsAtLoad ||
+        again->seasons.size() != history->seasons.size())
+        std::abort();
+    for (size_t i = 0; i < history->seasons.size(); ++i) {
+        const auto& a = history->seasons[i];
+        const auto& b = again->seasons[i];
+        if (a.sezon != b.sezon || a.god != b.god || a.nalichnie != b.nalichnie || a.all != b.all ||
+            a.bank != b.bank || a.kredit != b.kredit || a.stoimost != b.stoimost ||
+            history->lines(a) != again->lines(b))
+            std::abort();
+    }
+    std::string rewritten;
+    if (!torvel::writeHistory(*again, kSave, rewritten, why) || rewritten != written) std::abort();
+    return 0;
+}
