@@ -282,7 +282,10 @@ TEST_F(Fixture, ExchangeWindowTrades) {
               (Shown{"У вас их нет", "У вас 0% акций, меньше их быть не может"}));
 
     QPushButton* buy = find(birja, "cmdmechtap");
-    EXPECT_EQ(buy->accessibleName(), "Купить 1 процент акций компании Мечта");
+    // The hover text is the game's own; the spoken name names the company of the row.
+    EXPECT_EQ(buy->accessibleName(), "Купить 1 процент акций компании CocaCola");
+    EXPECT_EQ(find(birja, "cmdmechtam")->accessibleName(),
+              "Продать 1 процент акций компании CocaCola");
     hover(buy);
     EXPECT_EQ(text(birja, "txthelp"), "Купить 1 процент акций компании Мечта");
     hover(find<QLineEdit>(birja, "txtprmara"));

@@ -21,7 +21,7 @@ namespace {
 
 // Felt, brass and lamp light: the casino's look, laid over whatever style the desktop has.
 constexpr const char* kCasinoStyle = R"(
-#kazino { background: qradialgradient(cx:0.5, cy:0.4, radius:0.9, stop:0 #17804a, stop:1 #0a4326); }
+#kazino { background: qradialgradient(cx:0.5, cy:0.4, radius:0.9, stop:0 #0f6338, stop:1 #0a4326); }
 #kazino QLabel { color: #f6dd8a; }
 #kazino QGroupBox { color: #f6dd8a; font-weight: bold; border: 2px solid #b8913a;
                     border-radius: 8px; margin-top: 12px; padding: 8px 6px 6px 6px;
@@ -80,9 +80,9 @@ void setFigure(QLineEdit* box, qint64 value) {
 FacePicture::FacePicture(Face face, int size, QWidget* parent)
     : QWidget(parent), face_(face), size_(size) {
     setFixedSize(size, size);
-    setAccessibleName(face == Face::Smiling   ? "Улыбка"
-                      : face == Face::Neutral ? "Равнодушное лицо"
-                                              : "Грустное лицо");
+    markImage(this, face == Face::Smiling   ? "Улыбка"
+                    : face == Face::Neutral ? "Равнодушное лицо"
+                                            : "Грустное лицо");
 }
 
 void FacePicture::paintEvent(QPaintEvent*) {
@@ -130,7 +130,7 @@ class DoorPicture : public QWidget {
 public:
     explicit DoorPicture(QWidget* parent) : QWidget(parent) {
         setObjectName("Image1");
-        setAccessibleName("Вход в казино");
+        markImage(this, "Вход в казино");
         setFixedSize(120, 150);
     }
 
@@ -340,6 +340,7 @@ QWidget* CasinoDialog::buildNumbers() {
     lay->addWidget(go);
     drawn_ = new QLabel(box);
     drawn_->setObjectName("lblvipalo");
+    markRole(drawn_, QAccessible::StaticText);  // read by its text; not at all while empty
     drawn_->setAlignment(Qt::AlignCenter);
     lay->addWidget(drawn_);
     auto* one = new QLabel("Одна ставка - 10 фишек", box);

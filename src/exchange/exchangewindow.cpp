@@ -51,7 +51,7 @@ ExchangeWindow::ExchangeWindow(GameState& g, Screen& screen, WindowBus& bus, QWi
     // The header line, its words set over their columns so that they line up with the figures.
     auto* header = new QWidget(frame);
     header->setObjectName("Label1");
-    header->setAccessibleName(kHeader);
+    header->setAccessibleName(QString(kHeader).replace('|', ' ').simplified());
     header->setToolTip(QString(kHeader).simplified());
     place(header, 0, 225, 7935, 255);
     const QStringList words = QString(kHeader).split('|');
@@ -84,8 +84,9 @@ ExchangeWindow::ExchangeWindow(GameState& g, Screen& screen, WindowBus& bus, QWi
         auto* buy = makeButton(frame, "cmd" + stem + "p", "+");
         place(sell, 1200, top, 255, 255);
         place(buy, 1440, top, 255, 255);
-        sell->setAccessibleName(sellText);
-        buy->setAccessibleName(buyText);
+        // The hover texts are the game's own; the spoken names name the company of the row.
+        sell->setAccessibleName(QString("Продать 1 процент акций компании ") + c.label);
+        buy->setAccessibleName(QString("Купить 1 процент акций компании ") + c.label);
         hover->add(sell, sellText);
         hover->add(buy, buyText);
         connect(buy, &QPushButton::clicked, this, [&g, &screen, i] { buyShare(g, screen, i); });

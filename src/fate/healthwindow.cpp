@@ -17,7 +17,8 @@ namespace torvel {
 
 HeartPicture::HeartPicture(int16_t health, QWidget* parent) : QWidget(parent), health_(health) {
     setObjectName("Image1");
-    setAccessibleName("Сердце");
+    // The picture tells the health level; its name says it in words.
+    markImage(this, QString("Сердце, уровень здоровья %1").arg(health));
     setMinimumSize(sizeHint());
 }
 

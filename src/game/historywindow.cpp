@@ -126,6 +126,7 @@ HistoryWindow::HistoryWindow(const GameState& g, Screen& screen, WindowBus& bus,
 
     auto* tabs = new QTabWidget(this);
     tabs->setObjectName("tabs");
+    tabs->setAccessibleName("Разделы истории");
     // A logarithmic scale beside each chart: a deposit of thousands is visible beside a wealth
     // of hundreds of millions.
     auto logScale = [this](QWidget* page, Chart* chart, const char* name) {

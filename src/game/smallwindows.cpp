@@ -62,12 +62,17 @@ ResultsDialog::ResultsDialog(const std::vector<std::string>& lines, QWidget* par
     const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     if (screen) widest = std::min(widest, screen->availableGeometry().width() * 9 / 10 - 40);
     const size_t count = std::max<size_t>(7, lines.size());
+    // The lines are a list to the screen reader, each read by its text; the empty ones are not
+    // read, nor reached by Tab.
+    auto* list = new QWidget(this);
+    auto* listLay = new QVBoxLayout(list);
+    listLay->setContentsMargins(0, 0, 0, 0);
     for (size_t n = 0; n < count; ++n) {
-        auto* line = new QLabel(n < lines.size() ? qs(lines[n]) : QString(), this);
+        auto* line = new QLabel(n < lines.size() ? qs(lines[n]) : QString(), list);
         line->setObjectName(QString("t%1").arg(n));
-        line->setAccessibleName(QString("Событие %1").arg(n + 1));
         line->setWordWrap(true);
-        line->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        if (n < lines.size())
+            line->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         line->setFrameShape(QFrame::StyledPanel);
         line->setFrameShadow(QFrame::Sunken);
         line->setAutoFillBackground(true);
@@ -75,8 +80,10 @@ ResultsDialog::ResultsDialog(const std::vector<std::string>& lines, QWidget* par
         line->setMargin(3);
         line->setMinimumWidth(widest);
         line->setMinimumHeight(std::max(metrics.height() + 10, line->heightForWidth(widest)));
-        lay->addWidget(line);
+        listLay->addWidget(line);
     }
+    markList(list, "События сезона");
+    lay->addWidget(list);
     auto* ok = makeButton(this, "cmdok", "OK");
     ok->setDefault(true);
     ok->setAutoDefault(true);

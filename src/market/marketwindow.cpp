@@ -20,6 +20,7 @@ public:
     Picture(int kind, QWidget* parent) : QWidget(parent), kind_(kind) {
         setObjectName(QString("picul%1").arg(kind + 1));
         setAttribute(Qt::WA_TransparentForMouseEvents);
+        markImage(this, kind == 0 ? "Дом" : kind == 1 ? "Машина" : "Золотая монета");
     }
 
 protected:

@@ -72,14 +72,15 @@ ScoreTableDialog::ScoreTableDialog(const std::vector<ScoreRecord>& best, QWidget
     grid->setHorizontalSpacing(18);
     grid->setVerticalSpacing(6);
 
-    // The two header lines, their words over the columns they name; each line keeps its whole
-    // text as the name a screen reader hears.
+    // The two header lines, their words over the columns they name. A screen reader reads the
+    // words; the lines themselves are passed over.
     QFont bold = font();
     bold.setBold(true);
     for (int line = 0; line < 2; ++line) {
         auto* header = new QWidget(table);
         header->setObjectName(line == 0 ? "Label1" : "Label2");
         header->setAccessibleName(line == 0 ? kHeader1 : kHeader2);
+        markQuiet(header);
         grid->addWidget(header, line, 0, 1, 7);
         for (int c = 0; c < 7; ++c) {
             auto* l = new QLabel(line == 0 ? kColumns[c].top : kColumns[c].bottom, table);
@@ -98,13 +99,20 @@ ScoreTableDialog::ScoreTableDialog(const std::vector<ScoreRecord>& best, QWidget
                                         : (filled ? cell(best[static_cast<size_t>(k)], c) : "");
             auto* l = new QLabel(text, table);
             l->setObjectName(QString("%1_%2").arg(kColumns[c].stem).arg(k));
-            l->setAccessibleName(QString("%1, место %2").arg(kColumns[c].spoken).arg(k + 1));
+            // A cell says its column, its place and its value; a place nobody holds is not read.
+            if (c == 0)
+                l->setAccessibleName(QString("Место %1").arg(k + 1));
+            else if (filled)
+                l->setAccessibleName(
+                    QString("%1, место %2: %3").arg(kColumns[c].spoken).arg(k + 1).arg(text));
+            if (!filled) markQuiet(l);
             if (c == 0) l->setFont(bold);
             if (c >= 2 && c != 5) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             grid->addWidget(l, k + 3, c);
         }
     }
     grid->setColumnStretch(1, 1);
+    markList(table, "Таблица рекордов");
 
     auto* ok = makeButton(this, "cmdok", "Выход из таблицы рекордов");
     ok->setDefault(true);
@@ -112,7 +120,7 @@ ScoreTableDialog::ScoreTableDialog(const std::vector<ScoreRecord>& best, QWidget
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(table);
     lay->addWidget(ok, 0, Qt::AlignRight);
-    setMinimumWidth(720);
+    table->setMinimumWidth(700);  // a narrow screen scrolls the table rather than squeezing it
     ok->setFocus();
     makeReachable(this, WindowKind::Secondary);
 }

@@ -3,12 +3,17 @@
 // colour.
 #include "ui/chart.h"
 
+#include <QAccessible>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextDocument>
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
+
+#include "ui/reach.h"
 
 namespace torvel {
 
@@ -78,6 +83,7 @@ Chart::Chart(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    markRole(this, QAccessible::Chart);
 }
 
 void Chart::noteLabel(const QString& label) {
@@ -270,7 +276,44 @@ QString Chart::describe(int index) const {
     return text;
 }
 
+void Chart::showPoint(int index) {
+    current_ = index;
+    const QString text = describe(index);
+    QTextDocument doc;
+    doc.setHtml(text);
+    setAccessibleDescription(doc.toPlainText().replace('\n', "; "));
+    QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
+    const QPointF at = series_.empty() ? QPointF(rect().center()) : pointAt(0, index);
+    QToolTip::showText(mapToGlobal(at.toPoint()), text, this);
+}
+
 bool Chart::event(QEvent* e) {
+    // The arrows walk the seasons; Tab is left alone, so the chart never holds the focus.
+    if (e->type() == QEvent::KeyPress && !labels_.isEmpty()) {
+        const int last = static_cast<int>(labels_.size()) - 1;
+        int to = -1;
+        switch (static_cast<QKeyEvent*>(e)->key()) {
+            case Qt::Key_Left:
+                to = current_ < 0 ? last : std::max(0, current_ - 1);
+                break;
+            case Qt::Key_Right:
+                to = current_ < 0 ? 0 : std::min(last, current_ + 1);
+                break;
+            case Qt::Key_Home:
+                to = 0;
+                break;
+            case Qt::Key_End:
+                to = last;
+                break;
+            default:
+                break;
+        }
+        if (to >= 0) {
+            showPoint(to);
+            return true;
+        }
+    }
     if (e->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(e);
         const QString text = describe(indexAt(help->pos().x()));

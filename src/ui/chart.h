@@ -1,5 +1,5 @@
 // A line chart drawn with QPainter: several series over one row of labels, with axes, a legend
-// and the figures of the point under the mouse.
+// and the figures of the point under the mouse or reached with the arrow keys.
 #pragma once
 
 #include <QColor>
@@ -59,6 +59,9 @@ public:
     QString describe(int index) const;
     // The point nearest to a position across the plot; -1 when there is none.
     int indexAt(int x) const;
+    // The point the arrow keys have reached; -1 before the first key. The keys tell it as the
+    // tooltip does, and a screen reader reads it as the chart's description.
+    int current() const { return current_; }
     QSize sizeHint() const override { return {640, 360}; }
     QSize minimumSizeHint() const override { return {320, 200}; }
 
@@ -77,6 +80,7 @@ private:
     // The axis from the data's extremes.
     void fitAxis();
     void noteLabel(const QString& label);
+    void showPoint(int index);
 
     QStringList labels_;
     std::vector<ChartSeries> series_;
@@ -85,6 +89,7 @@ private:
     double min_ = 0, max_ = 0;  // the data's extremes, zero always included
     double lo_ = 0, hi_ = 1, step_ = 1;
     int widestLabel_ = 0;
+    int current_ = -1;
 };
 
 }  // namespace torvel

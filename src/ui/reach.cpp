@@ -27,6 +27,8 @@ namespace {
 
 // The role a widget plays to the screen reader, where Qt's own guess would be a mere filler.
 constexpr const char* kRole = "torvelAccessibleRole";
+// Set on a widget that is not announced.
+constexpr const char* kQuiet = "torvelQuiet";
 
 // The room a window may take: the screen's free area, less the window manager's frame.
 QSize roomOnScreen(const QWidget* w) {
@@ -59,7 +61,9 @@ public:
 
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
-        if (text(QAccessible::Name).isEmpty() && role() != QAccessible::Window) s.invisible = true;
+        if ((text(QAccessible::Name).isEmpty() && role() != QAccessible::Window) ||
+            widget()->property(kQuiet).toBool())
+            s.invisible = true;
         return s;
     }
 };
@@ -221,6 +225,13 @@ void makeReachable(QWidget* window, WindowKind kind) {
     installInterfaces();
     giveRoom(window);
     window->installEventFilter(new Reach(window, kind));
+}
+
+void markRole(QWidget* w, QAccessible::Role role) { setRole(w, role); }
+
+void markQuiet(QWidget* w) {
+    if (!w->property(kRole).isValid()) setRole(w, QAccessible::StaticText);
+    w->setProperty(kQuiet, true);
 }
 
 void markImage(QWidget* picture, const QString& what) {

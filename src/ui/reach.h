@@ -2,6 +2,7 @@
 // one place that gives the game's windows their keys, their roles and their room.
 #pragma once
 
+#include <QAccessible>
 #include <QLabel>
 #include <QMessageBox>
 #include <QString>
@@ -25,12 +26,19 @@ enum class WindowKind {
 // - scrolls its content when the screen is too small for it, and opens no larger than the screen.
 void makeReachable(QWidget* window, WindowKind kind);
 
+// Gives a widget the role a screen reader should know it by, where Qt would see a mere filler.
+void markRole(QWidget* w, QAccessible::Role role);
+
 // A drawn picture is an image to the screen reader, named by what it shows.
 void markImage(QWidget* picture, const QString& what);
 
 // The labels inside `container` are read as the items of a list named `name`; an empty label
 // is not announced.
 void markList(QWidget* container, const QString& name);
+
+// A widget the screen reader passes over: the number of a place nobody holds, or a line whose
+// words are read one by one from the labels it holds.
+void markQuiet(QWidget* w);
 
 // The game's message box over `over`. A window's own style never reaches it: it is parented to
 // the nearest window that has none. The icon is named for the screen reader.

@@ -1,0 +1,123 @@
+// The gallery's game and the order its windows are shown in.
+#include "gallery_windows.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "casino/casinowindow.h"
+#include "fate/gameoverwindow.h"
+#include "fate/healthwindow.h"
+#include "game/mainwindow.h"
+#include "game/smallwindows.h"
+#include "game/startup.h"
+#include "market/assets.h"
+#include "persistence/savewindow.h"
+#include "persistence/scorewindow.h"
+#include "window_support.h"
+
+namespace torvel::test {
+
+namespace {
+
+void show(const Shoot& shoot, QWidget* w, const char* name) {
+    w->show();
+    QApplication::processEvents();
+    shoot(name, w);
+}
+
+}  // namespace
+
+void showEveryWindow(const Shoot& shoot) {
+    GameState g;
+    BusRecorder screen;
+    SteadyRandom rng;
+    screen.answers = {"Кузьма Заречный", "25"};
+    Dengor main(g, screen, rng, screen.bus);
+    formLoad(g, screen, rng);
+    // A game some seasons in: staff, a bar, a motorcycle, a stake.
+    for (int i = 0; i < 3; ++i) hireWorker(g, screen);
+    buyAsset(g, screen, business("bar"));
+    buyAsset(g, screen, item("motocikl"));
+    hireService(g, screen, service("vrach"));
+    hireService(g, screen, service("advokat"));
+    for (int i = 0; i < 3; ++i) main.tick();
+    show(shoot, &main, "main");
+
+    main.cmdbuyshell_Click();
+    show(shoot, main.marketWindow(), "market");
+    main.cmdbizja_Click();
+    main.findChild<QWidget*>("birja")->findChild<QPushButton*>("cmdmicrosoftp")->click();
+    show(shoot, main.exchangeWindow(), "exchange");
+    main.cmdbankir_Click();
+    show(shoot, main.bankWindow(), "bank");
+    // Forty seasons of history for its charts.
+    for (int i = 0; i < 40; ++i) {
+        g.nalichnie += (i % 7) * 9000 - 20000;
+        main.cmdendturn_Click();
+    }
+    main.cmdhistory_Click();
+    auto* history = main.historyWindow();
+    auto* tabs = history->findChild<QTabWidget*>("tabs");
+    show(shoot, history, "history_money");
+    tabs->setCurrentIndex(1);
+    show(shoot, history, "history_companies");
+    history->findChild<QComboBox*>("cmbcompany")->setCurrentIndex(7);
+    show(shoot, history, "history_sony");
+    tabs->setCurrentIndex(2);
+    show(shoot, history, "history_journal");
+    tabs->setCurrentIndex(3);
+    show(shoot, history, "history_table");
+    main.vmdhelp2_Click();
+    show(shoot, main.helpWindow(), "help");
+
+    ResultsDialog results(
+        {"Sony - Похоже у этой компании неприятности, да ещё какие",
+         "CocaCola - Кто-то опять отравился от кока-колы, уменьшилась посещаемость",
+         "Microsoft - Компания опорафинилась по ошибке Тромбуса",
+         "Kodak - Вывеска компании свалилась на мимо проходящего прохожего, уменьшилась "
+         "посещаемость"});
+    show(shoot, &results, "results");
+    g.zdorovie = 3;
+    g.dolgojitie = 64;
+    HealthDialog health(g);
+    show(shoot, &health, "health");
+    g.zdorovie = -5;
+    HealthDialog ill(g);
+    show(shoot, &ill, "health_ill");
+    g.savemode = true;
+    g.loadmode = false;
+    SaveGameDialog saving(g, screen, QDir::homePath());
+    show(shoot, &saving, "save");
+    g.savemode = false;
+    g.loadmode = true;
+    SaveGameDialog loading(g, screen, QDir::homePath());
+    show(shoot, &loading, "load");
+    ScoreTableDialog table({{396, "Кузьма Заречный", 50, 60, 10250000, "Трудно"},
+                            {354, "Вася Пупкин", 35, 40, 12000000, "Средне"},
+                            {177, "Игрок", 44, 52, 10000001, "Легко"}});
+    show(shoot, &table, "table");
+    DoorDialog door(g, screen);
+    show(shoot, &door, "door");
+    g.nalichnie = 1000000;
+    CasinoDialog casino(g, screen, rng, screen.bus);
+    casino.findChild<QPushButton*>("Command6")->click();
+    casino.findChild<QPushButton*>("Command1")->click();
+    casino.findChild<QPushButton*>("cmds3")->click();
+    casino.findChild<QPushButton*>("cmds8")->click();
+    casino.findChild<QPushButton*>("cmdgoloh")->click();
+    show(shoot, &casino, "casino");
+    GameOverDialog over;
+    show(shoot, &over, "gameover");
+    // The about window deletes itself when closed.
+    QPointer<AboutDialog> about = new AboutDialog;
+    show(shoot, about, "about");
+    delete about.data();
+    DifficultyDialog difficulty;
+    show(shoot, &difficulty, "difficulty");
+}
+
+}  // namespace torvel::test
