@@ -21,6 +21,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 #include <limits>
 #include <set>
 
@@ -1013,6 +1015,7 @@ TEST(SmallWindows, ArrowKeysChooseTheDifficulty) {
     press(&d, Qt::Key_Up);
     press(&d, Qt::Key_Up);
     EXPECT_EQ(d.chosen(), 1);
+    EXPECT_TRUE(d.testAttribute(Qt::WA_KeyboardFocusChange)) << "the focus shows from the start";
     press(&d, Qt::Key_Return);
     EXPECT_EQ(d.result(), QDialog::Accepted);
 }
@@ -1049,4 +1052,126 @@ TEST_F(Fixture, ASecondSeasonEndDuringASeasonChangesNothing) {
     EXPECT_EQ(screen2.results.size(), 1u);
     EXPECT_EQ(g2.history.seasons.size(), 1u);
     EXPECT_EQ(text(&main2, "txtvremia"), "Лето    1999");
+}
+
+namespace {
+
+// Tab, as a player would press it, until the control named `name` has the focus.
+void tabTo(QWidget* window, const char* name) {
+    for (int i = 0; i < 200 && window->focusWidget() &&
+                    window->focusWidget()->objectName() != QLatin1String(name);
+         ++i)
+        press(window, Qt::Key_Tab);
+    ASSERT_TRUE(window->focusWidget() && window->focusWidget()->objectName() == name) << name;
+}
+
+// Plays `keys` in the modal window named `name` once it is open: the modal windows' own event
+// loops run while the test waits on exec(), so the player's keys come from a timer.
+void whenOpen(const char* name, std::function<void(QWidget*)> keys) {
+    auto* poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [poll, name, keys] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || w->objectName() != QLatin1String(name)) return;
+        poll->stop();
+        poll->deleteLater();
+        activate(w);
+        keys(w);
+    });
+    poll->start();
+}
+
+}  // namespace
+
+// A whole game by keyboard alone: a new game, the market, the bank, three seasons, the
+// history, a save and a load, the casino and out.
+TEST_F(Fixture, AGameIsPlayedWithTheKeyboardAlone) {
+    QTemporaryDir dir;
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    activate(main.get());
+
+    g.nalichnie = 5;
+    tabTo(main.get(), "cmdnew");
+    press(main.get(), Qt::Key_Return);
+    EXPECT_EQ(g.nalichnie, 200000);
+
+    tabTo(main.get(), "cmdbuyshell");
+    press(main.get(), Qt::Key_Return);
+    QWidget* market = main->marketWindow();
+    ASSERT_NE(market, nullptr);
+    activate(market);
+    tabTo(market, "cmdraboci");
+    press(market, Qt::Key_Return);
+    tabTo(market, "cmdmotocikl");
+    press(market, Qt::Key_Return);
+    EXPECT_EQ(g.rabocii, 1);
+    EXPECT_TRUE(g.motocikl);
+    press(market, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(main->marketWindow(), nullptr);
+
+    activate(main.get());
+    tabTo(main.get(), "cmdbankir");
+    press(main.get(), Qt::Key_Return);
+    QWidget* bank = main->bankWindow();
+    activate(bank);
+    tabTo(bank, "cmd1000p");
+    press(bank, Qt::Key_Return);
+    EXPECT_EQ(g.kredit, 1000);
+    press(bank, Qt::Key_Escape);
+
+    activate(main.get());
+    tabTo(main.get(), "cmdendturn");
+    for (int i = 0; i < 3; ++i) press(main.get(), Qt::Key_Return);
+    EXPECT_EQ(g.history.seasons.size(), 3u);
+    EXPECT_EQ(text(main.get(), "txtvremia"), "Зима    1999");
+
+    tabTo(main.get(), "cmdhistory");
+    press(main.get(), Qt::Key_Return);
+    QWidget* history = main->historyWindow();
+    activate(history);
+    tabTo(history, "chartmoney");
+    press(history, Qt::Key_End);
+    EXPECT_TRUE(history->focusWidget()->accessibleDescription().startsWith("Осень 1999"))
+        << history->focusWidget()->accessibleDescription().toStdString();
+    press(history, Qt::Key_Escape);
+    EXPECT_FALSE(history->isVisible());
+
+    activate(main.get());
+    const int32_t cash = g.nalichnie;
+    whenOpen("savegame", [](QWidget* d) {
+        QTest::keyClicks(d->focusWidget(), "klava");
+        press(d, Qt::Key_Return);
+    });
+    tabTo(main.get(), "cmdsave");
+    press(main.get(), Qt::Key_Return);
+    EXPECT_TRUE(QFileInfo::exists(dir.filePath("klava.zvk")));
+
+    g.nalichnie = 1;
+    whenOpen("savegame", [](QWidget* d) {
+        press(d, Qt::Key_Down);  // the only saved game in the list
+        press(d, Qt::Key_Return);
+    });
+    activate(main.get());
+    tabTo(main.get(), "cmdload");
+    press(main.get(), Qt::Key_Return);
+    EXPECT_EQ(g.nalichnie, cash);
+
+    // The door: pay; the casino: five chips bought, then Escape changes them back.
+    whenOpen("payvhod", [](QWidget* d) {
+        whenOpen("kazino", [](QWidget* c) {
+            tabTo(c, "Command1");
+            press(c, Qt::Key_Return);
+            press(c, Qt::Key_Escape);
+        });
+        tabTo(d, "cmdpay");
+        press(d, Qt::Key_Return);
+    });
+    activate(main.get());
+    tabTo(main.get(), "cmdkazino");
+    press(main.get(), Qt::Key_Return);
+    EXPECT_EQ(g.nalichnie, cash - 500 - 20000 + 5 * 2500);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    QDir::setCurrent(before);
 }
