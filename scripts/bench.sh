@@ -7,3 +7,4 @@ cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTORVEL_TESTS=OFF
 cmake --build build/bench -j 2
 ./build/bench/bench/torvel_bench "$@"
 ./build/bench/bench/files_bench "$@"
+./build/bench/bench/frames_bench

@@ -710,6 +710,13 @@ TEST_F(Fixture, CasinoBoxesHoldTheirLargestValues) {
 
 namespace {
 
+// The journal as the player reads it, on its own tab.
+QString journalOf(QWidget* history) {
+    auto* journal = history->findChild<QPlainTextEdit*>("txtjournal");
+    history->findChild<QTabWidget*>("tabs")->setCurrentWidget(journal);
+    return journal->toPlainText();
+}
+
 // Two history windows show the same: the charts' data, the journal and the table.
 void expectSameHistory(HistoryWindow& a, HistoryWindow& b) {
     for (auto chart : {&HistoryWindow::moneyChart, &HistoryWindow::companyChart}) {
@@ -725,8 +732,7 @@ void expectSameHistory(HistoryWindow& a, HistoryWindow& b) {
             EXPECT_EQ(x->series()[s].marker, y->series()[s].marker);
         }
     }
-    EXPECT_EQ(a.findChild<QPlainTextEdit*>("txtjournal")->toPlainText(),
-              b.findChild<QPlainTextEdit*>("txtjournal")->toPlainText());
+    EXPECT_EQ(journalOf(&a), journalOf(&b));
     const QAbstractItemModel* x = a.findChild<QTableView*>("tblhistory")->model();
     const QAbstractItemModel* y = b.findChild<QTableView*>("tblhistory")->model();
     ASSERT_EQ(x->rowCount(), y->rowCount());
@@ -742,6 +748,7 @@ void expectSameHistory(HistoryWindow& a, HistoryWindow& b) {
 TEST_F(Fixture, HistoryFollowedSeasonBySeasonIsTheHistoryBuiltAtOnce) {
     main->cmdhistory_Click();
     auto* followed = static_cast<HistoryWindow*>(main->historyWindow());
+    journalOf(followed);  // the journal open from the start, so that each season is added to it
     for (int i = 0; i < 11; ++i) {
         if (i == 5) find<QComboBox>(followed, "cmbcompany")->setCurrentIndex(2);
         if (i == 7) find<QCheckBox>(followed, "chklogmoney")->setChecked(true);
@@ -790,7 +797,7 @@ TEST_F(Fixture, LoadingAGameOfTheSameLengthReplacesTheHistoryOnScreen) {
     }
     EXPECT_EQ(w->moneyChart()->series()[0].values, (std::vector<double>{111, 222, 333}));
     EXPECT_EQ(w->moneyChart()->series()[1].values, (std::vector<double>{7, 7, 7}));
-    const QString journal = find<QPlainTextEdit>(w, "txtjournal")->toPlainText();
+    const QString journal = journalOf(w);
     EXPECT_TRUE(journal.startsWith("Осень 1990:\n    Сохранённая строка 2\n"))
         << journal.toStdString();
     EXPECT_EQ(journal.count("Сохранённая строка"), 3);
@@ -885,7 +892,7 @@ TEST_F(Fixture, HistoryWindowFollowsTheSeasons) {
     const QString tip = w->moneyChart()->describe(2);
     EXPECT_TRUE(tip.contains("Осень 1999")) << tip.toStdString();
     EXPECT_TRUE(tip.contains("Состояние")) << tip.toStdString();
-    const QString journal = find<QPlainTextEdit>(w, "txtjournal")->toPlainText();
+    const QString journal = journalOf(w);
     EXPECT_TRUE(journal.startsWith("Осень 1999:")) << "newest first";
     EXPECT_EQ(groupedNumber(10000000), QString("10\u2009000\u2009000"));
     EXPECT_EQ(groupedNumber(-1234), QString("-1\u2009234"));

@@ -53,6 +53,19 @@ int32_t moneyOf(const SeasonEntry& e, int column) {
     }
 }
 
+// The characters of a number as plain digits, and as groupedNumber writes it.
+int textChars(int64_t v) {
+    int digits = 1;
+    for (uint64_t m = v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v); m >= 10;
+         m /= 10)
+        ++digits;
+    return digits + (v < 0);
+}
+int groupedChars(int64_t v) {
+    const int digits = textChars(v) - (v < 0);
+    return digits + (digits - 1) / 3 + (v < 0);
+}
+
 }  // namespace
 
 QString seasonLabel(const SeasonEntry& e) {
@@ -124,7 +137,7 @@ HistoryWindow::HistoryWindow(const GameState& g, Screen& screen, WindowBus& bus,
     note_->setWordWrap(true);
     note_->setStyleSheet("color: #8a4b00;");
 
-    auto* tabs = new QTabWidget(this);
+    auto* tabs = tabs_ = new QTabWidget(this);
     tabs->setObjectName("tabs");
     tabs->setAccessibleName("Разделы истории");
     // A logarithmic scale beside each chart: a deposit of thousands is visible beside a wealth
@@ -178,13 +191,10 @@ HistoryWindow::HistoryWindow(const GameState& g, Screen& screen, WindowBus& bus,
     auto* tablePage = new QWidget(tabs);
     auto* tableLay = new QVBoxLayout(tablePage);
     model_ = new HistoryModel(g_, this);
-    auto* table = new QTableView(tablePage);
+    auto* table = table_ = new QTableView(tablePage);
     table->setObjectName("tblhistory");
     table->setAccessibleName("Таблица сезонов");
     table->setModel(model_);
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    // Column widths from the first hundred seasons: a long game opens as quickly as a short one.
-    table->horizontalHeader()->setResizeContentsPrecision(100);
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
     table->setAlternatingRowColors(true);
     auto* csv = new QPushButton("Сохранить в CSV…", tablePage);
@@ -201,6 +211,9 @@ HistoryWindow::HistoryWindow(const GameState& g, Screen& screen, WindowBus& bus,
     lay->addWidget(tabs, 1);
     resize(760, 480);
 
+    connect(tabs, &QTabWidget::currentChanged, this, [this] {
+        if (tabs_->currentWidget() == journal_) fillJournal();
+    });
     connect(company_, &QComboBox::currentIndexChanged, this, &HistoryWindow::showCompany);
     connect(csv, &QPushButton::clicked, this, &HistoryWindow::exportCsv);
     connect(&bus, &WindowBus::changed, this, &HistoryWindow::refresh);
@@ -214,8 +227,10 @@ void HistoryWindow::refresh() {
     // Seasons are only ever added to a history; anything else is another history.
     if (h.identity() != shownIdentity_ || h.seasons.size() < shown_) return rebuild();
     for (size_t i = shown_; i < h.seasons.size(); ++i) append(h.seasons[i]);
+    const size_t from = shown_;
     shown_ = h.seasons.size();
     model_->grow();
+    fitColumns(from);
 }
 
 void HistoryWindow::rebuild() {
@@ -241,10 +256,54 @@ void HistoryWindow::rebuild() {
     money_->setData(std::move(labels), std::move(money), std::move(quarters));
     showCompany(company_->currentIndex());
 
+    journalFilled_ = false;
+    if (tabs_->currentWidget() == journal_) fillJournal();
+    model_->reload();
+    fitColumns(0);
+}
+
+void HistoryWindow::fitColumns(size_t from) {
+    const auto& seasons = g_.history.seasons;
+    const int columns = model_->columnCount();
+    QHeaderView* header = table_->horizontalHeader();
+    if (from == 0) {
+        columnChars_.assign(static_cast<size_t>(columns), 0);
+        for (int c = 0; c < columns; ++c)
+            header->resizeSection(
+                c, header->fontMetrics().horizontalAdvance(
+                       model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString()) +
+                       24);
+    }
+    // Digits are all of one width, so the longest text of a column is its widest; lengths are
+    // counted, and only the longest is written out and measured.
+    const QFontMetrics fm = table_->fontMetrics();
+    const size_t rows = std::min(seasons.size(), static_cast<size_t>(model_->rowCount()));
+    for (int c = 0; c < columns; ++c) {
+        int& chars = columnChars_[static_cast<size_t>(c)];
+        size_t longest = rows;
+        for (size_t i = from; i < rows; ++i) {
+            const SeasonEntry& e = seasons[i];
+            const int length =
+                c == 0 ? static_cast<int>(qs(seasonName(e.sezon)).size()) + 1 + textChars(e.god)
+                : c <= kMoneyColumns
+                    ? groupedChars(moneyOf(e, c - 1))
+                    : groupedChars(e.stoimost[static_cast<size_t>(c - 1 - kMoneyColumns)]);
+            if (length > chars) chars = length, longest = i;
+        }
+        if (longest == rows) continue;
+        const QString text = model_->index(static_cast<int>(longest), c).data().toString();
+        const int width = fm.horizontalAdvance(text) + 16;
+        if (width > header->sectionSize(c)) header->resizeSection(c, width);
+    }
+}
+
+void HistoryWindow::fillJournal() {
+    if (journalFilled_) return;
+    journalFilled_ = true;
+    const History& h = g_.history;
     QString text;
     for (auto it = h.seasons.rbegin(); it != h.seasons.rend(); ++it) text += journalBlock(h, *it);
     journal_->setPlainText(text);
-    model_->reload();
 }
 
 void HistoryWindow::append(const SeasonEntry& e) {
@@ -258,8 +317,10 @@ void HistoryWindow::append(const SeasonEntry& e) {
         if (choice <= 0 || choice - 1 == c) values.push_back(e.stoimost[static_cast<size_t>(c)]);
     companies_->append(label, seasonQuarter(e), values);
     // The newest season stands first.
-    QTextCursor top(journal_->document());
-    top.insertText(journalBlock(g_.history, e));
+    if (journalFilled_) {
+        QTextCursor top(journal_->document());
+        top.insertText(journalBlock(g_.history, e));
+    }
 }
 
 void HistoryWindow::showCompany(int choice) {

@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTableView>
 #include <QWidget>
 
 #include "core/gamestate.h"
@@ -53,14 +55,24 @@ public slots:
 private:
     void rebuild();
     void append(const SeasonEntry& e);
+    // The journal is written when first looked at: a long game's journal costs a window that is
+    // opened for its charts nothing.
+    void fillJournal();
+    // Widens the table's columns for the seasons from `from` on. The table does not measure every
+    // cell as it would by itself: over a long game that cost more than a frame.
+    void fitColumns(size_t from);
 
     const GameState& g_;
     Screen& screen_;
     Chart* money_;
     Chart* companies_;
     QComboBox* company_;
+    QTabWidget* tabs_;
     QPlainTextEdit* journal_;
+    bool journalFilled_ = false;
     HistoryModel* model_;
+    QTableView* table_;
+    std::vector<int> columnChars_;  // the longest text of each column so far
     QLabel* note_;
     uint64_t shownIdentity_ = 0;  // the history on screen
     size_t shown_ = 0;            // and how many of its seasons

@@ -71,6 +71,61 @@ void drawMarker(QPainter& p, Marker m, QPointF c, double r) {
     }
 }
 
+// A line of many points is drawn as separate segments, its dashes made by leaving segments out:
+// Qt's own dashes over a few hundred points cost tens of milliseconds a paint. Few points keep
+// the pen's dashes, which are exact.
+constexpr size_t kPenDashes = 100;
+
+// On and off lengths in pixels, as the pen's dash of the same name.
+std::vector<double> dashLengths(Qt::PenStyle dash) {
+    switch (dash) {
+        case Qt::DashLine:
+            return {10, 5};
+        case Qt::DotLine:
+            return {3, 4};
+        case Qt::DashDotLine:
+            return {10, 4, 3, 4};
+        case Qt::DashDotDotLine:
+            return {10, 4, 3, 4, 3, 4};
+        default:
+            return {};
+    }
+}
+
+void drawSeriesLine(QPainter& p, const std::vector<QPointF>& pts, QColor color, Qt::PenStyle dash) {
+    if (pts.size() < 2) return;
+    if (pts.size() <= kPenDashes) {
+        p.setPen(QPen(color, 2.2, dash, Qt::FlatCap, Qt::RoundJoin));
+        p.drawPolyline(pts.data(), static_cast<int>(pts.size()));
+        return;
+    }
+    const std::vector<double> pattern = dashLengths(dash);
+    double period = 0;
+    for (double l : pattern) period += l;
+    std::vector<QLineF> on;
+    on.reserve(pts.size());
+    double along = 0;
+    for (size_t i = 1; i < pts.size(); ++i) {
+        const QLineF seg(pts[i - 1], pts[i]);
+        const double length = seg.length();
+        bool drawn = true;
+        if (period > 0) {
+            double at = std::fmod(along + length / 2, period);
+            for (size_t k = 0; k < pattern.size(); ++k) {
+                if (at < pattern[k]) {
+                    drawn = k % 2 == 0;
+                    break;
+                }
+                at -= pattern[k];
+            }
+        }
+        if (drawn) on.push_back(seg);
+        along += length;
+    }
+    p.setPen(QPen(color, 2.2, Qt::SolidLine, Qt::FlatCap));
+    p.drawLines(on.data(), static_cast<int>(on.size()));
+}
+
 }  // namespace
 
 QString groupedNumber(qint64 v) {
@@ -86,8 +141,18 @@ Chart::Chart(QWidget* parent) : QWidget(parent) {
     markRole(this, QAccessible::Chart);
 }
 
-void Chart::noteLabel(const QString& label) {
-    widestLabel_ = std::max(widestLabel_, fontMetrics().horizontalAdvance(label));
+int Chart::widestLabel() const {
+    if (widestLabel_ < 0) {
+        const QFontMetrics fm = fontMetrics();
+        widestLabel_ = 0;
+        for (const QString& l : labels_)
+            widestLabel_ = std::max(widestLabel_, fm.horizontalAdvance(l));
+    }
+    return widestLabel_;
+}
+
+bool Chart::byYears() const {
+    return yearStarts_ >= 2 && quarters_.size() == static_cast<size_t>(labels_.size());
 }
 
 void Chart::setData(QStringList labels, std::vector<ChartSeries> series,
@@ -95,8 +160,9 @@ void Chart::setData(QStringList labels, std::vector<ChartSeries> series,
     labels_ = std::move(labels);
     series_ = std::move(series);
     quarters_ = std::move(quarters);
-    widestLabel_ = 0;
-    for (const QString& l : labels_) noteLabel(l);
+    widestLabel_ = -1;
+    yearStarts_ = static_cast<int>(std::count_if(quarters_.begin(), quarters_.end(),
+                                                 [](int q) { return floorMod(q, 4) == 0; }));
     min_ = max_ = 0;
     for (const ChartSeries& s : series_)
         for (double v : s.values) min_ = std::min(min_, v), max_ = std::max(max_, v);
@@ -106,8 +172,12 @@ void Chart::setData(QStringList labels, std::vector<ChartSeries> series,
 
 void Chart::append(const QString& label, int quarter, const std::vector<double>& values) {
     labels_ << label;
-    noteLabel(label);
-    if (quarters_.size() + 1 == static_cast<size_t>(labels_.size())) quarters_.push_back(quarter);
+    if (widestLabel_ >= 0)
+        widestLabel_ = std::max(widestLabel_, fontMetrics().horizontalAdvance(label));
+    if (quarters_.size() + 1 == static_cast<size_t>(labels_.size())) {
+        quarters_.push_back(quarter);
+        if (floorMod(quarter, 4) == 0) ++yearStarts_;
+    }
     const double oldMin = min_, oldMax = max_;
     for (size_t i = 0; i < series_.size() && i < values.size(); ++i) {
         series_[i].values.push_back(values[i]);
@@ -169,13 +239,15 @@ QRectF Chart::plotRect() const {
                           fm.horizontalAdvance("-") + 14;
     // A label stands centred under its point, so the first and the last need half their width
     // beyond the plot.
-    double halfLabel = widestLabel_ / 2.0 + 4;
-    if (!quarters_.empty()) {
+    double halfLabel = 0;
+    if (byYears()) {
         const int first = floorDiv(quarters_.front(), 4), last = floorDiv(quarters_.back(), 4);
-        halfLabel = std::max(halfLabel, std::max(fm.horizontalAdvance(QString::number(first)),
-                                                 fm.horizontalAdvance(QString::number(last))) /
-                                                2.0 +
-                                            4);
+        halfLabel = std::max(fm.horizontalAdvance(QString::number(first)),
+                             fm.horizontalAdvance(QString::number(last))) /
+                        2.0 +
+                    4;
+    } else {
+        halfLabel = widestLabel() / 2.0 + 4;
     }
     const double left = std::max(values, halfLabel);
     const double right = std::max(16.0, halfLabel);
@@ -195,37 +267,35 @@ std::vector<Chart::Tick> Chart::ticks() const {
 
     // Whole years, once the data holds two years' first seasons: every year while they fit,
     // otherwise every 2, 5, 10, 20, 50... years.
-    if (quarters_.size() == static_cast<size_t>(n)) {
+    if (byYears()) {
         std::vector<int> starts;
         for (int i = 0; i < n; ++i)
             if (floorMod(quarters_[static_cast<size_t>(i)], 4) == 0) starts.push_back(i);
-        if (starts.size() >= 2) {
-            const int yearWidth =
-                std::max(fm.horizontalAdvance(QString::number(floorDiv(quarters_.front(), 4))),
-                         fm.horizontalAdvance(QString::number(floorDiv(quarters_.back(), 4)))) +
-                kLabelGap;
-            for (int m = 0;; ++m) {
-                const int step = (m % 3 == 0   ? 1
-                                  : m % 3 == 1 ? 2
-                                               : 5) *
-                                 static_cast<int>(std::pow(10, m / 3));
-                std::vector<Tick> out;
-                int previous = -1;
-                bool fits = true;
-                for (int i : starts) {
-                    const int year = floorDiv(quarters_[static_cast<size_t>(i)], 4);
-                    if (floorMod(year, step) != 0) continue;
-                    if (previous >= 0 && (i - previous) * spacing < yearWidth) fits = false;
-                    previous = i;
-                    out.push_back({i, QString::number(year)});
-                }
-                if (fits || out.size() <= 1) return out;
+        const int yearWidth =
+            std::max(fm.horizontalAdvance(QString::number(floorDiv(quarters_.front(), 4))),
+                     fm.horizontalAdvance(QString::number(floorDiv(quarters_.back(), 4)))) +
+            kLabelGap;
+        for (int m = 0;; ++m) {
+            const int step = (m % 3 == 0   ? 1
+                              : m % 3 == 1 ? 2
+                                           : 5) *
+                             static_cast<int>(std::pow(10, m / 3));
+            std::vector<Tick> out;
+            int previous = -1;
+            bool fits = true;
+            for (int i : starts) {
+                const int year = floorDiv(quarters_[static_cast<size_t>(i)], 4);
+                if (floorMod(year, step) != 0) continue;
+                if (previous >= 0 && (i - previous) * spacing < yearWidth) fits = false;
+                previous = i;
+                out.push_back({i, QString::number(year)});
             }
+            if (fits || out.size() <= 1) return out;
         }
     }
 
     // Few seasons: their own labels, as many as fit side by side.
-    const double widest = widestLabel_ + kLabelGap;
+    const double widest = widestLabel() + kLabelGap;
     const int every = std::max(1, static_cast<int>(std::ceil(widest / spacing)));
     std::vector<Tick> out;
     for (int i = 0; i < n; i += every) out.push_back({i, labels_[i]});
@@ -362,24 +432,23 @@ void Chart::paintEvent(QPaintEvent*) {
 
     // The lines, each with its dash and its marks; marks of different lines fall on different
     // points, so that lines lying on one another still show each of them.
-    const int marksEvery = std::max(1, (n + kMostMarks - 1) / kMostMarks);
+    int marksEvery = std::max(1, (n + kMostMarks - 1) / kMostMarks);
+    const int lines = static_cast<int>(series_.size());
+    if (lines > 1 && n >= 4 * lines) marksEvery = std::max(marksEvery, lines);
     for (size_t k = 0; k < series_.size(); ++k) {
         const ChartSeries& s = series_[k];
-        QPainterPath path;
-        for (size_t i = 0; i < s.values.size(); ++i) {
-            const QPointF pt(xOf(static_cast<int>(i), plot), yOf(s.values[i], plot));
-            i == 0 ? path.moveTo(pt) : path.lineTo(pt);
-        }
-        p.setPen(QPen(s.color, 2.2, s.dash, Qt::FlatCap, Qt::RoundJoin));
+        std::vector<QPointF> pts;
+        pts.reserve(s.values.size());
+        for (size_t i = 0; i < s.values.size(); ++i)
+            pts.emplace_back(xOf(static_cast<int>(i), plot), yOf(s.values[i], plot));
         p.setBrush(Qt::NoBrush);
-        p.drawPath(path);
+        drawSeriesLine(p, pts, s.color, s.dash);
         p.setPen(QPen(s.color, 1.6));
         p.setBrush(ground);
         const size_t phase =
             k * static_cast<size_t>(marksEvery) / std::max<size_t>(1, series_.size());
-        for (size_t i = phase; i < s.values.size(); i += static_cast<size_t>(marksEvery))
-            drawMarker(p, s.marker, QPointF(xOf(static_cast<int>(i), plot), yOf(s.values[i], plot)),
-                       3.2);
+        for (size_t i = phase; i < pts.size(); i += static_cast<size_t>(marksEvery))
+            drawMarker(p, s.marker, pts[i], 3.2);
     }
 
     // The legend across the top: each line's colour, dash and mark.

@@ -79,8 +79,13 @@ private:
     double xOf(int i, const QRectF& plot) const;
     // The axis from the data's extremes.
     void fitAxis();
-    void noteLabel(const QString& label);
     void showPoint(int index);
+    // The widest label, measured when first needed: a long series is ticked by its years and
+    // never needs it.
+    int widestLabel() const;
+    // The label axis ticks whole years once the points hold two years' first seasons; until then
+    // it writes the points' own labels.
+    bool byYears() const;
 
     QStringList labels_;
     std::vector<ChartSeries> series_;
@@ -88,7 +93,8 @@ private:
     bool log_ = false;
     double min_ = 0, max_ = 0;  // the data's extremes, zero always included
     double lo_ = 0, hi_ = 1, step_ = 1;
-    int widestLabel_ = 0;
+    mutable int widestLabel_ = -1;  // -1 until measured
+    int yearStarts_ = 0;            // points that are a year's first season
     int current_ = -1;
 };
 

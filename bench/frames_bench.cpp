@@ -1,0 +1,290 @@
+// How fast the game answers a click: a scripted game of the longest length played through the
+// real windows (offscreen), every action timed from the click to the moment the event loop has
+// nothing left to do, every window redrawn. Prints "frame: <action>: median <x> ms, p99 <y> ms".
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "exchange/shares.h"
+#include "game/historywindow.h"
+#include "game/mainwindow.h"
+#include "game/qtscreen.h"
+#include "game/smallwindows.h"
+#include "game/startup.h"
+#include "market/assets.h"
+#include "persistence/savewindow.h"
+
+namespace {
+
+using namespace torvel;
+
+// Counts what the application delivers: the loop is idle when a pass delivers nothing.
+class EventCounter : public QObject {
+public:
+    long events = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent*) override {
+        ++events;
+        return false;
+    }
+};
+
+EventCounter* counter = nullptr;
+
+// Runs the event loop until a whole pass finds nothing to do: every layout done and every
+// window painted.
+void settle() {
+    for (;;) {
+        const long before = counter->events;
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (counter->events == before) return;
+    }
+}
+
+// The processor time of this thread: what an action costs, whatever else the machine runs.
+double processorMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
+// The screen of the game, with a player who reads each season's results at once: the results
+// window is shown and painted, then closed by the script. Messages are counted, not waited on.
+class ScriptedScreen : public QtScreen {
+public:
+    int messages = 0;
+    int gameOvers = 0;
+
+    void message(const std::string&, const std::string&, Icon) override { ++messages; }
+    std::string input(const std::string& prompt, const std::string&,
+                      const std::string& defaultText) override {
+        if (prompt == "Введите имя") return "Игрок";
+        if (prompt == "Сколько вам лет?") return "14";
+        return defaultText;
+    }
+    int16_t chooseDifficulty(int16_t) override { return 2; }
+    // The season's click is answered by its results window; the player's "OK" is a click of its
+    // own, answered when every window shows the season's end.
+    QElapsedTimer* clicked = nullptr;
+    double clickedCpu = 0, toResults = 0, toResultsCpu = 0, okPressedCpu = 0;
+    QElapsedTimer okPressed;
+    void seasonResults(const std::vector<std::string>& lines) override {
+        ResultsDialog dialog(lines, QApplication::activeWindow());
+        dialog.show();
+        settle();
+        if (clicked) {
+            toResults = static_cast<double>(clicked->nsecsElapsed()) / 1e6;
+            toResultsCpu = processorMs() - clickedCpu;
+        }
+        okPressed.start();
+        okPressedCpu = processorMs();
+        dialog.accept();
+    }
+    GameOverChoice gameOver() override {
+        ++gameOvers;
+        return GameOverChoice::NewGame;
+    }
+    bool newtablica(const Winner&, std::string&) override { return true; }
+    void quit() override {}
+};
+
+class Timings {
+public:
+    template <typename F>
+    void time(const std::string& action, F&& act) {
+        QElapsedTimer t;
+        t.start();
+        const double cpu = processorMs();
+        act();
+        settle();
+        add(action, static_cast<double>(t.nsecsElapsed()) / 1e6, processorMs() - cpu);
+    }
+    // "Конец сезона": to its results window, then from their "OK" to every window redrawn.
+    void timeSeason(ScriptedScreen& screen, QPushButton* endTurn) {
+        QElapsedTimer t;
+        t.start();
+        const double cpu = processorMs();
+        screen.clicked = &t;
+        screen.clickedCpu = cpu;
+        endTurn->click();
+        settle();
+        screen.clicked = nullptr;
+        add("end of season, to its results", screen.toResults, screen.toResultsCpu);
+        add("results closed, to every window redrawn",
+            static_cast<double>(screen.okPressed.nsecsElapsed()) / 1e6,
+            processorMs() - screen.okPressedCpu);
+    }
+    void add(const std::string& action, double wall, double cpu) {
+        wall_[action].push_back(wall);
+        cpu_[action].push_back(cpu);
+        if (order_.end() == std::find(order_.begin(), order_.end(), action))
+            order_.push_back(action);
+    }
+    void print() const {
+        for (const std::string& action : order_) {
+            const auto [median, p99] = spread(wall_.at(action));
+            const auto [cpuMedian, cpuP99] = spread(cpu_.at(action));
+            std::printf(
+                "frame: %s: median %.2f ms, p99 %.2f ms (%zu clicks; processor time: median %.2f "
+                "ms, p99 %.2f ms)\n",
+                action.c_str(), median, p99, wall_.at(action).size(), cpuMedian, cpuP99);
+        }
+    }
+
+private:
+    static std::pair<double, double> spread(std::vector<double> s) {
+        std::sort(s.begin(), s.end());
+        const size_t at = static_cast<size_t>(std::ceil(0.99 * static_cast<double>(s.size())));
+        return {s[s.size() / 2], s[std::max<size_t>(at, 1) - 1]};
+    }
+
+    std::map<std::string, std::vector<double>> wall_, cpu_;
+    std::vector<std::string> order_;
+};
+
+QPushButton* button(QWidget* in, const QString& name) {
+    auto* b = in->findChild<QPushButton*>(name);
+    if (!b) {
+        std::fprintf(stderr, "no button %s\n", qPrintable(name));
+        std::exit(1);
+    }
+    return b;
+}
+
+// Keeps the scripted player in health: the game is to last its longest, not to end by chance.
+void keepWell(GameState& g) {
+    g.zdorovie = 5;
+    g.dolgojitie = 200;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setStyle("Fusion");
+    EventCounter events;
+    counter = &events;
+    app.installEventFilter(&events);
+    QTemporaryDir dir;
+
+    GameState g;
+    ScriptedScreen screen;
+    StdRandom rng;
+    rng.seed(2026);
+    Dengor main(g, screen, rng, screen.bus());
+    screen.setMainWindow(&main);
+    main.show();
+    formLoad(g, screen, rng);
+    g.nalichnie = 100000000;  // the script buys and sells all game long
+    g.ohrana = true;          // and keeps guards, as a player who means to last would
+    settle();
+
+    const Asset& item = property()[0];
+    const QString buyItem = QString("cmd") + item.key, sellItem = QString("cmds") + item.key;
+    const QString stem = companies()[0].buttonStem;
+    auto open = [&](const char* name, QWidget* (Dengor::*window)() const) {
+        if ((main.*window)() == nullptr) button(&main, name)->click();
+        settle();
+        return (main.*window)();
+    };
+    // A window is closed and let go, so that opening it builds it afresh.
+    auto drop = [&](QWidget* (Dengor::*window)() const) {
+        if (QWidget* w = (main.*window)()) {
+            w->close();
+            delete (main.*window)();
+        }
+        settle();
+    };
+    struct Window {
+        const char* button;
+        QWidget* (Dengor::*window)() const;
+        const char* action;
+    };
+    const Window windows[] = {{"cmdbuyshell", &Dengor::marketWindow, "open market"},
+                              {"cmdbizja", &Dengor::exchangeWindow, "open exchange"},
+                              {"cmdbankir", &Dengor::bankWindow, "open bank"},
+                              {"cmdhistory", &Dengor::historyWindow, "open history"}};
+    for (const Window& w : windows) open(w.button, w.window);
+
+    // The longest game: from 14 to the accident at 121, four seasons a year.
+    constexpr int kLongestGame = (121 - 14) * 4 - 1;
+    Timings t;
+    // "history" alone measures only the opening over 1 000 seasons.
+    const bool historyOnly = argc > 1 && std::string(argv[1]) == "history";
+    for (int season = 0; season < (historyOnly ? 0 : kLongestGame); ++season) {
+        keepWell(g);
+        t.timeSeason(screen, button(&main, "cmdendturn"));
+        if (screen.gameOvers > 0) {
+            std::fprintf(stderr, "the game ended at season %d\n", season);
+            return 1;
+        }
+        QWidget* market = open("cmdbuyshell", &Dengor::marketWindow);
+        t.time("market purchase", [&] { button(market, buyItem)->click(); });
+        t.time("market sale", [&] { button(market, sellItem)->click(); });
+        QWidget* exchange = open("cmdbizja", &Dengor::exchangeWindow);
+        t.time("exchange trade", [&] { button(exchange, "cmd" + stem + "p")->click(); });
+        t.time("exchange trade", [&] { button(exchange, "cmd" + stem + "m")->click(); });
+        QWidget* bank = open("cmdbankir", &Dengor::bankWindow);
+        t.time("bank operation", [&] { button(bank, "cmd1000vp")->click(); });
+        t.time("bank operation", [&] { button(bank, "cmd1000vm")->click(); });
+        if (season % 4 == 3) {
+            for (const Window& w : windows) {
+                drop(w.window);
+                t.time(w.action, [&] { button(&main, w.button)->click(); });
+            }
+        }
+        if (season % 8 == 7) {
+            g.savemode = true;
+            g.loadmode = false;
+            SaveGameDialog save(g, screen, dir.path(), &main);
+            save.show();
+            save.findChild<QLineEdit*>("txtsavegame")->setText("игра");
+            settle();
+            t.time("save", [&] { button(&save, "cmdsave")->click(); });
+            g.loadmode = true;
+            g.savemode = false;
+            SaveGameDialog load(g, screen, dir.path(), &main);
+            load.show();
+            load.findChild<QLineEdit*>("txtsavegame")->setText("игра.zvk");
+            settle();
+            t.time("load", [&] { button(&load, "cmdload")->click(); });
+        }
+    }
+    std::printf("a game of %zu seasons, %d messages along the way\n", g.history.seasons.size(),
+                screen.messages);
+
+    // Opening "История" over 1 000 seasons of a real game: the player kept young, each season's
+    // journal as the season wrote it.
+    for (const Window& w : windows) drop(w.window);
+    formLoad(g, screen, rng);
+    g.ohrana = true;
+    size_t lines = 0;
+    for (int season = 0; season < 1000; ++season) {
+        keepWell(g);
+        g.birzday = 20;
+        button(&main, "cmdendturn")->click();
+        settle();
+    }
+    for (const SeasonEntry& e : g.history.seasons) lines += e.lineCount;
+    for (int i = 0; i < 30; ++i) {
+        drop(&Dengor::historyWindow);
+        t.time("open history over 1000 seasons", [&] { button(&main, "cmdhistory")->click(); });
+    }
+    std::printf("then %zu seasons with %.1f journal lines a season\n", g.history.seasons.size(),
+                static_cast<double>(lines) / static_cast<double>(g.history.seasons.size()));
+    t.print();
+    return 0;
+}
