@@ -298,6 +298,44 @@ TEST_F(Fixture, ExchangeWindowTrades) {
     EXPECT_EQ(text(birja, "txtstoimostakciikodak"), QString::number(g.stoimostakcii[9]));
 }
 
+// A figure beyond what its box was laid out for is written smaller, never cut; the box takes its
+// own size again for a figure that fits.
+TEST_F(Fixture, FiguresBeyondTheirBoxesAreWrittenSmallerNotCut) {
+    click(main.get(), "cmdbizja");
+    click(main.get(), "cmdbuyshell");
+    QWidget* birja = main->exchangeWindow();
+    QWidget* market = main->marketWindow();
+    auto showsWhole = [](QLineEdit* box) {
+        auto caret = [box] { return box->inputMethodQuery(Qt::ImCursorRectangle).toRect(); };
+        box->setCursorPosition(0);
+        const int start = caret().center().x();
+        box->setCursorPosition(static_cast<int>(box->text().size()));
+        return caret().center().x() - start >=
+                   box->fontMetrics().horizontalAdvance(box->text()) - 1 &&
+               box->rect().contains(caret().center());
+    };
+    const int32_t most = std::numeric_limits<int32_t>::min();
+    for (auto column : {&GameState::dahod, &GameState::stoimost, &GameState::stoimostakcii,
+                        &GameState::prodazaakcii, &GameState::procentakcii})
+        (g.*column).fill(most);
+    g.cenazavoda = g.cenarabochego = g.nalichnie = g.kredit = most;
+    screen.changed();
+    std::vector<QLineEdit*> boxes;
+    for (QWidget* w : {static_cast<QWidget*>(main.get()), birja, market})
+        for (QLineEdit* box : w->findChildren<QLineEdit*>())
+            if (box->text() == QString::number(most)) boxes.push_back(box);
+    ASSERT_GT(boxes.size(), 50u);
+    for (QLineEdit* box : boxes) EXPECT_TRUE(showsWhole(box)) << box->objectName().toStdString();
+
+    QLineEdit* percent = find<QLineEdit>(birja, "txtprmicrosoft");
+    const double small = percent->font().pointSizeF();
+    g.procentakcii.fill(7);
+    screen.changed();
+    EXPECT_EQ(percent->text(), "7");
+    EXPECT_GT(percent->font().pointSizeF(), small) << "its own size again";
+    EXPECT_EQ(percent->font(), find<QLineEdit>(birja, "txtprmara")->font());
+}
+
 TEST_F(Fixture, NewGameClosesTheTradeWindows) {
     click(main.get(), "cmdbuyshell");
     click(main.get(), "cmdbizja");

@@ -37,7 +37,8 @@ QFont compactFont();
 // A figure box of a twips layout: no inner margins, so that seven digits fit.
 void compact(QLineEdit* box);
 
-// Sets a box's text only when it differs, so the caret and selection stay put.
+// Sets a box's text only when it differs, so the caret and selection stay put. A text wider than
+// the box is written in a smaller font, so that it is never cut.
 void setText(QLineEdit* box, const QString& text);
 
 }  // namespace torvel
