@@ -1220,3 +1220,17 @@ TEST_F(Fixture, AGameIsPlayedWithTheKeyboardAlone) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     QDir::setCurrent(before);
 }
+
+// A season of many events is taller than the screen: the window stays within it and scrolls,
+// opening with its focused "OK" in view.
+TEST(SmallWindows, ALongSeasonScrollsWithItsOKInView) {
+    ResultsDialog d(std::vector<std::string>(60, "Лохотрон сломался"));
+    activate(&d);
+    QApplication::processEvents();
+    EXPECT_LE(d.frameGeometry().height(), d.screen()->availableGeometry().height());
+    auto* ok = d.findChild<QPushButton*>("cmdok");
+    EXPECT_EQ(d.focusWidget(), ok);
+    EXPECT_TRUE(d.rect().contains(QRect(ok->mapTo(&d, QPoint()), ok->size())));
+    press(&d, Qt::Key_Return);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+}

@@ -213,6 +213,12 @@ private:
         QSize s = window_->testAttribute(Qt::WA_Resized) ? window_->size() : window_->sizeHint();
         s = s.boundedTo(most).boundedTo(window_->maximumSize()).expandedTo(window_->minimumSize());
         if (s != window_->size()) window_->resize(s);
+        // A window that scrolls opens with its focused control in view.
+        QTimer::singleShot(0, window_, [w = QPointer<QWidget>(window_)] {
+            auto* room =
+                w ? w->findChild<QScrollArea*>("room", Qt::FindDirectChildrenOnly) : nullptr;
+            if (room && w->focusWidget()) room->ensureWidgetVisible(w->focusWidget());
+        });
     }
 
     QWidget* window_;
