@@ -1,11 +1,25 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the release for /usr and makes a Debian package of it in
 # build/package/. Install it with: sudo apt install ./build/package/torvel_*.deb
+# TORVEL_WERROR=ON makes every warning of the release build an error (the test command sets it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
+# The distribution's hardening (stack protector, fortified functions, read-only relocations,
+# immediate binding) without its -g and -O2: the release keeps its own -O3, and no debug
+# symbols go into the package.
+hardening() {
+  local f out=()
+  for f in $(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1"); do
+    case $f in -g | -O2) ;; *) out+=("$f") ;; esac
+  done
+  echo "${out[*]}"
+}
 cmake -S . -B build/package -G Ninja -DCMAKE_BUILD_TYPE=Release -DTORVEL_TESTS=OFF \
-  -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+  -DCMAKE_INSTALL_PREFIX=/usr -DTORVEL_WERROR="${TORVEL_WERROR:-OFF}" \
+  -DCMAKE_CXX_FLAGS="$(hardening CPPFLAGS) $(hardening CXXFLAGS)" \
+  -DCMAKE_EXE_LINKER_FLAGS="$(hardening LDFLAGS)" >/dev/null
 cmake --build build/package -j 2
-(cd build/package && cpack -G DEB)
+rm -f build/package/*.deb
+(cd build/package && cpack -G DEB >/dev/null)
 ls build/package/*.deb

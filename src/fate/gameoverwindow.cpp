@@ -24,7 +24,7 @@ QVBoxLayout* makersPage(QWidget* window) {
     auto* version = new QLabel(kVersion, window);
     version->setObjectName("lblVersion");
     auto* notice = new QLabel(
-        "Игра распространяется свободно. Все события и компании в ней вымышлены, "
+        "Игра распространяется свободно по лицензии MIT. Все события и компании в ней вымышлены, "
         "совпадения случайны.",
         window);
     notice->setObjectName("lblDisclaimer");

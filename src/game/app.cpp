@@ -1,8 +1,8 @@
 // Composition of the program.
 #include "game/app.h"
 
-#include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "game/commandline.h"
 #include "game/startup.h"
 #include "persistence/gamefiles.h"
 
@@ -31,18 +32,6 @@ QIcon gameIcon() {
 
 namespace {
 
-struct Options {
-    QCommandLineParser parser;
-    QCommandLineOption help{{"h", "help"}, "Показать эту справку и выйти."};
-    QCommandLineOption version{{"v", "version"}, "Показать версию игры и выйти."};
-    QCommandLineOption check{"start-check",
-                             "Открыть главное окно новой игры и сразу выйти (проверка установки)."};
-    Options() {
-        parser.setApplicationDescription("Торвель — экономическая игра по сезонам.");
-        for (const QCommandLineOption& o : {help, version, check}) parser.addOption(o);
-    }
-};
-
 void installRussian(QCoreApplication& app) {
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     auto* translator = new QTranslator(&app);
@@ -55,7 +44,7 @@ void nameApplication() {
     // The plain name makes the per-user data directory and the window class. No display name is
     // set: the window system would add it to every window's title.
     QCoreApplication::setApplicationName("torvel");
-    QCoreApplication::setApplicationVersion("3.5b");
+    QCoreApplication::setApplicationVersion(kProgramVersion);
 }
 
 }  // namespace
@@ -73,18 +62,18 @@ Game::Game(QtScreen& screen) : screen_(screen), window_(state_, screen, rng_, sc
 }
 
 std::optional<int> answerCommandLine(int argc, char** argv) {
-    // Help and version need no screen: they are answered before any window system is asked.
-    QCoreApplication core(argc, argv);
-    nameApplication();
-    installRussian(core);
-    Options o;
-    o.parser.parse(QCoreApplication::arguments());  // Qt's own options are judged later
-    if (o.parser.isSet(o.help)) {
-        std::fputs(qPrintable(o.parser.helpText()), stdout);
+    // Read before QApplication exists: a wrong command line, help and version need no display.
+    const CommandLine cl = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (!cl.error.empty()) {
+        std::fputs(commandLineRefusal(cl).c_str(), stderr);
+        return 2;
+    }
+    if (cl.help) {
+        std::fputs(helpText().c_str(), stdout);
         return 0;
     }
-    if (o.parser.isSet(o.version)) {
-        std::printf("Торвель, версия %s\n", qPrintable(QCoreApplication::applicationVersion()));
+    if (cl.version) {
+        std::printf("Торвель, версия %s\n", kProgramVersion);
         return 0;
     }
     return std::nullopt;
@@ -92,17 +81,20 @@ std::optional<int> answerCommandLine(int argc, char** argv) {
 
 int run(QApplication& app) {
     setupApplication(app);
-    Options o;
-    if (!o.parser.parse(QCoreApplication::arguments())) {
-        std::fprintf(stderr, "%s\nПодробнее: torvel --help\n", qPrintable(o.parser.errorText()));
+    std::vector<std::string> args;
+    for (const QString& a : QCoreApplication::arguments().mid(1)) args.push_back(ss(a));
+    const CommandLine cl = parseCommandLine(args);
+    if (!cl.error.empty()) {
+        std::fputs(commandLineRefusal(cl).c_str(), stderr);
         return 2;
     }
-    if (o.parser.isSet(o.check)) {
+    const QString saveFile = qs(cl.saveFile);
+    if (cl.startCheck) {
         // Everything a first start does, without waiting on the player; then a word on where
         // the game keeps its files.
         AutoScreen screen;
         Game game(screen);
-        game.start();
+        game.start(saveFile);
         QTimer::singleShot(0, &app, [&] {
             const bool shown = game.window().isVisible();
             std::printf(
@@ -110,19 +102,43 @@ int run(QApplication& app) {
                 shown ? "открыто" : "нет", qPrintable(QDir::toNativeSeparators(scoreDirectory())),
                 scorePlace() == ScorePlace::BesideProgram ? "рядом с программой"
                                                           : "в каталоге данных пользователя");
+            if (!game.state().loadfile.empty())
+                std::printf("Загружена игра: %s\n", game.state().loadfile.c_str());
             QCoreApplication::exit(shown ? 0 : 1);
         });
         return app.exec();
     }
     QtScreen screen;
     Game game(screen);
-    game.start();
+    game.start(saveFile);
     return app.exec();
 }
 
-void Game::start() {
-    formLoad(state_, screen_, rng_);
+void AutoScreen::message(const std::string& title, const std::string& text, Icon) {
+    std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+}
+
+void Game::start(const QString& saveFile) {
+    if (saveFile.isEmpty() || !openSave(saveFile)) formLoad(state_, screen_, rng_);
     window_.show();
+}
+
+bool Game::openSave(const QString& file) {
+    // The file manager's way in: the whole game from the file, or a word on why not and the
+    // usual start. No questions were asked, so a later new game starts at the default age.
+    const QString path = QFileInfo(file).absoluteFilePath();
+    if (QString why = loadGameFile(state_, screen_, path); !why.isEmpty()) {
+        screen_.message(
+            "Игра не загружена",
+            "Игра «" + ss(QDir::toNativeSeparators(path)) + "» не загружена: " + ss(why),
+            Icon::Critical);
+        return false;
+    }
+    state_.loadfile = ss(QDir::toNativeSeparators(path));
+    state_.startvozrast = kDefaultAge;
+    state_.vozrasttext = std::to_string(kDefaultAge);
+    screen_.setClock(true);
+    return true;
 }
 
 }  // namespace torvel

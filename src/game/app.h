@@ -13,7 +13,8 @@ namespace torvel {
 
 // Style, locale and Qt's Russian translation, so that standard dialogs speak Russian.
 void setupApplication(QApplication& app);
-// Answers --help and --version, which need no screen; nothing when the game is to start.
+// Answers a wrong command line, --help and --version, none of which needs a display; nothing
+// when the game is to start.
 std::optional<int> answerCommandLine(int argc, char** argv);
 // The whole program after QApplication: the command line, then the game. Gives the exit code.
 int run(QApplication& app);
@@ -26,16 +27,22 @@ public:
         return def;
     }
     int16_t chooseDifficulty(int16_t) override { return 2; }
+    // Nobody is there to press OK: a message goes to the error output.
+    void message(const std::string& title, const std::string& text, Icon icon) override;
 };
 
 class Game {
 public:
     explicit Game(QtScreen& screen);
-    // The start-up questions, then the main window.
-    void start();
+    // The saved game named on the command line, or when there is none or it is refused the
+    // start-up questions; then the main window.
+    void start(const QString& saveFile = {});
     Dengor& window() { return window_; }
+    const GameState& state() const { return state_; }
 
 private:
+    bool openSave(const QString& file);
+
     GameState state_;
     StdRandom rng_;
     QtScreen& screen_;

@@ -22,14 +22,14 @@ void askPlayer(GameState& g, Screen& screen) {
         if (fitsOneLine(g.name)) break;
         screen.message("Имя", kNameRefused, Icon::Exclamation);
     }
-    g.vozrasttext = screen.input("Сколько вам лет?", "Возраст", "18");
-    if (g.vozrasttext.empty()) g.vozrasttext = "18";
+    g.vozrasttext = screen.input("Сколько вам лет?", "Возраст", std::to_string(kDefaultAge));
+    if (g.vozrasttext.empty()) g.vozrasttext = std::to_string(kDefaultAge);
     if (g.name.empty()) g.name = kDefaultName;
     // Text that is no whole number, or one past the 16-bit range, counts as the default age; a
     // number below 14, however far below, is told off and taken as 14.
     const std::optional<int64_t> age = parseWhole(g.vozrasttext);
     if (!age || *age > INT16_MAX) {
-        g.birzday = 18;
+        g.birzday = kDefaultAge;
     } else if (*age < 14) {
         screen.message("Нельзя", "Меньше 14-и лет ставить нельзя");
         g.birzday = 14;

@@ -8,6 +8,8 @@
 namespace torvel {
 
 inline constexpr const char* kDefaultName = "Кузьма Заречный";
+// The age offered at the first start, and taken when the answer is no number.
+inline constexpr int16_t kDefaultAge = 18;
 
 // The main window's load: questions at the first start, then the starting values of a game.
 void formLoad(GameState& g, Screen& screen, Random& rng);

@@ -144,7 +144,12 @@ std::string historyCsv(const History& h, char separator) {
     for (const SeasonEntry& e : h.seasons) {
         csv += seasonName(e.sezon) + sep + num(e.god) + sep + num(e.nalichnie) + sep + num(e.all) +
                sep + num(e.bank) + sep + num(e.kredit);
-        for (int32_t v : e.stoimost) csv += sep + num(v);
+        // Appended, not summed: a separator put in front of a temporary string sets off a false
+        // overlap warning in the optimiser of the release build.
+        for (int32_t v : e.stoimost) {
+            csv += sep;
+            csv += num(v);
+        }
         csv += "\r\n";
     }
     return csv;

@@ -6,7 +6,13 @@
 namespace torvel {
 
 std::string numberLine(int64_t v) {
-    return (v < 0 ? "-" : " ") + std::to_string(v < 0 ? -v : v) + " ";
+    // Appended in order: a sign put in front of a temporary string sets off a false overlap
+    // warning in the optimiser of the release build. The magnitude is taken unsigned, so that
+    // the smallest value has one too.
+    std::string line(1, v < 0 ? '-' : ' ');
+    line += std::to_string(v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v));
+    line += ' ';
+    return line;
 }
 
 std::vector<std::string_view> splitLines(std::string_view bytes) {

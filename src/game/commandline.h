@@ -1,0 +1,40 @@
+// The command line: one table of options, read before any window system is asked; the help
+// text and the manual page are both written from that table, so they cannot disagree.
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+namespace torvel {
+
+inline constexpr const char* kProgramVersion = "3.5b";
+
+// What the command line asks for. `error` is the Russian reason when it cannot be obeyed.
+struct CommandLine {
+    bool help = false;
+    bool version = false;
+    bool startCheck = false;
+    std::string saveFile;  // a saved game to open at the start; empty when none is named
+    std::string error;
+};
+
+struct OptionRow {
+    char shortName;  // 0 when the option has none
+    const char* longName;
+    bool CommandLine::*flag;
+    const char* help;  // one Russian sentence
+};
+
+std::span<const OptionRow> commandLineOptions();
+
+// The arguments after the program's name.
+CommandLine parseCommandLine(const std::vector<std::string>& args);
+// What --help prints.
+std::string helpText();
+// The manual page torvel(6) in troff, UTF-8.
+std::string manPage();
+// What the program prints, before exit code 2, when the command line cannot be obeyed.
+std::string commandLineRefusal(const CommandLine& cl);
+
+}  // namespace torvel
