@@ -46,7 +46,8 @@ void tusovka(Chips& c);
 void placeBet(Screen& screen, Chips& c, int k);
 // "Крутить": the draw, shown before its message, the prize, the table cleared.
 void spin(Screen& screen, Random& rng, Chips& c);
-// "Обменять фишки и уйти": every chip back at 2500, the cash held at its limit.
+// "Обменять фишки и уйти": every chip back at 2500; what the cash cannot take at its limit goes
+// into the deposit, and what neither can take is named in a message.
 void leaveCasino(GameState& g, Screen& screen, Chips& c);
 
 }  // namespace torvel

@@ -208,8 +208,7 @@ bool CheckedWrite::prepare(std::string_view bytes) {
         return fail(reasonOfErrno(errno));
 #endif
     // What the system holds must be every byte: a write that claimed more than it kept is seen.
-    if (file_->size() != size)
-        return fail(QString("записано %1 байт из %2").arg(file_->size()).arg(size));
+    if (file_->size() != size) return fail("файл записан на диск не полностью");
     return true;
 }
 

@@ -163,6 +163,9 @@ bool enterHighScore(const Winner& w, const QString& dir, std::string& why) {
         why = ("«" + QDir::toNativeSeparators(file) + "»: " + reason).toStdString();
         return false;
     };
+    // A directory that cannot be listed shows no records; it must not lose one all the same.
+    if (QFileInfo::exists(record) || QFileInfo(record).isSymLink())
+        return failed(record, "файл уже существует");
     if (!rec.prepare(bytes)) return failed(record, rec.why());
     if (!count.prepare(writeCount(static_cast<int16_t>(next))))
         return failed(countPath(dir), count.why());
