@@ -64,7 +64,7 @@ fi
 start_check() {
   env -i PATH=/usr/bin:/bin HOME="$home" XDG_DATA_HOME="$home/data" \
       XDG_RUNTIME_DIR="$home" QT_QPA_PLATFORM=offscreen \
-      "${as_player[@]}" "$prefix/games/torvel" --start-check "$@" 2>"$root/start.err"
+      "${as_player[@]}" timeout 30 "$prefix/games/torvel" --start-check "$@" 2>"$root/start.err"
 }
 out=$(start_check)
 echo "$out"
@@ -83,6 +83,14 @@ grep -qx "Главное окно: открыто" <<<"$out"
 ! grep -q "Загружена игра" <<<"$out" || { echo "broken.zvk was loaded"; exit 1; }
 grep -q "^Игра не загружена: Игра «$home/broken.zvk» не загружена: .\+" "$root/start.err" ||
   { echo "no reason given for broken.zvk:"; cat "$root/start.err"; exit 1; }
+# A FIFO in the place of a save's history never holds the start: the game loads and says why its
+# history is gone.
+mkfifo "$home/partia.zvh"
+out=$(start_check "$home/partia.zvk")
+grep -qx "Загружена игра: $home/partia.zvk" <<<"$out" || { echo "not loaded: $out"; exit 1; }
+grep -q "^Игра загружена: История сезонов не прочитана" "$root/start.err" ||
+  { echo "no word on the history:"; cat "$root/start.err"; exit 1; }
+rm "$home/partia.zvh"
 
 # Root may write beside the program, yet the table goes to root's own data directory: no file
 # that no package owns appears in the program's directory.

@@ -127,7 +127,8 @@ bool Game::openSave(const QString& file) {
     // The file manager's way in: the whole game from the file, or a word on why not and the
     // usual start. No questions were asked, so a later new game starts at the default age.
     const QString path = QFileInfo(file).absoluteFilePath();
-    if (QString why = loadGameFile(state_, screen_, path); !why.isEmpty()) {
+    QString historyWhy;
+    if (QString why = loadGameFile(state_, screen_, path, &historyWhy); !why.isEmpty()) {
         screen_.message(
             "Игра не загружена",
             "Игра «" + ss(QDir::toNativeSeparators(path)) + "» не загружена: " + ss(why),
@@ -135,6 +136,10 @@ bool Game::openSave(const QString& file) {
         return false;
     }
     state_.loadfile = ss(QDir::toNativeSeparators(path));
+    if (!historyWhy.isEmpty())
+        screen_.message("Игра загружена",
+                        "История сезонов не прочитана, она начнётся с загрузки: " + ss(historyWhy),
+                        Icon::Exclamation);
     state_.startvozrast = kDefaultAge;
     state_.vozrasttext = std::to_string(kDefaultAge);
     screen_.setClock(true);
