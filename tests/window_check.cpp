@@ -91,10 +91,9 @@ void checkNames(QWidget* window, Problems& out) {
             out.push_back(where + nameOf(w) + " is an image without a name");
         // A widget that draws for itself and holds nothing is an image or a control: a screen
         // reader must be told which.
-        if (a->role() == QAccessible::Client && !quiet &&
+        if (a->role() == QAccessible::Client && !quiet && !w->objectName().startsWith("qt_") &&
             w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty() &&
-            w->testAttribute(Qt::WA_WState_Polished) &&
-            w->metaObject() != &QWidget::staticMetaObject)
+            w->testAttribute(Qt::WA_WState_Polished))
             out.push_back(where + nameOf(w) + " is drawn but has no role");
     }
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -1233,4 +1234,43 @@ TEST(SmallWindows, ALongSeasonScrollsWithItsOKInView) {
     EXPECT_TRUE(d.rect().contains(QRect(ok->mapTo(&d, QPoint()), ok->size())));
     press(&d, Qt::Key_Return);
     EXPECT_EQ(d.result(), QDialog::Accepted);
+}
+
+// What a screen reader is told: windows and pictures by their roles, the season's events and the
+// high scores as lists, read by their values, with the empty lines and places passed over.
+TEST_F(Fixture, TheScreenReaderHearsRolesValuesAndNoEmptySlots) {
+    auto role = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w)->role(); };
+    auto name = [](QWidget* w) {
+        return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+    };
+    auto silent = [](QWidget* w) {
+        return QAccessible::queryAccessibleInterface(w)->state().invisible;
+    };
+    EXPECT_EQ(role(main.get()), QAccessible::Window);
+    main->vmdhelp2_Click();
+    EXPECT_EQ(role(main->helpWindow()), QAccessible::Window);
+
+    ResultsDialog results({"Sony - Похоже у этой компании неприятности, да ещё какие"});
+    results.show();
+    auto* first = find<QLabel>(&results, "t0");
+    EXPECT_EQ(role(first->parentWidget()), QAccessible::List);
+    EXPECT_EQ(role(first), QAccessible::ListItem);
+    EXPECT_EQ(name(first), first->text());
+    EXPECT_FALSE(silent(first));
+    EXPECT_TRUE(silent(find<QLabel>(&results, "t6")));
+
+    ScoreTableDialog table({{396, "Кузьма Заречный", 50, 60, 10250000, "Трудно"}});
+    table.show();
+    EXPECT_FALSE(silent(find<QLabel>(&table, "Label3_0")));
+    EXPECT_EQ(name(find<QLabel>(&table, "lo_0")), "Имя игрока, место 1: Кузьма Заречный");
+    EXPECT_EQ(name(find<QLabel>(&table, "ln_0")), "Наличные, место 1: 10250000");
+    EXPECT_TRUE(silent(find<QLabel>(&table, "Label3_1"))) << "a place nobody holds";
+    EXPECT_TRUE(silent(find<QLabel>(&table, "lo_1")));
+    EXPECT_TRUE(silent(find<QWidget>(&table, "Label1"))) << "the header's words are read instead";
+
+    g.zdorovie = 4;
+    HealthDialog health(g);
+    QWidget* heart = find<QWidget>(&health, "Image1");
+    EXPECT_EQ(role(heart), QAccessible::Graphic);
+    EXPECT_EQ(name(heart), "Сердце, уровень здоровья 4");
 }

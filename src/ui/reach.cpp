@@ -87,9 +87,17 @@ void installInterfaces() {
     QAccessible::installFactory(gameInterfaces);
 }
 
+// Qt makes and keeps a widget's interface as soon as its name or text is first set: one made
+// before the widget's role was known is dropped, so that the next one asked for has it.
+void forgetInterface(QWidget* w) {
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(w))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
 void setRole(QWidget* w, QAccessible::Role role) {
     installInterfaces();
     w->setProperty(kRole, static_cast<int>(role));
+    forgetInterface(w);
 }
 
 // A scroll area that asks for its content's whole size, as far as the screen allows.
@@ -132,7 +140,7 @@ void giveRoom(QWidget* window) {
         content->setLayout(layout);  // takes the layout and its controls along
     } else {
         // A window laid out in twips: its controls move over where they are.
-        fixed = window->minimumSize();
+        fixed = window->minimumSize().isEmpty() ? window->size() : window->minimumSize();
         for (QWidget* w : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             if (!w->isWindow()) w->setParent(content);
         content->setFixedSize(fixed);
@@ -236,8 +244,11 @@ void makeReachable(QWidget* window, WindowKind kind) {
 void markRole(QWidget* w, QAccessible::Role role) { setRole(w, role); }
 
 void markQuiet(QWidget* w) {
-    if (!w->property(kRole).isValid()) setRole(w, QAccessible::StaticText);
     w->setProperty(kQuiet, true);
+    if (!w->property(kRole).isValid())
+        setRole(w, QAccessible::StaticText);
+    else
+        forgetInterface(w);
 }
 
 void markImage(QWidget* picture, const QString& what) {
