@@ -10,6 +10,7 @@ namespace torvel::bench {
 class NullScreen : public Screen {
 public:
     void message(const std::string&, const std::string&, Icon) override {}
+    bool ask(const std::string&, const std::string&) override { return false; }
     std::string input(const std::string&, const std::string&, const std::string& d) override {
         return d;
     }

@@ -26,6 +26,8 @@ inline std::ostream& operator<<(std::ostream& os, const Shown& s) {
 class Recorder : public Screen {
 public:
     std::vector<Shown> messages;
+    std::vector<Shown> questions;       // every Да/Нет question
+    std::deque<bool> replies;           // scripted replies; none left means "Нет"
     std::vector<Shown> prompts;         // input boxes: prompt and title
     std::vector<std::string> defaults;  // their default texts
     std::deque<std::string> answers;    // scripted answers; none left means Cancel
@@ -46,6 +48,13 @@ public:
     void message(const std::string& title, const std::string& text, Icon) override {
         messages.push_back({title, text});
         if (onMessage) onMessage(messages.back());
+    }
+    bool ask(const std::string& title, const std::string& text) override {
+        questions.push_back({title, text});
+        if (replies.empty()) return false;
+        const bool yes = replies.front();
+        replies.pop_front();
+        return yes;
     }
     std::string input(const std::string& prompt, const std::string& title,
                       const std::string& def) override {

@@ -13,6 +13,8 @@
 #include <optional>
 
 #include "game/commandline.h"
+#include "game/resume.h"
+#include "game/selfplay.h"
 #include "game/startup.h"
 #include "persistence/gamefiles.h"
 
@@ -57,8 +59,10 @@ void setupApplication(QApplication& app) {
     installRussian(app);
 }
 
-Game::Game(QtScreen& screen) : screen_(screen), window_(state_, screen, rng_, screen.bus()) {
+Game::Game(QtScreen& screen, const QString& resumePath)
+    : screen_(screen), resume_(resumePath), window_(state_, screen, rng_, screen.bus()) {
     screen_.setMainWindow(&window_);
+    window_.keepIn(&resume_);
 }
 
 std::optional<int> answerCommandLine(int argc, char** argv) {
@@ -94,7 +98,7 @@ int run(QApplication& app) {
         // the game keeps its files.
         AutoScreen screen;
         Game game(screen);
-        game.start(saveFile);
+        game.start(saveFile, false);
         QTimer::singleShot(0, &app, [&] {
             const bool shown = game.window().isVisible();
             std::printf(
@@ -108,9 +112,10 @@ int run(QApplication& app) {
         });
         return app.exec();
     }
+    if (auto played = selfPlay(app, !cl.fresh)) return *played;
     QtScreen screen;
     Game game(screen);
-    game.start(saveFile);
+    game.start(saveFile, !cl.fresh);
     return app.exec();
 }
 
@@ -118,8 +123,14 @@ void AutoScreen::message(const std::string& title, const std::string& text, Icon
     std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
 }
 
-void Game::start(const QString& saveFile) {
-    if (saveFile.isEmpty() || !openSave(saveFile)) formLoad(state_, screen_, rng_);
+void Game::start(const QString& saveFile, bool offerResume) {
+    // A file named on the command line is what the player asked for: no offer then.
+    if (!saveFile.isEmpty()) {
+        if (!openSave(saveFile)) formLoad(state_, screen_, rng_);
+    } else if (startOrResume(state_, screen_, rng_, offerResume ? &resume_ : nullptr)) {
+        window_.tell("Игра продолжена: " + qs(state_.name) + ", " + qs(state_.nazvsezona) + " " +
+                     qnum(state_.god));
+    }
     window_.show();
 }
 

@@ -8,6 +8,7 @@
 #include "core/random.h"
 #include "game/mainwindow.h"
 #include "game/qtscreen.h"
+#include "persistence/resumefile.h"
 
 namespace torvel {
 
@@ -29,14 +30,17 @@ public:
     int16_t chooseDifficulty(int16_t) override { return 2; }
     // Nobody is there to press OK: a message goes to the error output.
     void message(const std::string& title, const std::string& text, Icon icon) override;
+    bool ask(const std::string&, const std::string&) override { return false; }
 };
 
 class Game {
 public:
-    explicit Game(QtScreen& screen);
-    // The saved game named on the command line, or when there is none or it is refused the
-    // start-up questions; then the main window.
-    void start(const QString& saveFile = {});
+    // The game in progress is kept in `resumePath` at every season end and every close.
+    explicit Game(QtScreen& screen, const QString& resumePath = ResumeFile::defaultPath());
+    // The saved game named on the command line; else the offer to go on with the kept game
+    // unless `offerResume` is false; else, or when the file is refused, the start-up questions.
+    // Then the main window.
+    void start(const QString& saveFile = {}, bool offerResume = true);
     Dengor& window() { return window_; }
     const GameState& state() const { return state_; }
 
@@ -46,6 +50,7 @@ private:
     GameState state_;
     StdRandom rng_;
     QtScreen& screen_;
+    ResumeFile resume_;
     Dengor window_;
 };
 

@@ -14,6 +14,8 @@ constexpr std::array kOptions{
     OptionRow{'v', "version", &CommandLine::version, "Показать версию игры и выйти."},
     OptionRow{0, "start-check", &CommandLine::startCheck,
               "Открыть главное окно игры и сразу выйти (проверка установки)."},
+    OptionRow{0, "new", &CommandLine::fresh,
+              "Начать новую игру, не предлагая продолжить игру, сохранённую при выходе."},
 };
 
 // The one argument that is not an option.

@@ -15,6 +15,7 @@ struct CommandLine {
     bool help = false;
     bool version = false;
     bool startCheck = false;
+    bool fresh = false;    // --new: no offer to go on with the game kept at the last close
     std::string saveFile;  // a saved game to open at the start; empty when none is named
     std::string error;
 };

@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QSessionManager>
 #include <QVBoxLayout>
 
 #include "bank/bankwindow.h"
@@ -51,6 +52,12 @@ Dengor::Dengor(GameState& g, Screen& screen, Random& rng, WindowBus& bus, QWidge
     connect(&bus_, &WindowBus::changed, this, &Dengor::refresh);
     connect(&bus_, &WindowBus::clockSwitched, this, &Dengor::switchClock);
     connect(&bus_, &WindowBus::tradeWindowsClosed, this, &Dengor::closeTradeWindows);
+#ifndef QT_NO_SESSIONMANAGER
+    // The session ends (a logout, a shutdown): the game is kept before the program is ended.
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        connect(app, &QGuiApplication::commitDataRequest, this,
+                [this](QSessionManager&) { keepAtClose(); });
+#endif
     refresh();
     makeReachable(this, WindowKind::Main);
 }
@@ -232,9 +239,35 @@ void Dengor::closeTradeWindows() {
         if (*w) (*w)->close();
 }
 
-void Dengor::cmdendturn_Click() { endOfSeason(g_, screen_, rng_); }
+void Dengor::cmdendturn_Click() {
+    // A press from within a season end's own windows is ignored, by the pipeline and here.
+    if (inSeason_) return;
+    inSeason_ = true;
+    const SeasonEnd end = endOfSeason(g_, screen_, rng_);
+    inSeason_ = false;
+    if (!resume_ || end == SeasonEnd::Ignored) return;
+    if (end == SeasonEnd::GameOver) return resume_->forget();
+    // A season lost to a full disk is not worth a window in the player's way: the last kept
+    // season stands, and the next season end tries again.
+    if (QString why = resume_->keep(g_); !why.isEmpty())
+        qWarning("Торвель: игра не сохранена для продолжения: %s", qPrintable(why));
+}
+
 void Dengor::cmdnew_Click() { newGame(g_, screen_, rng_); }
-void Dengor::cmdexit_Click() { leaveGame(g_, screen_, rng_); }
+
+void Dengor::cmdexit_Click() {
+    leaveGame(g_, screen_, rng_);
+    // The game ended through the game-over window, whichever way the player left it.
+    if (resume_) resume_->forget();
+}
+
+void Dengor::keepAtClose() {
+    if (!resume_ || inSeason_ || QApplication::activeModalWidget()) return;
+    if (QString why = resume_->keep(g_); !why.isEmpty())
+        qWarning("Торвель: игра не сохранена для продолжения: %s", qPrintable(why));
+}
+
+void Dengor::tell(const QString& sentence) { txthelp_->setText(sentence); }
 void Dengor::cmdbankir_Click() { openModeless<BankWindow>(bank_, g_, screen_, this); }
 void Dengor::cmdbuyshell_Click() {
     openModeless<MarketWindow>(market_, g_, screen_, rng_, bus_, this);
@@ -252,15 +285,29 @@ void Dengor::cmdup_Click() { promote(g_, screen_); }
 void Dengor::cmdsave_Click() {
     g_.savemode = true;
     g_.loadmode = false;
-    SaveGameDialog dialog(g_, screen_, QDir::currentPath(), this);
-    dialog.exec();
+    openSaveWindow();
 }
 
 void Dengor::cmdload_Click() {
     g_.loadmode = true;
     g_.savemode = false;
-    SaveGameDialog dialog(g_, screen_, QDir::currentPath(), this);
-    dialog.exec();
+    openSaveWindow();
+}
+
+void Dengor::openSaveWindow() {
+    // Modal like every save window, but not waited on: the help line says afterwards what was
+    // done, since the window closes the moment it has done it.
+    auto* dialog = new SaveGameDialog(g_, screen_, QDir::currentPath(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    const bool saving = g_.savemode;
+    connect(dialog, &QDialog::accepted, this, [this, saving] {
+        if (saving)
+            tell("Игра сохранена: " + qs(g_.savefile) + kSaveExtension);
+        else
+            tell("Игра загружена: " + qs(g_.loadfile) + " (" + qs(g_.name) + ", " +
+                 qs(g_.nazvsezona) + " " + qnum(g_.god) + ")");
+    });
+    dialog->show();
 }
 
 void Dengor::cmdtablica_Click() {
@@ -284,7 +331,8 @@ void Dengor::cmdabout_Click() {
 }
 
 void Dengor::closeEvent(QCloseEvent* e) {
-    // Closing the main window ends the program, as "Выход из игры" then "Выход" would.
+    // Closing the main window ends the program, the game in progress kept for the next start.
+    keepAtClose();
     e->accept();
     QCoreApplication::exit(0);
 }

@@ -10,6 +10,7 @@
 
 #include "core/gamestate.h"
 #include "core/random.h"
+#include "persistence/resumefile.h"
 #include "ui/hoverhelp.h"
 #include "ui/screen.h"
 #include "ui/widgets.h"
@@ -23,6 +24,15 @@ public:
 
     // Redraws every figure from the record.
     void refresh();
+    // Where the game in progress is kept at every season end and every close; none by default.
+    void keepIn(const ResumeFile* resume) { resume_ = resume; }
+    // The program is being closed other than through the game-over window (the title bar, the
+    // session's end): the game in progress is kept. Nothing is written while a season is being
+    // ended or a modal window is open: the game is then between two of its own states, and the
+    // kept one of the last season end or close stands.
+    void keepAtClose();
+    // A sentence for the help line at the bottom.
+    void tell(const QString& sentence);
     bool clockRunning() const { return timer_.isActive(); }
 
     QWidget* bankWindow() const { return bank_; }
@@ -58,6 +68,7 @@ private:
     void build();
     void switchClock(bool running);
     void closeTradeWindows();
+    void openSaveWindow();
     QPushButton* button(QWidget* parent, const char* name, const char* caption, const char* help);
     QLineEdit* field(const char* name, const char* label, const char* labelName, const char* help);
 
@@ -71,6 +82,8 @@ private:
     QWidget* info_ = nullptr;
     int infoRows_ = 0;
     QPointer<QWidget> bank_, market_, exchange_, help_, history_;
+    const ResumeFile* resume_ = nullptr;
+    bool inSeason_ = false;
 };
 
 }  // namespace torvel

@@ -3,7 +3,9 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <memory>
 
 #include "fate/gameoverwindow.h"
@@ -27,6 +29,22 @@ void QtScreen::message(const std::string& title, const std::string& text, Icon i
         if (w->isVisible()) w->repaint();
     std::unique_ptr<QMessageBox> box(makeMessageBox(parent(), qs(title), qs(text), icon));
     box->exec();
+}
+
+bool QtScreen::ask(const std::string& title, const std::string& text) {
+    std::unique_ptr<QMessageBox> box(
+        makeMessageBox(parent(), qs(title), qs(text), Icon::Information));
+    box->setIcon(QMessageBox::Question);
+    if (auto* picture = box->findChild<QLabel*>("qt_msgboxex_icon_label"))
+        markImage(picture, "Вопрос");
+    // The captions are the game's own, whatever translation of Qt is installed.
+    box->setStandardButtons(QMessageBox::NoButton);
+    QPushButton* yes = box->addButton("Да", QMessageBox::YesRole);
+    QPushButton* no = box->addButton("Нет", QMessageBox::NoRole);
+    box->setDefaultButton(yes);
+    box->setEscapeButton(no);
+    box->exec();
+    return box->clickedButton() == yes;
 }
 
 std::string QtScreen::input(const std::string& prompt, const std::string& title,

@@ -16,6 +16,7 @@ public:
     void setMainWindow(QWidget* w) { main_ = w; }
 
     void message(const std::string& title, const std::string& text, Icon icon) override;
+    bool ask(const std::string& title, const std::string& text) override;
     std::string input(const std::string& prompt, const std::string& title,
                       const std::string& defaultText) override;
     int16_t chooseDifficulty(int16_t current) override;

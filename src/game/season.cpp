@@ -40,24 +40,32 @@ bool newYear(GameState& g, Screen& screen, Random& rng) {
 // their own, from which "Конец сезона" can be asked again (a queued key, the accessibility bus).
 bool seasonRunning = false;
 
-void runSeason(GameState& g, Screen& screen, Random& rng) {
+// True when the season ended whole; false after a game over.
+bool runSeason(GameState& g, Screen& screen, Random& rng) {
+    const auto over = [&] {
+        gameOver(g, screen, rng);
+        return false;
+    };
+    const auto endsWith = [&](const char* title, const char* text) {
+        endWith(g, screen, rng, title, text);
+        return false;
+    };
     g.novsezon = true;
     g.sezon = toInt(int64_t{g.sezon} + 1);
-    if (g.sezon >= 5 && !newYear(g, screen, rng)) return;
+    if (g.sezon >= 5 && !newYear(g, screen, rng)) return false;
     g.nazvsezona = seasonName(g.sezon);
     g.novosti.fill(0);
     checkRank(g);
     healthDrift(g, rng);
     sluchai(g, screen, rng);
-    if (!g.ohrana && !pizdelka(g, screen, rng)) return gameOver(g, screen, rng);
-    if (!proverkanadolgojitie(g, screen, rng)) return gameOver(g, screen, rng);
+    if (!g.ohrana && !pizdelka(g, screen, rng)) return over();
+    if (!proverkanadolgojitie(g, screen, rng)) return over();
     minusdohod(g);
     g.nalichnie = toLong(int64_t{g.nalichnie} + g.dohod - g.rashod + dividends(g));
 
-    if (g.dolgojitie <= g.birzday)
-        return endWith(g, screen, rng, "Смерть", "Вы умерли собственной смертью");
+    if (g.dolgojitie <= g.birzday) return endsWith("Смерть", "Вы умерли собственной смертью");
     if (g.birzday == 121)
-        return endWith(g, screen, rng, "Смерть", "В один прекрасный день вас нечайно сбила машина");
+        return endsWith("Смерть", "В один прекрасный день вас нечайно сбила машина");
 
     std::vector<std::string> lines;
     g.stroka = 0;
@@ -76,19 +84,20 @@ void runSeason(GameState& g, Screen& screen, Random& rng) {
                    g.kredit, g.stoimost},
                   lines);
     proverka(g, screen);
-    if (endgame(g, screen)) gameOver(g, screen, rng);
+    if (endgame(g, screen)) return over();
+    return true;
 }
 
 }  // namespace
 
-void endOfSeason(GameState& g, Screen& screen, Random& rng) {
+SeasonEnd endOfSeason(GameState& g, Screen& screen, Random& rng) {
     // One season at a time: a second start while one runs is ignored.
-    if (seasonRunning) return;
+    if (seasonRunning) return SeasonEnd::Ignored;
     seasonRunning = true;
     struct Done {
         ~Done() { seasonRunning = false; }
     } done;
-    runSeason(g, screen, rng);
+    return runSeason(g, screen, rng) ? SeasonEnd::Ended : SeasonEnd::GameOver;
 }
 
 }  // namespace torvel

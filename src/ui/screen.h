@@ -26,6 +26,9 @@ public:
     // A modal message box with one OK button.
     virtual void message(const std::string& title, const std::string& text,
                          Icon icon = Icon::Information) = 0;
+    // A modal question with the buttons "Да" and "Нет"; true for "Да". Escape and the title
+    // bar's close say "Нет".
+    virtual bool ask(const std::string& title, const std::string& text) = 0;
     // A modal input box; Cancel gives an empty answer.
     virtual std::string input(const std::string& prompt, const std::string& title,
                               const std::string& defaultText) = 0;

@@ -1,0 +1,85 @@
+// Self-play: the real composition, a screen that answers at once, and the season button pressed.
+#include "game/selfplay.h"
+
+#include <QCryptographicHash>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdio>
+
+#include "game/app.h"
+#include "persistence/savefile.h"
+
+namespace torvel {
+
+namespace {
+
+class SelfPlayScreen : public AutoScreen {
+public:
+    explicit SelfPlayScreen(bool yes) : yes_(yes) {}
+    bool ask(const std::string& title, const std::string& text) override {
+        say("вопрос", title + " | " + text);
+        return yes_;
+    }
+    void message(const std::string& title, const std::string& text, Icon) override {
+        say("сообщение", title + " | " + text);
+    }
+    void seasonResults(const std::vector<std::string>&) override {}
+    GameOverChoice gameOver() override {
+        say("конец игры", "");
+        return GameOverChoice::NewGame;
+    }
+    bool newtablica(const Winner&, std::string&) override { return true; }
+
+    static void say(const std::string& what, std::string text) {
+        for (char& c : text)
+            if (c == '\n') c = '/';
+        std::printf("%s: %s\n", what.c_str(), text.c_str());
+        std::fflush(stdout);
+    }
+
+private:
+    bool yes_;
+};
+
+// The game in one line: the figures a player sees, the seasons of its history, and a digest of
+// the bytes a save of it would hold, so that two games compare whole.
+std::string describe(const GameState& g) {
+    std::string bytes, why;
+    writeSave(g, bytes, why);
+    const QByteArray digest =
+        QCryptographicHash::hash(QByteArray::fromStdString(bytes), QCryptographicHash::Sha1)
+            .toHex();
+    return g.name + " | " + g.nazvsezona + " " + std::to_string(g.god) + " | наличные " +
+           std::to_string(g.nalichnie) + " | сезонов в истории " +
+           std::to_string(g.history.seasons.size()) + " | " + digest.toStdString();
+}
+
+}  // namespace
+
+std::optional<int> selfPlay(QApplication& app, bool offerResume) {
+    if (!qEnvironmentVariableIsSet("TORVEL_SELF_PLAY")) return std::nullopt;
+    const QStringList script = qEnvironmentVariable("TORVEL_SELF_PLAY").split(':');
+    bool counted = false;
+    const int seasons = script.value(1).toInt(&counted);
+    if (script.size() != 2 || !counted || seasons < 0) {
+        std::fputs("TORVEL_SELF_PLAY: ожидалось «да:N» или «нет:N»\n", stderr);
+        return 2;
+    }
+    SelfPlayScreen screen(script[0] == "да");
+    Game game(screen);
+    game.start(offerResume);
+    SelfPlayScreen::say("начало", describe(game.state()));
+    int played = 0;
+    QTimer season;
+    QObject::connect(&season, &QTimer::timeout, &app, [&] {
+        if (played == seasons) return season.stop();
+        game.window().findChild<QPushButton*>("cmdendturn")->click();
+        ++played;
+        SelfPlayScreen::say("сезон " + std::to_string(played), describe(game.state()));
+    });
+    season.start(0);
+    QTimer::singleShot(60000, &app, [] { QCoreApplication::exit(0); });
+    return app.exec();
+}
+
+}  // namespace torvel

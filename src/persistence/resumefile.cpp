@@ -1,0 +1,90 @@
+// The kept game: written and read through the save-game files, moved aside when damaged.
+#include "persistence/resumefile.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include "persistence/gamefiles.h"
+
+namespace torvel {
+
+namespace {
+
+// Reading the kept game to offer it shows nothing and changes no window: the offer comes
+// before the main window is there.
+class Unseen : public Screen {
+public:
+    void message(const std::string&, const std::string&, Icon) override {}
+    bool ask(const std::string&, const std::string&) override { return false; }
+    std::string input(const std::string&, const std::string&, const std::string&) override {
+        return {};
+    }
+    int16_t chooseDifficulty(int16_t current) override { return current; }
+    void seasonResults(const std::vector<std::string>&) override {}
+    GameOverChoice gameOver() override { return GameOverChoice::Exit; }
+    bool newtablica(const Winner&, std::string&) override { return false; }
+    void setClock(bool) override {}
+    void closeTradeWindows() override {}
+    void quit() override {}
+    void changed() override {}
+};
+
+}  // namespace
+
+QString ResumeFile::defaultPath() {
+    const QString own = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(own);
+    return QDir(own).filePath(QString("resume") + kSaveExtension);
+}
+
+QString ResumeFile::keep(const GameState& g) const {
+    // The directory may have gone since the start; the save says why when it cannot be made.
+    QDir().mkpath(QFileInfo(path_).absolutePath());
+    return saveGameFile(g, path_);
+}
+
+void ResumeFile::forget() const {
+    QFile::remove(path_);
+    QFile::remove(historyPath(path_));
+}
+
+bool ResumeFile::exists() const {
+    const QFileInfo info(path_);
+    return info.exists() || info.isSymLink();
+}
+
+std::optional<GameState> ResumeFile::read(QString& why) const {
+    // Only a regular file is read: anything else would hang or mislead the start.
+    if (!QFileInfo(path_).isFile()) {
+        why = "это не обычный файл";
+        return std::nullopt;
+    }
+    GameState g;
+    Unseen unseen;
+    why = loadGameFile(g, unseen, path_);
+    if (!why.isEmpty()) return std::nullopt;
+    return g;
+}
+
+QString ResumeFile::setAside() const {
+    QString base = path_;
+    base.chop(static_cast<int>(qstrlen(kSaveExtension)));
+    const QString stamp = QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss");
+    for (int n = 0; n < 100; ++n) {
+        const QString aside =
+            base + "-повреждена-" + stamp + (n ? QString("-%1").arg(n) : "") + kSaveExtension;
+        if (QFileInfo::exists(aside) || QFileInfo(aside).isSymLink()) continue;
+        if (!QFile::rename(path_, aside)) break;
+        // The history goes with it, so that a look at the damaged game shows its seasons.
+        if (QFileInfo::exists(historyPath(path_)))
+            QFile::rename(historyPath(path_), historyPath(aside));
+        return aside;
+    }
+    forget();
+    return {};
+}
+
+}  // namespace torvel

@@ -1,0 +1,39 @@
+// The game kept between two runs of the program: a save of the game in progress, with its
+// history, in the player's own data directory.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "core/gamestate.h"
+
+namespace torvel {
+
+class ResumeFile {
+public:
+    // "resume.zvk" in the player's own data directory, which is made when it is missing.
+    static QString defaultPath();
+
+    explicit ResumeFile(QString path) : path_(std::move(path)) {}
+    const QString& path() const { return path_; }
+
+    // Writes the game as a save, through the same checked writes, replacing the kept game whole
+    // or not at all. Empty on success, otherwise the reason. Shows nothing.
+    QString keep(const GameState& g) const;
+    // The game ended: the kept game and its history are removed.
+    void forget() const;
+    // Something lies where the kept game would be.
+    bool exists() const;
+    // The kept game read whole into a fresh record, as "Загрузить игру" reads a save; nothing,
+    // with the reason, when it cannot be read.
+    std::optional<GameState> read(QString& why) const;
+    // Moves a kept game that cannot be read out of the way, under a new name beside it, so that
+    // it is reported once and the next start does not trip over it. The new path; empty when
+    // it could only be removed.
+    QString setAside() const;
+
+private:
+    QString path_;
+};
+
+}  // namespace torvel
