@@ -584,6 +584,43 @@ TEST_F(Fixture, SaveWindowSaysWhyASaveFailed) {
     EXPECT_TRUE(g.history.startsAtLoad);
 }
 
+TEST_F(Fixture, TheHelpLineSaysWhereTheGameWasSavedAndWhichWasLoaded) {
+    QTemporaryDir dir;
+    const auto openWindow = [&](const char* button) {
+        click(main.get(), button);
+        auto* d = main->findChild<SaveGameDialog*>();
+        EXPECT_NE(d, nullptr);
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_TRUE(d->isModal());
+        d->openDirectory(dir.path());
+        return d;
+    };
+    const auto closed = [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return main->findChild<SaveGameDialog*>() == nullptr;
+    };
+    auto* helpLine = find<QLineEdit>(main.get(), "txthelp");
+
+    SaveGameDialog* save = openWindow("cmdsave");
+    find<QLineEdit>(save, "txtsavegame")->setText("нет/такого");
+    click(save, "cmdsave");
+    EXPECT_EQ(screen.messages.back().title, "Игра не сохранена");
+    EXPECT_FALSE(helpLine->text().startsWith("Игра сохранена")) << "a failure is no success";
+    find<QLineEdit>(save, "txtsavegame")->setText("partia");
+    click(save, "cmdsave");
+    EXPECT_TRUE(closed());
+    const QString file = QDir::toNativeSeparators(dir.filePath("partia.zvk"));
+    EXPECT_EQ(helpLine->text(), "Игра сохранена: " + file);
+
+    g.nalichnie = 1;
+    SaveGameDialog* load = openWindow("cmdload");
+    find<QListWidget>(load, "filesave")->setCurrentRow(0);
+    click(load, "cmdload");
+    EXPECT_TRUE(closed());
+    EXPECT_EQ(helpLine->text(), "Игра загружена: " + file + " (Тестер, Весна 1999)");
+    EXPECT_EQ(text(main.get(), "txtnalichnie"), "200000");
+}
+
 TEST_F(Fixture, HighScoreTableShowsTenPlaces) {
     std::vector<ScoreRecord> best = {{396, "Кузьма", 50, 60, 0, "Трудно"},
                                      {354, "Вася", 35, 40, 10000000, "Средне"}};

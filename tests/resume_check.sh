@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Starts the real program offscreen playing seasons by itself, kills it with SIGKILL, and
+# starts it again: the offer to go on must come, and "да" must give the last season it ended.
+# Usage: resume_check.sh PROGRAM
+set -euo pipefail
+program=$1
+root=$(mktemp -d)
+pid=
+trap '[ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null; rm -rf "$root"' EXIT
+mkdir -m 700 "$root/run"
+export HOME=$root XDG_DATA_HOME=$root/data XDG_RUNTIME_DIR=$root/run QT_QPA_PLATFORM=offscreen
+kept=$root/data/torvel/resume.zvk
+
+fail() { echo "resume check: $*"; for f in "$root"/*.out; do echo "== $f"; tail -4 "$f"; done; exit 1; }
+
+# Starts the program with a script ("да:N" or "нет:N") and more arguments, output into $1.
+start() {
+  local out=$1 script=$2
+  shift 2
+  TORVEL_SELF_PLAY=$script "$program" "$@" >"$out" 2>"$out.err" &
+  pid=$!
+}
+# Waits until the output holds a line beginning with $2, at most ten seconds.
+await() {
+  for _ in $(seq 200); do
+    grep -q "^$2" "$1" && return 0
+    kill -0 "$pid" 2>/dev/null || fail "the program ended before «$2»"
+    sleep 0.05
+  done
+  fail "no «$2» within ten seconds"
+}
+killnow() { kill -KILL "$pid"; wait "$pid" 2>/dev/null || true; pid=; }
+# The game told on the first line beginning with $2.
+game() { grep "^$2" "$1" | head -1 | sed 's/^[^:]*: //'; }
+
+# A first game, killed between its third and fourth season.
+start "$root/1.out" "нет:3"
+await "$root/1.out" "сезон 3:"
+killnow
+grep -q "^вопрос" "$root/1.out" && fail "a question without a kept game"
+third=$(game "$root/1.out" "сезон 3:")
+
+# The next start asks, and "да" gives the third season whole.
+start "$root/2.out" "да:0"
+await "$root/2.out" "начало:"
+killnow
+grep -q "^вопрос: Продолжить игру? | Продолжить игру?//Игрок: Кузьма Заречный/Сезон: Зима 1999/" \
+  "$root/2.out" || fail "no question with the name and the season"
+[ "$(game "$root/2.out" "начало:")" = "$third" ] || fail "the game went on from elsewhere"
+
+# Killed at any moment while seasons follow one another: the next start has the last season
+# ended, or at worst the one whose end was written but not yet told.
+start "$root/3.out" "да:10000"
+await "$root/3.out" "сезон 20:"
+killnow
+last=$(grep "^сезон" "$root/3.out" | tail -1 | sed 's/^[^:]*: //')
+told=$(grep -c "^сезон" "$root/3.out")
+start "$root/4.out" "да:0"
+await "$root/4.out" "начало:"
+killnow
+grep -q "^сообщение" "$root/4.out" && fail "the kept game was damaged by the kill"
+resumed=$(game "$root/4.out" "начало:")
+if [ "$resumed" != "$last" ]; then
+  seasons() { sed 's/.*сезонов в истории \([0-9]*\).*/\1/' <<<"$1"; }
+  [ "$(seasons "$resumed")" -eq $(($(seasons "$last") + 1)) ] ||
+    fail "after $told seasons told, the start gave «$resumed»"
+fi
+
+# "нет" starts the described game and leaves the kept one; --new does not ask.
+before=$(sha1sum <"$kept")
+start "$root/5.out" "нет:0"
+await "$root/5.out" "начало:"
+killnow
+grep -q "^вопрос" "$root/5.out" || fail "no question"
+game "$root/5.out" "начало:" | grep -q "| Весна 1999 |" || fail "«нет» did not start anew"
+[ "$(sha1sum <"$kept")" = "$before" ] || fail "«нет» changed the kept game"
+start "$root/6.out" "да:0" --new
+await "$root/6.out" "начало:"
+killnow
+grep -q "^вопрос" "$root/6.out" && fail "--new asked"
+echo "resume check: ok"

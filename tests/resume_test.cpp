@@ -1,0 +1,268 @@
+// The kept game: written at every season end and close, removed by every ending, offered at the
+// next start. Offscreen, with the recorder answering.
+#include "game/resume.h"
+#include "game/season.h"
+
+#include <gtest/gtest.h>
+
+#include <QCloseEvent>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+
+#include "core/display.h"
+#include "game/mainwindow.h"
+#include "game/startup.h"
+#include "market/assets.h"
+#include "persistence/gamefiles.h"
+#include "persistence/savefile.h"
+#include "recorder.h"
+#include "window_support.h"
+
+using namespace torvel;
+using namespace torvel::test;
+
+namespace {
+
+QByteArray contents(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The bytes of a save of the game and of its history, as "Сохранить" would write them.
+std::pair<QByteArray, QByteArray> savedBytes(const GameState& g) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("игра.zvk");
+    EXPECT_EQ(saveGameFile(g, path), QString());
+    return {contents(path), contents(historyPath(path))};
+}
+
+struct Kept : ::testing::Test {
+    QTemporaryDir dir;
+    ResumeFile resume{dir.filePath("resume.zvk")};
+    GameState g;
+    BusRecorder screen;
+    SteadyRandom rng;
+    std::unique_ptr<Dengor> main;
+
+    void SetUp() override {
+        screen.answers = {"Вася Пупкин", "30"};
+        main = std::make_unique<Dengor>(g, screen, rng, screen.bus);
+        main->keepIn(&resume);
+        formLoad(g, screen, rng);
+        main->show();
+        // A game with something in it: a business, a stake, a few seasons of history.
+        buyAsset(g, screen, item("bar"));
+        g.procentakcii[2] = 7;
+        for (int i = 0; i < 3; ++i) season();
+        screen.messages.clear();
+    }
+    void season() {
+        QTest::mouseClick(main->findChild<QPushButton*>("cmdendturn"), Qt::LeftButton);
+    }
+    // The kept game, loaded as "Загрузить игру" loads a save.
+    GameState kept() {
+        GameState k;
+        Recorder quiet;
+        EXPECT_EQ(loadGameFile(k, quiet, resume.path()), QString());
+        return k;
+    }
+    bool keptOnDisk() const {
+        return QFile::exists(resume.path()) || QFile::exists(historyPath(resume.path()));
+    }
+};
+
+}  // namespace
+
+TEST_F(Kept, EveryWayOfLeavingKeepsTheSameGame) {
+    const std::vector<std::pair<const char*, std::function<void()>>> ways = {
+        {"season end", [&] { season(); }},
+        {"closed window", [&] { main->close(); }},
+        {"session end", [&] { main->keepAtClose(); }},
+    };
+    for (const auto& [way, leave] : ways) {
+        resume.forget();
+        g.nalichnie += 1234;  // the game in memory, not that of the season end before
+        proverka(g, screen);
+        leave();
+        ASSERT_TRUE(QFile::exists(resume.path())) << way;
+        const GameState k = kept();
+        EXPECT_EQ(savedBytes(k), savedBytes(g)) << way;
+
+        EXPECT_EQ(k.history.seasons.size(), g.history.seasons.size()) << way;
+        EXPECT_TRUE(screen.messages.empty()) << way << ": keeping the game shows nothing";
+        main->show();
+    }
+}
+
+TEST_F(Kept, NothingIsKeptWhileAModalWindowHoldsTheGame) {
+    ASSERT_EQ(resume.keep(g), QString());
+    const QByteArray before = contents(resume.path());
+    g.nalichnie -= 500;  // paid at the casino's door, say, with chips in hand
+    QDialog casino(main.get());
+    casino.setModal(true);
+    casino.show();
+    main->keepAtClose();
+    EXPECT_EQ(contents(resume.path()), before) << "the game of the last season end stands";
+    casino.close();
+    main->keepAtClose();
+    EXPECT_NE(contents(resume.path()), before);
+}
+
+TEST_F(Kept, EveryEndingRemovesIt) {
+    struct Ending {
+        const char* name;
+        std::function<void()> set;
+        const char* button;
+        GameOverChoice choice;
+    };
+    const std::vector<Ending> endings = {
+        {"natural death", [&] { g.dolgojitie = 10; }, "cmdendturn", GameOverChoice::NewGame},
+        {"bankruptcy",
+         [&] {
+             g.sezon = 4;
+             g.kredit = 1000;
+             g.letkredita = 9;
+         },
+         "cmdendturn", GameOverChoice::Exit},
+        {"win",
+         [&] {
+             g.pobeda = true;
+             g.nalichnie = 20000000;
+         },
+         "cmdendturn", GameOverChoice::NewGame},
+        {"leaving, then a new game", [] {}, "cmdexit", GameOverChoice::NewGame},
+        {"leaving, then the end", [] {}, "cmdexit", GameOverChoice::Exit},
+    };
+    for (const Ending& e : endings) {
+        formLoad(g, screen, rng);
+        season();
+        ASSERT_TRUE(keptOnDisk()) << e.name;
+        screen.gameOvers = 0;
+        screen.choice = e.choice;
+        e.set();
+        QTest::mouseClick(main->findChild<QPushButton*>(e.button), Qt::LeftButton);
+        EXPECT_EQ(screen.gameOvers, 1) << e.name;
+        EXPECT_FALSE(keptOnDisk()) << e.name;
+        main->show();
+    }
+    // A new game after an ending is kept from its own first season end.
+    formLoad(g, screen, rng);
+    season();
+    EXPECT_EQ(kept().sezon, 2);
+}
+
+namespace {
+
+struct Start : ::testing::Test {
+    QTemporaryDir dir;
+    ResumeFile resume{dir.filePath("resume.zvk")};
+    Recorder screen;
+    SteadyRandom rng;
+    GameState played;  // the game of the last run
+
+    void SetUp() override {
+        Recorder first;
+        first.answers = {"Вася Пупкин", "30"};
+        first.difficulty = 3;
+        formLoad(played, first, rng);
+        buyAsset(played, first, item("bar"));
+        for (int i = 0; i < 6; ++i) endOfSeason(played, first, rng);
+        ASSERT_EQ(resume.keep(played), QString());
+    }
+    QStringList besideIt() const { return QDir(dir.path()).entryList(QDir::Files, QDir::Name); }
+};
+
+}  // namespace
+
+TEST_F(Start, YesTakesUpTheKeptGame) {
+    GameState g;
+    screen.replies = {true};
+    EXPECT_TRUE(startOrResume(g, screen, rng, &resume));
+    EXPECT_EQ(screen.questions,
+              (std::vector<Shown>{{"Продолжить игру?",
+                                   "Продолжить игру?\n\nИгрок: Вася Пупкин\nСезон: Осень 2000\n"
+                                   "Наличные: " +
+                                       std::to_string(played.nalichnie)}}));
+    EXPECT_TRUE(screen.prompts.empty());
+    EXPECT_EQ(screen.difficultyShown, 0);
+    EXPECT_EQ(savedBytes(g), savedBytes(played));
+    EXPECT_EQ(screen.clock, std::vector<bool>{true});
+    EXPECT_TRUE(QFile::exists(resume.path())) << "kept until the next season end replaces it";
+
+    // The same player begins again: name, difficulty and the starting age of the kept game.
+    newGame(g, screen, rng);
+    EXPECT_TRUE(screen.prompts.empty());
+    EXPECT_EQ(g.name, "Вася Пупкин");
+    EXPECT_EQ(g.birzday, 30);
+    EXPECT_EQ(g.nalichnie, 300000);
+}
+
+TEST_F(Start, NoOrNoOfferGivesTheStartUpAndLeavesTheKeptGame) {
+    const QByteArray before = contents(resume.path());
+    for (bool offered : {true, false}) {
+        GameState g;
+        Recorder fresh;
+        fresh.replies = {false};
+        fresh.answers = {"Петя", "20"};
+        EXPECT_FALSE(startOrResume(g, fresh, rng, offered ? &resume : nullptr));
+        EXPECT_EQ(fresh.questions.size(), offered ? 1u : 0u);
+        EXPECT_EQ(fresh.prompts.size(), 2u);
+        EXPECT_EQ(g.name, "Петя");
+        EXPECT_EQ(g.nazvsezona, "Весна");
+        EXPECT_EQ(contents(resume.path()), before);
+    }
+}
+
+TEST_F(Start, ADamagedKeptGameIsSetAsideAndReportedOnce) {
+    const QByteArray good = contents(resume.path());
+    const std::vector<std::pair<const char*, QByteArray>> damages = {
+        {"empty", ""},
+        {"cut short", good.left(good.size() / 2)},
+        {"a bad line", QByteArray(good).replace("False", "Nein")},
+        {"not a save", "\x89PNG\r\n\x1a\n"},
+    };
+    for (const auto& [damage, bytes] : damages) {
+        for (const QString& f : besideIt()) QFile::remove(dir.filePath(f));
+        {
+            QFile f(resume.path());
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        }
+        for (int run = 0; run < 2; ++run) {
+            GameState g;
+            Recorder next;
+            next.replies = {true};
+            EXPECT_FALSE(startOrResume(g, next, rng, &resume)) << damage;
+            EXPECT_TRUE(next.questions.empty()) << damage;
+            EXPECT_EQ(next.prompts.size(), 2u) << damage << ": the described start follows";
+            if (run == 0) {
+                ASSERT_EQ(next.messages.size(), 1u) << damage;
+                EXPECT_EQ(next.messages[0].title, "Игра не продолжена");
+                EXPECT_NE(next.messages[0].text.find("повреждена"), std::string::npos);
+            } else {
+                EXPECT_TRUE(next.messages.empty()) << damage << ": reported once";
+            }
+        }
+        const QStringList left = besideIt();
+        EXPECT_FALSE(left.contains("resume.zvk")) << damage;
+        EXPECT_EQ(left.filter(QRegularExpression("^resume-повреждена-.*\\.zvk$")).size(), 1)
+            << damage << ": " << left.join(", ").toStdString();
+    }
+}
+
+TEST_F(Start, ADirectoryInTheWayIsNotReadAndIsMovedAside) {
+    resume.forget();
+    ASSERT_TRUE(QDir(dir.path()).mkdir("resume.zvk"));
+    GameState g;
+    screen.answers = {"Петя", "20"};
+    EXPECT_FALSE(startOrResume(g, screen, rng, &resume));
+    EXPECT_EQ(screen.messages.size(), 1u);
+    EXPECT_FALSE(resume.exists());
+    EXPECT_EQ(g.name, "Петя");
+}
