@@ -6,9 +6,11 @@
 #include <QTemporaryDir>
 
 #include "game/historywindow.h"
+#include "game/season.h"
 #include "game/startup.h"
 #include "null_screen.h"
 #include "persistence/gamefiles.h"
+#include "persistence/resumefile.h"
 #include "persistence/scorewindow.h"
 
 namespace {
@@ -57,6 +59,28 @@ void BM_HighScoreWindow(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_HighScoreWindow)->Unit(benchmark::kMillisecond);
+
+// "Конец сезона" as the main window runs it: the pipeline, then, with the argument 1, the game
+// kept in its resume file. The two side by side say what keeping the game costs a season.
+void BM_SeasonEnd(benchmark::State& state) {
+    QTemporaryDir dir;
+    const torvel::ResumeFile resume(dir.filePath("resume.zvk"));
+    const bool keep = state.range(0) == 1;
+    torvel::GameState g = startedGame();
+    QuietScreen screen;
+    torvel::StdRandom rng;
+    g.procentakcii.fill(10);
+    // As the season benchmark: the longest game there can be, played again and again.
+    constexpr size_t kLongestGame = (121 - 14) * 4;
+    for (auto _ : state) {
+        g.birzday = 20;
+        g.god = 1999;
+        if (g.history.seasons.size() == kLongestGame) g.history = torvel::History{};
+        torvel::endOfSeason(g, screen, rng);
+        if (keep) benchmark::DoNotOptimize(resume.keep(g));
+    }
+}
+BENCHMARK(BM_SeasonEnd)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // A game of 1 000 seasons for the history window.
 torvel::GameState longHistory() {

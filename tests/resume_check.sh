@@ -49,21 +49,30 @@ grep -q "^вопрос: Продолжить игру? | Продолжить и
 [ "$(game "$root/2.out" "начало:")" = "$third" ] || fail "the game went on from elsewhere"
 
 # Killed at any moment while seasons follow one another: the next start has the last season
-# ended, or at worst the one whose end was written but not yet told.
+# told, whole with its history, or the season after it, whose end was written but not yet told.
 start "$root/3.out" "да:10000"
 await "$root/3.out" "сезон 20:"
 killnow
 last=$(grep "^сезон" "$root/3.out" | tail -1 | sed 's/^[^:]*: //')
-told=$(grep -c "^сезон" "$root/3.out")
 start "$root/4.out" "да:0"
 await "$root/4.out" "начало:"
 killnow
 grep -q "^сообщение" "$root/4.out" && fail "the kept game was damaged by the kill"
 resumed=$(game "$root/4.out" "начало:")
-if [ "$resumed" != "$last" ]; then
-  seasons() { sed 's/.*сезонов в истории \([0-9]*\).*/\1/' <<<"$1"; }
-  [ "$(seasons "$resumed")" -eq $(($(seasons "$last") + 1)) ] ||
-    fail "after $told seasons told, the start gave «$resumed»"
+digest() { sed 's/.* | //' <<<"$1"; }
+season() { cut -d'|' -f2 <<<"$1" | xargs; }
+next() {
+  local name=${1% *} year=${1#* }
+  case $name in
+    Весна) echo "Лето $year" ;; Лето) echo "Осень $year" ;; Осень) echo "Зима $year" ;;
+    Зима) echo "Весна $((year + 1))" ;;
+  esac
+}
+if [ "$(digest "$resumed")" = "$(digest "$last")" ]; then
+  [ "$resumed" = "$last" ] || fail "the last season told came back without its history: «$resumed»"
+else
+  [ "$(season "$resumed")" = "$(next "$(season "$last")")" ] ||
+    fail "after «$last» the start gave «$resumed»"
 fi
 
 # "нет" starts the described game and leaves the kept one; --new does not ask.

@@ -1,7 +1,6 @@
 // The kept game: written at every season end and close, removed by every ending, offered at the
 // next start. Offscreen, with the recorder answering.
 #include "game/resume.h"
-#include "game/season.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +16,7 @@
 
 #include "core/display.h"
 #include "game/mainwindow.h"
+#include "game/season.h"
 #include "game/startup.h"
 #include "market/assets.h"
 #include "persistence/gamefiles.h"

@@ -69,6 +69,18 @@ std::optional<int> selfPlay(QApplication& app, bool offerResume) {
     Game game(screen);
     game.start(offerResume);
     SelfPlayScreen::say("начало", describe(game.state()));
+    // Guards and a doctor, hired at the market as a player would, keep the player alive through
+    // the seasons to come: a game that ends on its own would end the play.
+    if (seasons > 0) {
+        Dengor& w = game.window();
+        const GameState& g = game.state();
+        if (!g.ohrana || !g.vrach) {
+            w.findChild<QPushButton*>("cmdbuyshell")->click();
+            if (!g.ohrana) w.marketWindow()->findChild<QPushButton*>("cmdohrana")->click();
+            if (!g.vrach) w.marketWindow()->findChild<QPushButton*>("cmdvrach")->click();
+            w.marketWindow()->close();
+        }
+    }
     int played = 0;
     QTimer season;
     QObject::connect(&season, &QTimer::timeout, &app, [&] {
