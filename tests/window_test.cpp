@@ -611,6 +611,10 @@ TEST_F(Fixture, TheHelpLineSaysWhereTheGameWasSavedAndWhichWasLoaded) {
     EXPECT_TRUE(closed());
     const QString file = QDir::toNativeSeparators(dir.filePath("partia.zvk"));
     EXPECT_EQ(helpLine->text(), "Игра сохранена: " + file);
+    // The main window, active again, gives the focus back to the button: the line stays.
+    QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(find(main.get(), "cmdsave"), &back);
+    EXPECT_EQ(helpLine->text(), "Игра сохранена: " + file);
 
     g.nalichnie = 1;
     SaveGameDialog* load = openWindow("cmdload");

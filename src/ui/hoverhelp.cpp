@@ -2,6 +2,7 @@
 #include "ui/hoverhelp.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QWidget>
 
 namespace torvel {
@@ -21,9 +22,13 @@ void HoverHelp::add(QWidget* control, const QString& sentence) {
 }
 
 bool HoverHelp::eventFilter(QObject* watched, QEvent* event) {
-    // The keyboard's focus explains a control as the mouse does.
-    if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove ||
-        event->type() == QEvent::FocusIn) {
+    // The keyboard's focus explains a control as the mouse does. Focus given back to a window
+    // that becomes active again is no move of the player's: the line keeps what the window that
+    // closed had to say (where a game was saved, say).
+    const bool focusMoved =
+        event->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason;
+    if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove || focusMoved) {
         auto it = sentences_.constFind(watched);
         if (it != sentences_.constEnd()) {
             line_->clear();
