@@ -584,47 +584,6 @@ TEST_F(Fixture, SaveWindowSaysWhyASaveFailed) {
     EXPECT_TRUE(g.history.startsAtLoad);
 }
 
-TEST_F(Fixture, TheHelpLineSaysWhereTheGameWasSavedAndWhichWasLoaded) {
-    QTemporaryDir dir;
-    const auto openWindow = [&](const char* button) {
-        click(main.get(), button);
-        auto* d = main->findChild<SaveGameDialog*>();
-        EXPECT_NE(d, nullptr);
-        EXPECT_TRUE(d->isVisible());
-        EXPECT_TRUE(d->isModal());
-        d->openDirectory(dir.path());
-        return d;
-    };
-    const auto closed = [&] {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return main->findChild<SaveGameDialog*>() == nullptr;
-    };
-    auto* helpLine = find<QLineEdit>(main.get(), "txthelp");
-
-    SaveGameDialog* save = openWindow("cmdsave");
-    find<QLineEdit>(save, "txtsavegame")->setText("нет/такого");
-    click(save, "cmdsave");
-    EXPECT_EQ(screen.messages.back().title, "Игра не сохранена");
-    EXPECT_FALSE(helpLine->text().startsWith("Игра сохранена")) << "a failure is no success";
-    find<QLineEdit>(save, "txtsavegame")->setText("partia");
-    click(save, "cmdsave");
-    EXPECT_TRUE(closed());
-    const QString file = QDir::toNativeSeparators(dir.filePath("partia.zvk"));
-    EXPECT_EQ(helpLine->text(), "Игра сохранена: " + file);
-    // The main window, active again, gives the focus back to the button: the line stays.
-    QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
-    QApplication::sendEvent(find(main.get(), "cmdsave"), &back);
-    EXPECT_EQ(helpLine->text(), "Игра сохранена: " + file);
-
-    g.nalichnie = 1;
-    SaveGameDialog* load = openWindow("cmdload");
-    find<QListWidget>(load, "filesave")->setCurrentRow(0);
-    click(load, "cmdload");
-    EXPECT_TRUE(closed());
-    EXPECT_EQ(helpLine->text(), "Игра загружена: " + file + " (Тестер, Весна 1999)");
-    EXPECT_EQ(text(main.get(), "txtnalichnie"), "200000");
-}
-
 TEST_F(Fixture, HighScoreTableShowsTenPlaces) {
     std::vector<ScoreRecord> best = {{396, "Кузьма", 50, 60, 0, "Трудно"},
                                      {354, "Вася", 35, 40, 10000000, "Средне"}};
@@ -1314,4 +1273,42 @@ TEST_F(Fixture, TheScreenReaderHearsRolesValuesAndNoEmptySlots) {
     QWidget* heart = find<QWidget>(&health, "Image1");
     EXPECT_EQ(role(heart), QAccessible::Graphic);
     EXPECT_EQ(name(heart), "Сердце, уровень здоровья 4");
+}
+
+TEST_F(Fixture, TheHelpLineSaysWhereTheGameWasSavedAndWhichWasLoaded) {
+    QTemporaryDir dir;
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    auto* helpLine = find<QLineEdit>(main.get(), "txthelp");
+    const auto saveAs = [](const char* name) {
+        whenOpen("savegame", [name](QWidget* d) {
+            d->findChild<QLineEdit*>("txtsavegame")->setText(name);
+            QTest::mouseClick(d->findChild<QPushButton*>("cmdsave"), Qt::LeftButton);
+            if (d->isVisible()) press(d, Qt::Key_Escape);  // refused: the window stays
+        });
+    };
+
+    saveAs("нет/такого");
+    click(main.get(), "cmdsave");
+    EXPECT_EQ(screen.messages.back().title, "Игра не сохранена");
+    EXPECT_FALSE(helpLine->text().startsWith("Игра сохранена")) << "a failure is no success";
+
+    saveAs("partia");
+    click(main.get(), "cmdsave");
+    const QString file = QDir::toNativeSeparators(dir.filePath("partia.zvk"));
+    EXPECT_EQ(helpLine->text(), "Игра сохранена: " + file);
+    // The main window, active again, gives the focus back to the button: the line stays.
+    QFocusEvent back(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(find(main.get(), "cmdsave"), &back);
+    EXPECT_EQ(helpLine->text(), "Игра сохранена: " + file);
+
+    g.nalichnie = 1;
+    whenOpen("savegame", [](QWidget* d) {
+        d->findChild<QListWidget*>("filesave")->setCurrentRow(0);
+        QTest::mouseClick(d->findChild<QPushButton*>("cmdload"), Qt::LeftButton);
+    });
+    click(main.get(), "cmdload");
+    EXPECT_EQ(helpLine->text(), "Игра загружена: " + file + " (Тестер, Весна 1999)");
+    EXPECT_EQ(text(main.get(), "txtnalichnie"), "200000");
+    QDir::setCurrent(before);
 }

@@ -295,19 +295,15 @@ void Dengor::cmdload_Click() {
 }
 
 void Dengor::openSaveWindow() {
-    // Modal like every save window, but not waited on: the help line says afterwards what was
-    // done, since the window closes the moment it has done it.
-    auto* dialog = new SaveGameDialog(g_, screen_, QDir::currentPath(), this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
     const bool saving = g_.savemode;
-    connect(dialog, &QDialog::accepted, this, [this, saving] {
-        if (saving)
-            tell("Игра сохранена: " + qs(g_.savefile) + kSaveExtension);
-        else
-            tell("Игра загружена: " + qs(g_.loadfile) + " (" + qs(g_.name) + ", " +
-                 qs(g_.nazvsezona) + " " + qnum(g_.god) + ")");
-    });
-    dialog->show();
+    SaveGameDialog dialog(g_, screen_, QDir::currentPath(), this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    // The window closes the moment it has done its work: the help line says afterwards what.
+    if (saving)
+        tell("Игра сохранена: " + qs(g_.savefile) + kSaveExtension);
+    else
+        tell("Игра загружена: " + qs(g_.loadfile) + " (" + qs(g_.name) + ", " + qs(g_.nazvsezona) +
+             " " + qnum(g_.god) + ")");
 }
 
 void Dengor::cmdtablica_Click() {
