@@ -87,4 +87,10 @@ start "$root/6.out" "да:0" --new
 await "$root/6.out" "начало:"
 killnow
 grep -q "^вопрос" "$root/6.out" && fail "--new asked"
+# A save named on the command line is what the player asked for: no question either.
+cp "$kept" "$root/partia.zvk"
+start "$root/7.out" "да:0" "$root/partia.zvk"
+await "$root/7.out" "начало:"
+killnow
+grep -q "^вопрос" "$root/7.out" && fail "asked with a save named"
 echo "resume check: ok"

@@ -67,7 +67,7 @@ std::optional<int> selfPlay(QApplication& app, bool offerResume) {
     }
     SelfPlayScreen screen(script[0] == "да");
     Game game(screen);
-    game.start(offerResume);
+    game.start({}, offerResume);
     SelfPlayScreen::say("начало", describe(game.state()));
     // Guards and a doctor, hired at the market as a player would, keep the player alive through
     // the seasons to come: a game that ends on its own would end the play.
