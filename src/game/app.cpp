@@ -112,7 +112,7 @@ int run(QApplication& app) {
         });
         return app.exec();
     }
-    if (auto played = selfPlay(app, !cl.fresh)) return *played;
+    if (auto played = selfPlay(app, saveFile, !cl.fresh)) return *played;
     QtScreen screen;
     Game game(screen);
     game.start(saveFile, !cl.fresh);

@@ -56,7 +56,7 @@ std::string describe(const GameState& g) {
 
 }  // namespace
 
-std::optional<int> selfPlay(QApplication& app, bool offerResume) {
+std::optional<int> selfPlay(QApplication& app, const QString& saveFile, bool offerResume) {
     if (!qEnvironmentVariableIsSet("TORVEL_SELF_PLAY")) return std::nullopt;
     const QStringList script = qEnvironmentVariable("TORVEL_SELF_PLAY").split(':');
     bool counted = false;
@@ -67,7 +67,7 @@ std::optional<int> selfPlay(QApplication& app, bool offerResume) {
     }
     SelfPlayScreen screen(script[0] == "да");
     Game game(screen);
-    game.start({}, offerResume);
+    game.start(saveFile, offerResume);
     SelfPlayScreen::say("начало", describe(game.state()));
     // Guards and a doctor, hired at the market as a player would, keep the player alive through
     // the seasons to come: a game that ends on its own would end the play.
