@@ -34,6 +34,7 @@
 #include "fate/healthwindow.h"
 #include "game/historywindow.h"
 #include "game/mainwindow.h"
+#include "game/qtscreen.h"
 #include "game/smallwindows.h"
 #include "game/startup.h"
 #include "market/assets.h"
@@ -710,6 +711,38 @@ TEST_F(Fixture, CasinoShowsThePlayBeforeItsMessage) {
     EXPECT_EQ(atMessage, (std::vector<std::string>{"унг Выпало: 7", "унг Выпало: 3"}));
     EXPECT_EQ(screen.messages.back(), (Shown{"Проигрыш", "К сожалению вы проиграли"}));
     screen.onMessage = nullptr;
+}
+
+// With the game's own message boxes: when a win's message opens, the faces of that play are
+// already painted on the screen behind it, not only set to be shown.
+TEST_F(Fixture, TheLohotronsFacesArePaintedBeforeItsMessageOpens) {
+    QtScreen real;
+    ScriptedRandom draws;
+    g.nalichnie = 20000;
+    CasinoDialog casino(g, real, draws, real.bus());
+    casino.show();
+    click(&casino, "Command1");
+    QApplication::processEvents();
+    QWidget* face = find<QWidget>(&casino, "picnorm1");
+    // A point of the face's left eye, in the casino window.
+    const QPoint eye =
+        face->mapTo(&casino, QPoint(face->width() * 36 / 100, face->height() * 4 / 10));
+    auto onScreen = [&casino, eye] {
+        return casino.screen()->grabWindow(casino.winId()).toImage().pixelColor(eye);
+    };
+    EXPECT_GT(onScreen().lightness(), 200) << "an empty reel before the play";
+    QColor atMessage;
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        opened = box != nullptr && box != &casino;
+        atMessage = onScreen();
+        if (opened) box->close();
+    });
+    draws.add({0.5f, 0.5f, 0.5f});  // three neutral faces: a win
+    click(&casino, "cmdgoloh");
+    ASSERT_TRUE(opened);
+    EXPECT_LT(atMessage.lightness(), 100) << "the face's eye, painted before the message";
 }
 
 // Every figure box of the casino holds the largest value it can take without scrolling it.
