@@ -93,4 +93,22 @@ start "$root/7.out" "да:0" "$root/partia.zvk"
 await "$root/7.out" "начало:"
 killnow
 grep -q "^вопрос" "$root/7.out" && fail "asked with a save named"
+
+# SIGTERM, as a shutdown sends it, ends the program as a closed window does: the game as it
+# stood, its play clock a second on, is kept.
+start "$root/8.out" "да:0"
+await "$root/8.out" "начало:"
+sleep 1.2
+kill -TERM "$pid"
+status=0
+wait "$pid" || status=$?
+pid=
+[ "$status" -eq 0 ] || fail "SIGTERM ended the program with status $status"
+start "$root/9.out" "да:0"
+await "$root/9.out" "начало:"
+killnow
+before=$(game "$root/8.out" "начало:")
+after=$(game "$root/9.out" "начало:")
+[ "${before% | *}" = "${after% | *}" ] || fail "SIGTERM kept another game: «$after»"
+[ "$before" != "$after" ] || fail "SIGTERM kept nothing: the clock did not move"
 echo "resume check: ok"

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -265,4 +266,25 @@ TEST_F(Start, ADirectoryInTheWayIsNotReadAndIsMovedAside) {
     EXPECT_EQ(screen.messages.size(), 1u);
     EXPECT_FALSE(resume.exists());
     EXPECT_EQ(g.name, "Петя");
+}
+
+TEST_F(Start, UnfinishedWritesOfAKilledRunAreSweptAway) {
+    const auto put = [&](const char* name, int ageSeconds) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("half");
+        f.flush();
+        f.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds),
+                      QFileDevice::FileModificationTime);
+    };
+    put("resume.zvk.AbC123", 3600);
+    put("resume.zvh.xYz789", 3600);
+    put("resume.zvk.Fresh1", 0);  // perhaps another run writing right now
+    put("resume.zvk.old", 3600);
+    put("partia.zvk.AbC123", 3600);
+    GameState g;
+    screen.replies = {true};
+    EXPECT_TRUE(startOrResume(g, screen, rng, &resume));
+    EXPECT_EQ(besideIt(), QStringList({"partia.zvk.AbC123", "resume.zvh", "resume.zvk",
+                                       "resume.zvk.Fresh1", "resume.zvk.old"}));
 }

@@ -11,6 +11,13 @@
 #include <QTranslator>
 #include <cstdio>
 #include <optional>
+#ifdef Q_OS_UNIX
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QSocketNotifier>
+#include <csignal>
+#endif
 
 #include "game/commandline.h"
 #include "game/resume.h"
@@ -59,10 +66,47 @@ void setupApplication(QApplication& app) {
     installRussian(app);
 }
 
+#ifdef Q_OS_UNIX
+namespace {
+
+int terminationPipe[2] = {-1, -1};
+
+void onTermination(int signal) {
+    const char which = static_cast<char>(signal);
+    [[maybe_unused]] const ssize_t n = ::write(terminationPipe[1], &which, 1);
+}
+
+// SIGTERM (a shutdown, the end of a session that ends its processes) and SIGHUP (the terminal
+// gone) end the program as a closed window does: the game is kept first. Within a season end or
+// under a modal window the game is between two of its own states: then the last kept game
+// stands and the signal ends the program as it would have anyway.
+void keepOnTermination(Dengor& window) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, terminationPipe) != 0) return;
+    auto* notifier = new QSocketNotifier(terminationPipe[0], QSocketNotifier::Read, &window);
+    QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window] {
+        char which = SIGTERM;
+        [[maybe_unused]] const ssize_t n = ::read(terminationPipe[0], &which, 1);
+        if (window.keepAtClose()) return QCoreApplication::exit(0);
+        std::signal(which, SIG_DFL);
+        std::raise(which);
+    });
+    struct sigaction action {};
+    action.sa_handler = onTermination;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int signal : {SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
+}
+
+}  // namespace
+#endif
+
 Game::Game(QtScreen& screen, const QString& resumePath)
     : screen_(screen), resume_(resumePath), window_(state_, screen, rng_, screen.bus()) {
     screen_.setMainWindow(&window_);
     window_.keepIn(&resume_);
+#ifdef Q_OS_UNIX
+    keepOnTermination(window_);
+#endif
 }
 
 std::optional<int> answerCommandLine(int argc, char** argv) {

@@ -261,10 +261,13 @@ void Dengor::cmdexit_Click() {
     if (resume_) resume_->forget();
 }
 
-void Dengor::keepAtClose() {
-    if (!resume_ || inSeason_ || QApplication::activeModalWidget()) return;
-    if (QString why = resume_->keep(g_); !why.isEmpty())
+bool Dengor::keepAtClose() {
+    if (!resume_ || inSeason_ || QApplication::activeModalWidget()) return false;
+    if (QString why = resume_->keep(g_); !why.isEmpty()) {
         qWarning("Торвель: игра не сохранена для продолжения: %s", qPrintable(why));
+        return false;
+    }
+    return true;
 }
 
 void Dengor::tell(const QString& sentence) { txthelp_->setText(sentence); }

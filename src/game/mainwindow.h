@@ -30,7 +30,8 @@ public:
     // session's end): the game in progress is kept. Nothing is written while a season is being
     // ended or a modal window is open: the game is then between two of its own states, and the
     // kept one of the last season end or close stands.
-    void keepAtClose();
+    // True when the game was written.
+    bool keepAtClose();
     // A sentence for the help line at the bottom.
     void tell(const QString& sentence);
     bool clockRunning() const { return timer_.isActive(); }

@@ -35,6 +35,7 @@ std::string resumeQuestion(const GameState& kept) {
 }
 
 bool startOrResume(GameState& g, Screen& screen, Random& rng, const ResumeFile* kept) {
+    if (kept) kept->sweep();
     if (kept && kept->exists()) {
         QString why;
         if (auto game = kept->read(why)) {

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include "persistence/gamefiles.h"
@@ -67,6 +68,18 @@ std::optional<GameState> ResumeFile::read(QString& why) const {
     why = loadGameFile(g, unseen, path_);
     if (!why.isEmpty()) return std::nullopt;
     return g;
+}
+
+void ResumeFile::sweep() const {
+    const QFileInfo kept(path_);
+    QDir dir = kept.absoluteDir();
+    // The names the checked writes give their unfinished files: the target's name and six more.
+    const QString base = QRegularExpression::escape(kept.completeBaseName());
+    const QRegularExpression unfinished("^" + base + R"(\.zv[kh]\.[A-Za-z0-9]{6}$)");
+    const QDateTime old = QDateTime::currentDateTime().addSecs(-60);
+    for (const QFileInfo& f : dir.entryInfoList(QDir::Files | QDir::Hidden))
+        if (unfinished.match(f.fileName()).hasMatch() && f.lastModified() < old)
+            QFile::remove(f.absoluteFilePath());
 }
 
 QString ResumeFile::setAside() const {

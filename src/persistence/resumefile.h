@@ -31,6 +31,9 @@ public:
     // it is reported once and the next start does not trip over it. The new path; empty when
     // it could only be removed.
     QString setAside() const;
+    // Removes what writes of the kept game left behind when the program was killed in the middle
+    // of one: the unfinished files beside it, once they are a minute old.
+    void sweep() const;
 
 private:
     QString path_;
