@@ -288,3 +288,15 @@ TEST_F(Start, UnfinishedWritesOfAKilledRunAreSweptAway) {
     EXPECT_EQ(besideIt(), QStringList({"partia.zvk.AbC123", "resume.zvh", "resume.zvk",
                                        "resume.zvk.Fresh1", "resume.zvk.old"}));
 }
+
+TEST_F(Start, AHistoryThatCannotBeReadIsToldAsALoadTellsIt) {
+    QFile::remove(historyPath(resume.path()));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("resume.zvh"));
+    GameState g;
+    screen.replies = {true};
+    EXPECT_TRUE(startOrResume(g, screen, rng, &resume));
+    ASSERT_EQ(screen.messages.size(), 1u);
+    EXPECT_EQ(screen.messages[0].title, "Игра продолжена");
+    EXPECT_EQ(g.nalichnie, played.nalichnie);
+    EXPECT_TRUE(g.history.startsAtLoad);
+}

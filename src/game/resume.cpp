@@ -41,9 +41,15 @@ bool startOrResume(GameState& g, Screen& screen, Random& rng, const ResumeFile* 
         if (auto game = kept->read(why)) {
             if (screen.ask(kQuestion, resumeQuestion(*game))) {
                 // Loaded as "Загрузить игру" loads a save: whole, into the game in progress.
-                why = loadGameFile(g, screen, kept->path());
+                QString historyWhy;
+                why = loadGameFile(g, screen, kept->path(), &historyWhy);
                 if (why.isEmpty()) {
                     takeUp(g, screen);
+                    if (!historyWhy.isEmpty())
+                        screen.message("Игра продолжена",
+                                       "История сезонов не прочитана, она начнётся с загрузки: " +
+                                           ss(historyWhy),
+                                       Icon::Exclamation);
                     return true;
                 }
                 screen.message("Игра не продолжена",

@@ -44,7 +44,13 @@ QString ResumeFile::defaultPath() {
 QString ResumeFile::keep(const GameState& g) const {
     // The directory may have gone since the start; the save says why when it cannot be made.
     QDir().mkpath(QFileInfo(path_).absolutePath());
-    return saveGameFile(g, path_);
+    QString historyWhy;
+    QString why = saveGameFile(g, path_, &historyWhy);
+    // The game itself is kept; its history will be written again at the next season end.
+    if (why.isEmpty() && !historyWhy.isEmpty())
+        qWarning("Торвель: история сезонов не сохранена для продолжения: %s",
+                 qPrintable(historyWhy));
+    return why;
 }
 
 void ResumeFile::forget() const {
