@@ -185,6 +185,9 @@ int main(int argc, char** argv) {
     StdRandom rng;
     rng.seed(2026);
     Dengor main(g, screen, rng, screen.bus());
+    // As in the program, every season end keeps the game for the next start.
+    const ResumeFile resume(dir.filePath("resume.zvk"));
+    main.keepIn(&resume);
     screen.setMainWindow(&main);
     main.show();
     formLoad(g, screen, rng);

@@ -68,12 +68,14 @@ struct Kept : ::testing::Test {
     }
     // The kept game, loaded as "Загрузить игру" loads a save.
     GameState kept() {
+        resume.settle();
         GameState k;
         Recorder quiet;
         EXPECT_EQ(loadGameFile(k, quiet, resume.path()), QString());
         return k;
     }
     bool keptOnDisk() const {
+        resume.settle();
         return QFile::exists(resume.path()) || QFile::exists(historyPath(resume.path()));
     }
 };
@@ -91,6 +93,7 @@ TEST_F(Kept, EveryWayOfLeavingKeepsTheSameGame) {
         g.nalichnie += 1234;  // the game in memory, not that of the season end before
         proverka(g, screen);
         leave();
+        resume.settle();
         ASSERT_TRUE(QFile::exists(resume.path())) << way;
         const GameState k = kept();
         EXPECT_EQ(savedBytes(k), savedBytes(g)) << way;

@@ -43,6 +43,7 @@ public:
     void start(const QString& saveFile = {}, bool offerResume = true);
     Dengor& window() { return window_; }
     const GameState& state() const { return state_; }
+    const ResumeFile& resume() const { return resume_; }
 
 private:
     bool openSave(const QString& file);

@@ -247,10 +247,10 @@ void Dengor::cmdendturn_Click() {
     inSeason_ = false;
     if (!resume_ || end == SeasonEnd::Ignored) return;
     if (end == SeasonEnd::GameOver) return resume_->forget();
-    // A season lost to a full disk is not worth a window in the player's way: the last kept
-    // season stands, and the next season end tries again.
-    if (QString why = resume_->keep(g_); !why.isEmpty())
-        qWarning("Торвель: игра не сохранена для продолжения: %s", qPrintable(why));
+    // The disk's sync is not the player's to wait for: the game is written beside the event
+    // loop. A season lost to a full disk is not worth a window in the player's way either: the
+    // last kept season stands, and the next season end tries again.
+    resume_->keepInBackground(g_);
 }
 
 void Dengor::cmdnew_Click() { newGame(g_, screen_, rng_); }

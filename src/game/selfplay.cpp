@@ -87,6 +87,8 @@ std::optional<int> selfPlay(QApplication& app, const QString& saveFile, bool off
         if (played == seasons) return season.stop();
         game.window().findChild<QPushButton*>("cmdendturn")->click();
         ++played;
+        // Told only once it is on disk: a kill after the line finds this season kept.
+        game.resume().settle();
         SelfPlayScreen::say("сезон " + std::to_string(played), describe(game.state()));
     });
     season.start(0);

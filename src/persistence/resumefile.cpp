@@ -41,11 +41,13 @@ QString ResumeFile::defaultPath() {
     return QDir(own).filePath(QString("resume") + kSaveExtension);
 }
 
-QString ResumeFile::keep(const GameState& g) const {
+namespace {
+
+QString write(const GameState& g, const QString& path) {
     // The directory may have gone since the start; the save says why when it cannot be made.
-    QDir().mkpath(QFileInfo(path_).absolutePath());
+    QDir().mkpath(QFileInfo(path).absolutePath());
     QString historyWhy;
-    QString why = saveGameFile(g, path_, &historyWhy);
+    QString why = saveGameFile(g, path, &historyWhy);
     // The game itself is kept; its history will be written again at the next season end.
     if (why.isEmpty() && !historyWhy.isEmpty())
         qWarning("Торвель: история сезонов не сохранена для продолжения: %s",
@@ -53,7 +55,32 @@ QString ResumeFile::keep(const GameState& g) const {
     return why;
 }
 
+}  // namespace
+
+ResumeFile::~ResumeFile() { settle(); }
+
+QString ResumeFile::keep(const GameState& g) const {
+    settle();
+    return write(g, path_);
+}
+
+void ResumeFile::keepInBackground(const GameState& g) const {
+    settle();
+    pending_ = std::async(std::launch::async, [g, path = path_] {
+        QString why = write(g, path);
+        if (!why.isEmpty())
+            qWarning("Торвель: игра не сохранена для продолжения: %s", qPrintable(why));
+        return why;
+    });
+}
+
+QString ResumeFile::settle() const {
+    if (!pending_.valid()) return {};
+    return pending_.get();
+}
+
 void ResumeFile::forget() const {
+    settle();
     QFile::remove(path_);
     QFile::remove(historyPath(path_));
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <future>
 #include <optional>
 
 #include "core/gamestate.h"
@@ -15,11 +16,20 @@ public:
     static QString defaultPath();
 
     explicit ResumeFile(QString path) : path_(std::move(path)) {}
+    // A write under way is finished first.
+    ~ResumeFile();
+    ResumeFile(const ResumeFile&) = delete;
+    ResumeFile& operator=(const ResumeFile&) = delete;
     const QString& path() const { return path_; }
 
     // Writes the game as a save, through the same checked writes, replacing the kept game whole
     // or not at all. Empty on success, otherwise the reason. Shows nothing.
     QString keep(const GameState& g) const;
+    // The same write of a copy of the game, on a thread of its own: the season end does not wait
+    // for the disk. A failure is logged. The write before it is finished first.
+    void keepInBackground(const GameState& g) const;
+    // Waits for a write under way; its reason, or empty.
+    QString settle() const;
     // The game ended: the kept game and its history are removed.
     void forget() const;
     // Something lies where the kept game would be.
@@ -37,6 +47,7 @@ public:
 
 private:
     QString path_;
+    mutable std::future<QString> pending_;
 };
 
 }  // namespace torvel
