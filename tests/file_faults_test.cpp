@@ -21,6 +21,7 @@
 #include <future>
 #include <map>
 
+#include "file_support.h"
 #include "game/startup.h"
 #include "persistence/diskfiles.h"
 #include "persistence/gamefiles.h"
@@ -36,24 +37,9 @@ namespace {
 
 const Winner kWinner{"Новый", 35, 40, 10000000, 2};
 
-QByteArray contents(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void put(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
+// A new game with one season of history, so that every save has a history beside it.
 GameState started(const char* name) {
-    GameState g;
-    Recorder screen;
-    ScriptedRandom rng;
-    screen.answers = {name, "25"};
-    rng.addN(19, 0.5f);
-    formLoad(g, screen, rng);
+    GameState g = startedGame(name);
     g.history.add({1, 1999, 1, 2, 3, 4, {}}, {"Банк где хронились ваши капиталы ограбили"});
     return g;
 }

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "file_support.h"
 #include "game/startup.h"
 #include "market/assets.h"
 #include "persistence/gamefiles.h"
@@ -17,27 +18,6 @@ using namespace torvel::test;
 
 namespace {
 
-QByteArray contents(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void put(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-GameState started(const char* name) {
-    GameState g;
-    Recorder screen;
-    ScriptedRandom rng;
-    screen.answers = {name, "25"};
-    rng.addN(19, 0.5f);
-    formLoad(g, screen, rng);
-    return g;
-}
-
 QByteArray record(int score, const char* name) {
     return QByteArray::number(score).prepend(' ') + " \r\n" + name +
            "\r\n 30 \r\n 40 \r\n 1 \r\nLegko\r\n";
@@ -48,7 +28,7 @@ QByteArray record(int score, const char* name) {
 TEST(Files, SaveAndLoadThroughADirectory) {
     QTemporaryDir dir;
     const QString path = dir.filePath("игра.zvk");
-    GameState g = started("Первый");
+    GameState g = startedGame("Первый");
     g.nalichnie = 123456;
     ASSERT_EQ(saveGameFile(g, path), QString());
     g.nalichnie = 1;
@@ -56,7 +36,7 @@ TEST(Files, SaveAndLoadThroughADirectory) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"игра.zvh", "игра.zvk"}))
         << "the save and its history, no temporary file left";
 
-    GameState other = started("Второй");
+    GameState other = startedGame("Второй");
     Recorder screen;
     ASSERT_EQ(loadGameFile(other, screen, path), QString());
     EXPECT_EQ(other.name, "Первый");
@@ -66,7 +46,7 @@ TEST(Files, SaveAndLoadThroughADirectory) {
 TEST(Files, ASaveThatCannotBeMadeChangesNothing) {
     QTemporaryDir dir;
     const QString path = dir.filePath("старая.zvk");
-    const GameState g = started("Игрок");
+    const GameState g = startedGame("Игрок");
     ASSERT_EQ(saveGameFile(g, path), QString());
     const QByteArray before = contents(path);
 
@@ -82,7 +62,7 @@ TEST(Files, ASaveThatCannotBeMadeChangesNothing) {
 
 TEST(Files, ALoadThatFailsLeavesTheGameUntouched) {
     QTemporaryDir dir;
-    GameState g = started("Игрок");
+    GameState g = startedGame("Игрок");
     const GameState kept = g;
     Recorder screen;
     EXPECT_NE(loadGameFile(g, screen, dir.filePath("нет.zvk")), QString());
@@ -172,14 +152,14 @@ TEST(Files, AnEntryThatCannotBeWrittenSaysSo) {
 TEST(Files, TheHistoryTravelsWithTheSave) {
     QTemporaryDir dir;
     const QString path = dir.filePath("игра.zvk");
-    GameState g = started("Первый");
+    GameState g = startedGame("Первый");
     g.history.add({2, 1999, 1, 2, 3, 4, {}}, {"Бар обонкротился и был продан"});
     ASSERT_EQ(saveGameFile(g, path), QString());
     EXPECT_TRUE(QFile::exists(dir.filePath("игра.zvh")));
     EXPECT_EQ(historyPath(dir.filePath("x.ZVK")), dir.filePath("x.zvh"));
 
     Recorder screen;
-    GameState loaded = started("Второй");
+    GameState loaded = startedGame("Второй");
     ASSERT_EQ(loadGameFile(loaded, screen, path), QString());
     ASSERT_EQ(loaded.history.seasons.size(), 1u);
     EXPECT_EQ(loaded.history.lines(loaded.history.seasons[0])[0], "Бар обонкротился и был продан");

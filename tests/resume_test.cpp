@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "core/display.h"
+#include "file_support.h"
 #include "game/mainwindow.h"
 #include "game/season.h"
 #include "game/startup.h"
@@ -29,11 +30,6 @@ using namespace torvel;
 using namespace torvel::test;
 
 namespace {
-
-QByteArray contents(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // The bytes of a save of the game and of its history, as "Сохранить" would write them.
 std::pair<QByteArray, QByteArray> savedBytes(const GameState& g) {
