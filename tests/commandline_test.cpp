@@ -69,6 +69,19 @@ TEST(CommandLine, ReadsOptionsAndOneSaveFileAndRefusesTheRest) {
               "Неизвестный параметр «bogus».\nПодробнее: torvel --help\n");
 }
 
+TEST(CommandLine, AStartWithNeitherPlatformNorDisplayIsRefusedInRussian) {
+    const std::string refusal = displayRefusal(nullptr, nullptr, nullptr);
+    EXPECT_EQ(refusal.rfind("Не найден экран: игре нужен графический сеанс.\n", 0), 0u);
+    EXPECT_EQ(displayRefusal("", "", ""), refusal);  // an empty variable names nothing
+    struct Case {
+        const char *platform, *x11, *wayland;
+    };
+    for (const Case& c : {Case{"offscreen", nullptr, nullptr}, Case{nullptr, ":0", nullptr},
+                          Case{nullptr, nullptr, "wayland-0"}, Case{"xcb", ":1", "wayland-1"}}) {
+        EXPECT_EQ(displayRefusal(c.platform, c.x11, c.wayland), "");
+    }
+}
+
 TEST(CommandLine, HelpAndManualPageDescribeEveryOptionOfTheTable) {
     const std::string help = flat(helpText());
     const std::string page = manPage();

@@ -50,6 +50,22 @@ rc=$?
 set -e
 [ "$rc" -eq 2 ] || { echo "--bogus without a display: exit $rc: $out"; exit 1; }
 grep -q "^Неизвестный параметр «bogus»\.$" <<<"$out" || { echo "--bogus: $out"; exit 1; }
+# Help and version need no display either; a start without one is refused in Russian, before
+# Qt can abort in English.
+for opt in --help --version; do
+  env -i PATH=/usr/bin:/bin HOME="$home" "$prefix/games/torvel" "$opt" >/dev/null 2>&1 ||
+    { echo "$opt without a display failed"; exit 1; }
+done
+for args in "" "--start-check" "$home/partia.zvk"; do
+  set +e
+  # shellcheck disable=SC2086  # the empty case is no argument at all
+  out=$(env -i PATH=/usr/bin:/bin HOME="$home" timeout 30 "$prefix/games/torvel" $args 2>&1)
+  rc=$?
+  set -e
+  [ "$rc" -eq 1 ] || { echo "torvel $args without a display: exit $rc: $out"; exit 1; }
+  grep -q "^Не найден экран: игре нужен графический сеанс\.$" <<<"$out" ||
+    { echo "torvel $args without a display: $out"; exit 1; }
+done
 
 chmod -R a-w "$prefix"
 chmod 755 "$home"

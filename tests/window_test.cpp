@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -42,6 +43,7 @@
 #include "persistence/savewindow.h"
 #include "persistence/scorewindow.h"
 #include "recorder.h"
+#include "ui/widgets.h"
 #include "window_support.h"
 
 using namespace torvel;
@@ -336,6 +338,50 @@ TEST_F(Fixture, FiguresBeyondTheirBoxesAreWrittenSmallerNotCut) {
     EXPECT_EQ(percent->text(), "7");
     EXPECT_GT(percent->font().pointSizeF(), small) << "its own size again";
     EXPECT_EQ(percent->font(), find<QLineEdit>(birja, "txtprmara")->font());
+}
+
+// A box's width is known only once its layout has placed it: a text that fits there is written in
+// the box's own font, though it was set while the window was still unshown.
+TEST_F(Fixture, NamesThatFitTheMainWindowKeepTheBoxFont) {
+    QApplication::processEvents();
+    const QFont own = find<QLineEdit>(main.get(), "txtbirzday")->font();
+    g.dolznost = 0;
+    g.name = "Кузьма Заречный";
+    screen.changed();
+    for (const char* name : {"txtname", "txtstatus"}) {
+        QLineEdit* box = find<QLineEdit>(main.get(), name);
+        EXPECT_EQ(box->font(), own) << name << " «" << box->text().toStdString() << "»";
+    }
+}
+
+TEST(Widgets, ABoxDecidesItsFontAgainstTheWidthItIsGiven) {
+    QWidget window;
+    auto* row = new QHBoxLayout(&window);
+    row->addWidget(new QLabel("Статус", &window));
+    QLineEdit* box = makeField(&window, "txtbox");
+    row->addWidget(box);
+    const QFont own = box->font();
+    const QString fits = "Обычный человек";
+    setText(box, fits);  // before the layout has given the box its width
+    const int need = box->fontMetrics().horizontalAdvance(fits);
+    window.resize(need + 200, window.sizeHint().height());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(box->font(), own) << "a text that fits, at width " << box->width();
+
+    setText(box, fits.repeated(4));
+    EXPECT_LT(box->font().pointSizeF(), own.pointSizeF()) << "a text wider than the box";
+    setText(box, fits);
+    EXPECT_EQ(box->font(), own);
+
+    window.resize(need / 2, window.height());  // the box narrowed under its text
+    QApplication::processEvents();
+    ASSERT_LT(box->width(), need);
+    EXPECT_LT(box->font().pointSizeF(), own.pointSizeF());
+    window.resize(need + 200, window.height());  // and grown again
+    QApplication::processEvents();
+    EXPECT_EQ(box->font(), own) << "at width " << box->width();
+    EXPECT_EQ(box->text(), fits);
 }
 
 TEST_F(Fixture, NewGameClosesTheTradeWindows) {

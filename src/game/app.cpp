@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QTranslator>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #ifdef Q_OS_UNIX
 #include <sys/socket.h>
@@ -124,6 +125,15 @@ std::optional<int> answerCommandLine(int argc, char** argv) {
         std::printf("Торвель, версия %s\n", kProgramVersion);
         return 0;
     }
+#if defined(__unix__) && !defined(__APPLE__)
+    // Without a display Qt aborts with an English text; the player is told in Russian instead.
+    const std::string refusal = displayRefusal(
+        std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
+    if (!refusal.empty()) {
+        std::fputs(refusal.c_str(), stderr);
+        return 1;
+    }
+#endif
     return std::nullopt;
 }
 

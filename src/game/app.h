@@ -14,8 +14,8 @@ namespace torvel {
 
 // Style, locale and Qt's Russian translation, so that standard dialogs speak Russian.
 void setupApplication(QApplication& app);
-// Answers a wrong command line, --help and --version, none of which needs a display; nothing
-// when the game is to start.
+// Answers a wrong command line, --help and --version, none of which needs a display, and a start
+// with no display to open on; nothing when the game is to start.
 std::optional<int> answerCommandLine(int argc, char** argv);
 // The whole program after QApplication: the command line, then the game. Gives the exit code.
 int run(QApplication& app);

@@ -175,13 +175,22 @@ std::string manPage() {
              "предлагает её продолжить (кроме запуска с --new или с файлом игры).") +
          "\n";
     s += ".SH \"КОД ВОЗВРАТА\"\n.TP\n0\n" + roff("Игра закончена.") + "\n.TP\n1\n" +
-         roff("Проверка установки не открыла главное окно.") + "\n.TP\n2\n" +
+         roff("Не найден экран, или проверка установки не открыла главное окно.") + "\n.TP\n2\n" +
          roff("Командная строка не понята: неизвестный параметр или больше одного файла.") + "\n";
     return s;
 }
 
 std::string commandLineRefusal(const CommandLine& cl) {
     return cl.error + "\nПодробнее: torvel --help\n";
+}
+
+std::string displayRefusal(const char* qtPlatform, const char* x11Display,
+                           const char* waylandDisplay) {
+    auto set = [](const char* v) { return v != nullptr && *v != '\0'; };
+    if (set(qtPlatform) || set(x11Display) || set(waylandDisplay)) return {};
+    return "Не найден экран: игре нужен графический сеанс.\n"
+           "Запустите torvel в графическом сеансе (где задана переменная DISPLAY или "
+           "WAYLAND_DISPLAY).\n";
 }
 
 }  // namespace torvel

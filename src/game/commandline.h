@@ -37,5 +37,10 @@ std::string helpText();
 std::string manPage();
 // What the program prints, before exit code 2, when the command line cannot be obeyed.
 std::string commandLineRefusal(const CommandLine& cl);
+// Where windows are drawn by X11 or Wayland: the Russian reason, before exit code 1, when the
+// environment names neither a platform for Qt nor a display, so that Qt would abort with its own
+// English text; empty when the game may try. Each argument is the variable's value or null.
+std::string displayRefusal(const char* qtPlatform, const char* x11Display,
+                           const char* waylandDisplay);
 
 }  // namespace torvel

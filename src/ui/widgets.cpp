@@ -1,6 +1,8 @@
 // Named controls and twips.
 #include "ui/widgets.h"
 
+#include <QEvent>
+
 namespace torvel {
 
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption) {
@@ -51,12 +53,12 @@ bool showsWhole(QLineEdit* box) {
 
 }  // namespace
 
-void setText(QLineEdit* box, const QString& text) {
-    if (box->text() == text) return;
-    box->setText(text);
-    // A figure beyond what its box was laid out for is written smaller rather than cut: the
-    // windows keep their layout, and the player still reads every digit. The box takes its own
-    // size again for a figure that fits.
+namespace {
+
+// A figure beyond what its box is laid out for is written smaller rather than cut: the windows
+// keep their layout, and the player still reads every digit. The box takes its own font again
+// whenever its text fits.
+void fitFont(QLineEdit* box) {
     const QVariant own = box->property("ownFont");
     if (own.isValid()) box->setFont(own.value<QFont>());
     if (!showsWhole(box)) {
@@ -68,6 +70,32 @@ void setText(QLineEdit* box, const QString& text) {
         }
     }
     box->setCursorPosition(0);
+}
+
+// The width a box is measured against is only known once its layout has placed it, and it
+// changes with the window: the font is decided again at every resize.
+class FitOnResize : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize) {
+            auto* box = static_cast<QLineEdit*>(watched);
+            if (!box->text().isEmpty() || box->property("ownFont").isValid()) fitFont(box);
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void setText(QLineEdit* box, const QString& text) {
+    if (box->text() == text) return;
+    box->setText(text);
+    if (!box->property("fitsOnResize").toBool()) {
+        box->installEventFilter(new FitOnResize(box));
+        box->setProperty("fitsOnResize", true);
+    }
+    fitFont(box);
 }
 
 }  // namespace torvel

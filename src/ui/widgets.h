@@ -38,7 +38,8 @@ QFont compactFont();
 void compact(QLineEdit* box);
 
 // Sets a box's text only when it differs, so the caret and selection stay put. A text wider than
-// the box is written in a smaller font, so that it is never cut.
+// the box is written in a smaller font, so that it is never cut; the font is decided again
+// whenever the box is resized, and is the box's own whenever the text fits.
 void setText(QLineEdit* box, const QString& text);
 
 }  // namespace torvel
