@@ -30,11 +30,15 @@ constexpr const char* kRole = "torvelAccessibleRole";
 // Set on a widget that is not announced.
 constexpr const char* kQuiet = "torvelQuiet";
 
-// The room a window may take: the screen's free area, less the window manager's frame.
+// The room a window may take: the screen's free area, less the window manager's frame. The frame
+// is known once the window has been on the screen; before that, room is kept for a usual title
+// bar and borders, and a frame smaller than that still gets it.
 QSize roomOnScreen(const QWidget* w) {
     const QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
     if (!screen) return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
-    return screen->availableGeometry().size() - QSize(16, 48);
+    const QWidget* window = w->window();
+    const QSize frame = window->frameGeometry().size() - window->geometry().size();
+    return screen->availableGeometry().size() - frame.expandedTo(QSize(16, 48));
 }
 
 QString plainText(const QString& text) {
