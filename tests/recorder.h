@@ -42,8 +42,11 @@ public:
     std::vector<bool> clock;      // every switch of the play clock
     int tradeWindowsClosed = 0;
     int changes = 0;
+    int endings = 0;  // every word that the game has ended
     // Called as each message opens, to look at the windows the player sees behind it.
     std::function<void(const Shown&)> onMessage;
+    // Called as the game-over window opens.
+    std::function<void()> onGameOver;
 
     void message(const std::string& title, const std::string& text, Icon) override {
         messages.push_back({title, text});
@@ -72,6 +75,7 @@ public:
     void seasonResults(const std::vector<std::string>& lines) override { results.push_back(lines); }
     GameOverChoice gameOver() override {
         ++gameOvers;
+        if (onGameOver) onGameOver();
         return choice;
     }
     bool newtablica(const Winner& w, std::string& why) override {
@@ -83,6 +87,7 @@ public:
     void closeTradeWindows() override { ++tradeWindowsClosed; }
     void quit() override { ++quits; }
     void changed() override { ++changes; }
+    void gameEnded() override { ++endings; }
 };
 
 // Plays scripted draws; a draw beyond the script fails the test.

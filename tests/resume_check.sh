@@ -94,6 +94,23 @@ await "$root/7.out" "начало:"
 killnow
 grep -q "^вопрос" "$root/7.out" && fail "asked with a save named"
 
+# A second copy beside a running one neither offers nor touches the kept game: it says once
+# that it will not keep this game, and plays on.
+before=$(sha1sum <"$kept")
+start "$root/first.out" "нет:0"
+await "$root/first.out" "начало:"
+first=$pid
+start "$root/second.out" "да:3"
+await "$root/second.out" "сезон 3:"
+kill -TERM "$pid"
+wait "$pid" 2>/dev/null || true
+pid=$first
+killnow
+grep -q "^вопрос" "$root/second.out" && fail "the second copy offered the kept game"
+[ "$(grep -c "^сообщение: .*другая копия игры" "$root/second.out")" = 1 ] ||
+  fail "the second copy did not say once that it keeps nothing"
+[ "$(sha1sum <"$kept")" = "$before" ] || fail "the second copy changed the kept game"
+
 # SIGTERM, as a shutdown sends it, ends the program as a closed window does: the game as it
 # stood, its play clock a second on, is kept.
 start "$root/8.out" "да:0"

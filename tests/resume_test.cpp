@@ -14,9 +14,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
+#ifdef Q_OS_UNIX
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 #include "core/display.h"
 #include "file_support.h"
+#include "game/app.h"
 #include "game/mainwindow.h"
 #include "game/season.h"
 #include "game/startup.h"
@@ -100,6 +105,31 @@ TEST_F(Kept, EveryWayOfLeavingKeepsTheSameGame) {
     }
 }
 
+TEST_F(Kept, AFailedKeepIsToldOnTheHelpLine) {
+    auto* help = main->findChild<QLineEdit*>("txthelp");
+    ASSERT_TRUE(help);
+    const QString notKept = "Игра не сохранена для продолжения: ";
+    resume.forget();
+    // Something that is no file stands where the kept game goes: every write of it fails.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("resume.zvk"));
+    season();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return help->text().startsWith(notKept); }))
+        << help->text().toStdString();
+    EXPECT_GT(help->text().size(), notKept.size()) << "with the reason";
+    // Two season ends in a row: the first one's failure is told by the second before it writes.
+    help->clear();
+    season();
+    season();
+    EXPECT_TRUE(help->text().startsWith(notKept)) << help->text().toStdString();
+    EXPECT_TRUE(screen.messages.empty()) << "no window in the player's way";
+    // Kept again: the help line no longer says otherwise.
+    ASSERT_TRUE(QDir(dir.path()).rmdir("resume.zvk"));
+    season();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return help->text().isEmpty(); }))
+        << help->text().toStdString();
+    EXPECT_TRUE(QFile::exists(resume.path()));
+}
+
 TEST_F(Kept, NothingIsKeptWhileAModalWindowHoldsTheGame) {
     ASSERT_EQ(resume.keep(g), QString());
     const QByteArray before = contents(resume.path());
@@ -114,7 +144,7 @@ TEST_F(Kept, NothingIsKeptWhileAModalWindowHoldsTheGame) {
     EXPECT_NE(contents(resume.path()), before);
 }
 
-TEST_F(Kept, EveryEndingRemovesIt) {
+TEST_F(Kept, EveryEndingRemovesItBeforeThePlayerHearsOfIt) {
     struct Ending {
         const char* name;
         std::function<void()> set;
@@ -123,6 +153,20 @@ TEST_F(Kept, EveryEndingRemovesIt) {
     };
     const std::vector<Ending> endings = {
         {"natural death", [&] { g.dolgojitie = 10; }, "cmdendturn", GameOverChoice::NewGame},
+        // Every draw 0.14: the beating of a player whose health is at its worst.
+        {"death from a beating",
+         [&] {
+             g.zdorovie = -5;
+             rng.value = 0.14f;
+         },
+         "cmdendturn", GameOverChoice::Exit},
+        // Every draw 0.3: the deadly life-expectancy draw of the worst health.
+        {"death of ill health",
+         [&] {
+             g.zdorovie = -5;
+             rng.value = 0.3f;
+         },
+         "cmdendturn", GameOverChoice::NewGame},
         {"bankruptcy",
          [&] {
              g.sezon = 4;
@@ -139,18 +183,36 @@ TEST_F(Kept, EveryEndingRemovesIt) {
         {"leaving, then a new game", [] {}, "cmdexit", GameOverChoice::NewGame},
         {"leaving, then the end", [] {}, "cmdexit", GameOverChoice::Exit},
     };
+    // A program killed while the player reads of the ending, or sits at the game-over window,
+    // must find no game to take up: the ending is gone from the disk before it is told.
+    std::vector<std::string> seenKept;
+    screen.onMessage = [&](const Shown& m) {
+        if (m.title == "Смерть" || m.title == "Конец игры" || m.title == "Конец")
+            if (keptOnDisk()) seenKept.push_back("message «" + m.title + "»");
+    };
+    screen.onGameOver = [&] {
+        if (keptOnDisk()) seenKept.push_back("game-over window");
+    };
     for (const Ending& e : endings) {
+        rng.value = 0.5f;
         formLoad(g, screen, rng);
         season();
         ASSERT_TRUE(keptOnDisk()) << e.name;
         screen.gameOvers = 0;
+        screen.messages.clear();
+        seenKept.clear();
         screen.choice = e.choice;
         e.set();
         QTest::mouseClick(main->findChild<QPushButton*>(e.button), Qt::LeftButton);
         EXPECT_EQ(screen.gameOvers, 1) << e.name;
         EXPECT_FALSE(keptOnDisk()) << e.name;
+        EXPECT_EQ(seenKept, std::vector<std::string>{}) << e.name;
+        if (e.button == std::string("cmdendturn")) {
+            EXPECT_FALSE(screen.messages.empty()) << e.name << ": the ending is told";
+        }
         main->show();
     }
+    rng.value = 0.5f;
     // A new game after an ending is kept from its own first season end.
     formLoad(g, screen, rng);
     season();
@@ -298,4 +360,86 @@ TEST_F(Start, AHistoryThatCannotBeReadIsToldAsALoadTellsIt) {
     EXPECT_EQ(screen.messages[0].title, "Игра продолжена");
     EXPECT_EQ(g.nalichnie, played.nalichnie);
     EXPECT_TRUE(g.history.startsAtLoad);
+}
+
+namespace {
+
+// Answers the start at once, as a player pressing Enter would, and records what it says.
+class CopyScreen : public AutoScreen {
+public:
+    std::vector<Shown> messages;
+    int questions = 0;
+    void message(const std::string& title, const std::string& text, Icon) override {
+        messages.push_back({title, text});
+    }
+    bool ask(const std::string&, const std::string&) override {
+        ++questions;
+        return true;
+    }
+};
+
+}  // namespace
+
+TEST(TwoCopies, TheLockIsHeldForLifeAndTakenOverFromADeadCopy) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("resume.zvk");
+    {
+        ResumeFile first(path), second(path);
+        EXPECT_TRUE(first.lock());
+        // A game played for an hour still holds its lock: only a dead holder loses it.
+        QFile lockFile(path + ".lock");
+        ASSERT_TRUE(lockFile.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(lockFile.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                                         QFileDevice::FileModificationTime));
+        lockFile.close();
+        EXPECT_FALSE(second.lock());
+    }
+    ResumeFile after(path);
+    EXPECT_TRUE(after.lock()) << "released with the copy that held it";
+#ifdef Q_OS_UNIX
+    ResumeFile released(dir.filePath("other.zvk"));
+    // A copy killed while it holds the lock leaves it on the disk.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ResumeFile dying(dir.filePath("other.zvk"));
+        ::_exit(dying.lock() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(QFile::exists(dir.filePath("other.zvk.lock")));
+    EXPECT_TRUE(released.lock());
+#endif
+}
+
+TEST(TwoCopies, TheSecondNeitherOffersNorTouchesTheKeptGame) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("resume.zvk");
+    {
+        GameState played;
+        Recorder quiet;
+        quiet.answers = {"Вася Пупкин", "30"};
+        SteadyRandom rng;
+        formLoad(played, quiet, rng);
+        ASSERT_EQ(ResumeFile(path).keep(played), QString());
+    }
+    const QByteArray before = contents(path);
+    CopyScreen firstScreen, secondScreen;
+    Game first(firstScreen, path);
+    ASSERT_TRUE(first.keeps());
+    Game second(secondScreen, path);
+    EXPECT_FALSE(second.keeps());
+    second.start();
+    EXPECT_EQ(secondScreen.questions, 0) << "the kept game is not offered";
+    EXPECT_EQ(secondScreen.messages,
+              (std::vector<Shown>{{"Торвель",
+                                   "Уже запущена другая копия игры. Эта игра не будет "
+                                   "сохранена для продолжения."}}));
+    EXPECT_TRUE(second.window().isVisible()) << "the game is played as a fresh start";
+    // Neither a close nor an ending writes or removes the first copy's game.
+    EXPECT_FALSE(second.window().keepAtClose());
+    second.window().close();
+    emit secondScreen.bus().gameEnded();
+    EXPECT_EQ(contents(path), before);
+    EXPECT_TRUE(QFile::exists(historyPath(path)));
 }

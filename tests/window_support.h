@@ -23,12 +23,18 @@ public:
         Recorder::closeTradeWindows();
         emit bus.tradeWindowsClosed();
     }
+    void gameEnded() override {
+        Recorder::gameEnded();
+        emit bus.gameEnded();
+    }
 };
 
-// A random generator that never runs out: the windows' rules draw as they please.
+// A random generator that never runs out: the windows' rules draw as they please, always the
+// same value.
 class SteadyRandom : public Random {
 public:
-    float next() override { return 0.5f; }
+    float value = 0.5f;
+    float next() override { return value; }
     void reseed() override {}
 };
 

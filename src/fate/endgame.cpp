@@ -5,6 +5,7 @@ namespace torvel {
 
 bool endgame(GameState& g, Screen& screen) {
     if (!g.pobeda || g.all < kWinningWealth) return false;
+    screen.gameEnded();
     screen.message("Конец", "Можете похлопать себя по плечу вы прошли игру до конца");
     screen.message("Шлите", "Присылайте свои пожелания по E-mail'у torvel@example.org");
     // The player hears of the entry only once it is on disk.

@@ -87,6 +87,7 @@ bool pizdelka(GameState& g, Screen& screen, Random& rng) {
         screen.message(m.title, m.text);
         if (m.kind == Blow::Beating) {
             if (g.zdorovie <= kWorstHealth) {
+                screen.gameEnded();
                 screen.message("Смерть", "Вас подвело здоровье");
                 return false;
             }
@@ -108,6 +109,7 @@ bool proverkanadolgojitie(GameState& g, Screen& screen, Random& rng) {
     g.sluchainost = roll(rng.next(), row.range);
     if (g.sluchainost != row.target) return true;
     if (row.change == 0) {
+        screen.gameEnded();
         screen.message("Смерть",
                        "Либо у вас нет денег на вроча либо вы жмот, но в итоге вы умерли");
         return false;

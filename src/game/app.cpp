@@ -102,9 +102,13 @@ void keepOnTermination(Dengor& window) {
 #endif
 
 Game::Game(QtScreen& screen, const QString& resumePath)
-    : screen_(screen), resume_(resumePath), window_(state_, screen, rng_, screen.bus()) {
+    : screen_(screen),
+      resume_(resumePath),
+      keeps_(resume_.lock()),
+      window_(state_, screen, rng_, screen.bus()) {
     screen_.setMainWindow(&window_);
-    window_.keepIn(&resume_);
+    // A second copy plays as a fresh start does and leaves the kept game to the first.
+    if (keeps_) window_.keepIn(&resume_);
 #ifdef Q_OS_UNIX
     keepOnTermination(window_);
 #endif
@@ -178,10 +182,15 @@ void AutoScreen::message(const std::string& title, const std::string& text, Icon
 }
 
 void Game::start(const QString& saveFile, bool offerResume) {
+    if (!keeps_)
+        screen_.message("Торвель",
+                        "Уже запущена другая копия игры. Эта игра не будет сохранена для "
+                        "продолжения.",
+                        Icon::Information);
     // A file named on the command line is what the player asked for: no offer then.
     if (!saveFile.isEmpty()) {
         if (!openSave(saveFile)) formLoad(state_, screen_, rng_);
-    } else if (startOrResume(state_, screen_, rng_, offerResume ? &resume_ : nullptr)) {
+    } else if (startOrResume(state_, screen_, rng_, offerResume && keeps_ ? &resume_ : nullptr)) {
         window_.tell("Игра продолжена: " + qs(state_.name) + ", " + qs(state_.nazvsezona) + " " +
                      qnum(state_.god));
     }

@@ -44,6 +44,8 @@ public:
     Dengor& window() { return window_; }
     const GameState& state() const { return state_; }
     const ResumeFile& resume() const { return resume_; }
+    // Whether this copy keeps the game: false while another running copy holds the kept game.
+    bool keeps() const { return keeps_; }
 
 private:
     bool openSave(const QString& file);
@@ -52,6 +54,7 @@ private:
     StdRandom rng_;
     QtScreen& screen_;
     ResumeFile resume_;
+    bool keeps_;
     Dengor window_;
 };
 

@@ -6,6 +6,7 @@
 namespace torvel {
 
 void gameOver(GameState& g, Screen& screen, Random& rng) {
+    screen.gameEnded();
     if (screen.gameOver() == GameOverChoice::NewGame)
         newGame(g, screen, rng);
     else
@@ -13,6 +14,7 @@ void gameOver(GameState& g, Screen& screen, Random& rng) {
 }
 
 void endWith(GameState& g, Screen& screen, Random& rng, const char* title, const char* text) {
+    screen.gameEnded();
     screen.message(title, text);
     gameOver(g, screen, rng);
 }

@@ -48,10 +48,19 @@ Dengor::Dengor(GameState& g, Screen& screen, Random& rng, WindowBus& bus, QWidge
     timer_.setObjectName("timgame");
     timer_.setInterval(1000);
     connect(&timer_, &QTimer::timeout, this, &Dengor::tick);
+    // The write runs on its own thread; its result is read here, on the windows' thread.
+    keepDone_.setInterval(100);
+    connect(&keepDone_, &QTimer::timeout, this, &Dengor::collectKeep);
     build();
     connect(&bus_, &WindowBus::changed, this, &Dengor::refresh);
     connect(&bus_, &WindowBus::clockSwitched, this, &Dengor::switchClock);
     connect(&bus_, &WindowBus::tradeWindowsClosed, this, &Dengor::closeTradeWindows);
+    // An ended game is removed before the player hears of the ending: a program killed then
+    // must not take up, at the next start, a game its player has lost or won.
+    connect(&bus_, &WindowBus::gameEnded, this, [this] {
+        keepDone_.stop();
+        if (resume_) resume_->forget();
+    });
 #ifndef QT_NO_SESSIONMANAGER
     // The session ends (a logout, a shutdown): the game is kept before the program is ended.
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
@@ -245,24 +254,38 @@ void Dengor::cmdendturn_Click() {
     inSeason_ = true;
     const SeasonEnd end = endOfSeason(g_, screen_, rng_);
     inSeason_ = false;
-    if (!resume_ || end == SeasonEnd::Ignored) return;
-    if (end == SeasonEnd::GameOver) return resume_->forget();
+    if (!resume_ || end != SeasonEnd::Ended) return;
     // The disk's sync is not the player's to wait for: the game is written beside the event
     // loop. A season lost to a full disk is not worth a window in the player's way either: the
-    // last kept season stands, and the next season end tries again.
+    // help line says so, the last kept season stands, and the next season end tries again.
+    if (keepDone_.isActive()) reportKeep(resume_->settle());
     resume_->keepInBackground(g_);
+    keepDone_.start();
+}
+
+void Dengor::collectKeep() {
+    if (!resume_) return keepDone_.stop();
+    if (const auto why = resume_->collect()) {
+        keepDone_.stop();
+        reportKeep(*why);
+    }
+}
+
+void Dengor::reportKeep(const QString& why) {
+    constexpr const char* kNotKept = "Игра не сохранена для продолжения: ";
+    if (!why.isEmpty())
+        tell(kNotKept + why);
+    else if (txthelp_->text().startsWith(kNotKept))
+        tell({});  // kept again: the word of the failure would now mislead
 }
 
 void Dengor::cmdnew_Click() { newGame(g_, screen_, rng_); }
 
-void Dengor::cmdexit_Click() {
-    leaveGame(g_, screen_, rng_);
-    // The game ended through the game-over window, whichever way the player left it.
-    if (resume_) resume_->forget();
-}
+void Dengor::cmdexit_Click() { leaveGame(g_, screen_, rng_); }
 
 bool Dengor::keepAtClose() {
     if (!resume_ || inSeason_ || QApplication::activeModalWidget()) return false;
+    keepDone_.stop();
     if (QString why = resume_->keep(g_); !why.isEmpty()) {
         qWarning("Торвель: игра не сохранена для продолжения: %s", qPrintable(why));
         return false;

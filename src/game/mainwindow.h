@@ -68,6 +68,9 @@ protected:
 private:
     void build();
     void switchClock(bool running);
+    // The result of the last season end's keep, once its write has finished.
+    void collectKeep();
+    void reportKeep(const QString& why);
     void closeTradeWindows();
     void openSaveWindow();
     QPushButton* button(QWidget* parent, const char* name, const char* caption, const char* help);
@@ -78,6 +81,7 @@ private:
     Random& rng_;
     WindowBus& bus_;
     QTimer timer_;
+    QTimer keepDone_;  // looks for the end of the season end's write
     QLineEdit* txthelp_ = nullptr;
     HoverHelp* hover_ = nullptr;
     QWidget* info_ = nullptr;

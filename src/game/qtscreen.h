@@ -27,6 +27,7 @@ public:
     void closeTradeWindows() override { emit bus_.tradeWindowsClosed(); }
     void quit() override;
     void changed() override { emit bus_.changed(); }
+    void gameEnded() override { emit bus_.gameEnded(); }
 
 private:
     QWidget* parent() const;

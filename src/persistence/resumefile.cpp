@@ -5,8 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <chrono>
 
 #include "persistence/gamefiles.h"
 
@@ -59,6 +61,17 @@ QString write(const GameState& g, const QString& path) {
 
 ResumeFile::~ResumeFile() { settle(); }
 
+bool ResumeFile::lock() {
+    if (lock_ && lock_->isLocked()) return true;
+    QDir().mkpath(QFileInfo(path_).absolutePath());
+    lock_ = std::make_unique<QLockFile>(path_ + ".lock");
+    // Held for the program's whole life: only the death of its holder makes the lock stale,
+    // never its age.
+    lock_->setStaleLockTime(0);
+    if (lock_->tryLock(0)) return true;
+    return lock_->error() != QLockFile::LockFailedError;
+}
+
 QString ResumeFile::keep(const GameState& g) const {
     settle();
     return write(g, path_);
@@ -76,6 +89,13 @@ void ResumeFile::keepInBackground(const GameState& g) const {
 
 QString ResumeFile::settle() const {
     if (!pending_.valid()) return {};
+    return pending_.get();
+}
+
+std::optional<QString> ResumeFile::collect() const {
+    using namespace std::chrono_literals;
+    if (!pending_.valid()) return QString();
+    if (pending_.wait_for(0s) != std::future_status::ready) return std::nullopt;
     return pending_.get();
 }
 

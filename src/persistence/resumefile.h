@@ -2,8 +2,10 @@
 // history, in the player's own data directory.
 #pragma once
 
+#include <QLockFile>
 #include <QString>
 #include <future>
+#include <memory>
 #include <optional>
 
 #include "core/gamestate.h"
@@ -22,6 +24,12 @@ public:
     ResumeFile& operator=(const ResumeFile&) = delete;
     const QString& path() const { return path_; }
 
+    // Takes the lock beside the kept game for as long as this object lives: two copies of the
+    // game on one home would offer the same kept game and write over each other's seasons. The
+    // lock of a copy that died is taken over. False only when another running copy holds it;
+    // a lock that cannot be made for another reason (a read-only directory) is no sign of one.
+    bool lock();
+
     // Writes the game as a save, through the same checked writes, replacing the kept game whole
     // or not at all. Empty on success, otherwise the reason. Shows nothing.
     QString keep(const GameState& g) const;
@@ -30,6 +38,9 @@ public:
     void keepInBackground(const GameState& g) const;
     // Waits for a write under way; its reason, or empty.
     QString settle() const;
+    // The reason of the write on its own thread once it has finished, empty when it succeeded
+    // or when there is none to collect; nothing while it runs. Does not wait.
+    std::optional<QString> collect() const;
     // The game ended: the kept game and its history are removed.
     void forget() const;
     // Something lies where the kept game would be.
@@ -48,6 +59,7 @@ public:
 private:
     QString path_;
     mutable std::future<QString> pending_;
+    std::unique_ptr<QLockFile> lock_;
 };
 
 }  // namespace torvel

@@ -48,6 +48,10 @@ public:
     virtual void quit() = 0;
     // The record changed: every open window redraws from it.
     virtual void changed() = 0;
+    // The game has ended (a death, a bankruptcy, a win, leaving it): told before the first word
+    // of the ending, so that a program killed while the player reads it does not take the ended
+    // game up again. May be told more than once for one ending.
+    virtual void gameEnded() {}
 };
 
 }  // namespace torvel

@@ -25,6 +25,7 @@ signals:
     void changed();
     void clockSwitched(bool running);
     void tradeWindowsClosed();
+    void gameEnded();
 };
 
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption);
