@@ -199,10 +199,9 @@ void Game::start(const QString& saveFile, bool offerResume) {
 
 bool Game::openSave(const QString& file) {
     // The file manager's way in: the whole game from the file, or a word on why not and the
-    // usual start. No questions were asked, so a later new game starts at the default age.
+    // usual start.
     const QString path = QFileInfo(file).absoluteFilePath();
-    QString historyWhy;
-    if (QString why = loadGameFile(state_, screen_, path, &historyWhy); !why.isEmpty()) {
+    if (QString why = loadGameFileTold(state_, screen_, path, "Игра загружена"); !why.isEmpty()) {
         screen_.message(
             "Игра не загружена",
             "Игра «" + ss(QDir::toNativeSeparators(path)) + "» не загружена: " + ss(why),
@@ -210,13 +209,7 @@ bool Game::openSave(const QString& file) {
         return false;
     }
     state_.loadfile = ss(QDir::toNativeSeparators(path));
-    if (!historyWhy.isEmpty())
-        screen_.message("Игра загружена",
-                        "История сезонов не прочитана, она начнётся с загрузки: " + ss(historyWhy),
-                        Icon::Exclamation);
-    state_.startvozrast = kDefaultAge;
-    state_.vozrasttext = std::to_string(kDefaultAge);
-    screen_.setClock(true);
+    takeUpLoadedGame(state_, screen_);
     return true;
 }
 

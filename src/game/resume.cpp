@@ -2,7 +2,6 @@
 #include "game/resume.h"
 
 #include <QDir>
-#include <algorithm>
 
 #include "core/display.h"
 #include "core/numbers.h"
@@ -15,17 +14,6 @@ namespace torvel {
 namespace {
 
 constexpr const char* kQuestion = "Продолжить игру?";
-
-// The player goes on as the same player: a new game later keeps the name and the difficulty
-// from the file, and starts at the age the kept game began with, since every year of it added
-// one to the age and one to the calendar from 1999.
-void takeUp(GameState& g, Screen& screen) {
-    g.novaiaigra = true;
-    const int64_t began = int64_t{g.birzday} - (int64_t{g.god} - 1999);
-    g.startvozrast = toInt(std::max<int64_t>(began, 14));
-    g.vozrasttext = num(g.startvozrast);
-    screen.setClock(true);
-}
 
 }  // namespace
 
@@ -41,15 +29,9 @@ bool startOrResume(GameState& g, Screen& screen, Random& rng, const ResumeFile* 
         if (auto game = kept->read(why)) {
             if (screen.ask(kQuestion, resumeQuestion(*game))) {
                 // Loaded as "Загрузить игру" loads a save: whole, into the game in progress.
-                QString historyWhy;
-                why = loadGameFile(g, screen, kept->path(), &historyWhy);
+                why = loadGameFileTold(g, screen, kept->path(), "Игра продолжена");
                 if (why.isEmpty()) {
-                    takeUp(g, screen);
-                    if (!historyWhy.isEmpty())
-                        screen.message("Игра продолжена",
-                                       "История сезонов не прочитана, она начнётся с загрузки: " +
-                                           ss(historyWhy),
-                                       Icon::Exclamation);
+                    takeUpLoadedGame(g, screen);
                     return true;
                 }
                 screen.message("Игра не продолжена",

@@ -1,6 +1,8 @@
 // Start-up: the first questions, the starting values, the first prices and share prices.
 #include "game/startup.h"
 
+#include <algorithm>
+
 #include "core/cp1251.h"
 #include "core/display.h"
 #include "core/numbers.h"
@@ -105,6 +107,15 @@ void formLoad(GameState& g, Screen& screen, Random& rng) {
 void kodi(GameState& g) {
     if (g.name == "&&&") g.nalichnie = 1000000;
     if (g.name == "zirovoveva") g.nalichnie = 10000000;
+}
+
+void takeUpLoadedGame(GameState& g, Screen& screen) {
+    g.novaiaigra = true;
+    // Every year of the game added one to the age and one to the calendar from 1999.
+    const int64_t began = int64_t{g.birzday} - (int64_t{g.god} - 1999);
+    g.startvozrast = toInt(std::max<int64_t>(began, 14));
+    g.vozrasttext = num(g.startvozrast);
+    screen.setClock(true);
 }
 
 void newGame(GameState& g, Screen& screen, Random& rng) {

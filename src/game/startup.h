@@ -17,5 +17,9 @@ void formLoad(GameState& g, Screen& screen, Random& rng);
 void kodi(GameState& g);
 // A new game with the same name, starting age and difficulty, without questions.
 void newGame(GameState& g, Screen& screen, Random& rng);
+// A game read whole from a file, with no start-up questions behind it in this run, is taken up
+// as the player's own: a new game later keeps the name and the difficulty from the file, and
+// starts at the age the game began with.
+void takeUpLoadedGame(GameState& g, Screen& screen);
 
 }  // namespace torvel

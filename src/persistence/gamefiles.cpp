@@ -122,6 +122,18 @@ QString loadGameFile(GameState& g, Screen& screen, const QString& path, QString*
     return {};
 }
 
+QString loadGameFileTold(GameState& g, Screen& screen, const QString& path,
+                         const std::string& title) {
+    QString historyWhy;
+    const QString why = loadGameFile(g, screen, path, &historyWhy);
+    if (why.isEmpty() && !historyWhy.isEmpty())
+        screen.message(
+            title,
+            "История сезонов не прочитана, она начнётся с загрузки: " + historyWhy.toStdString(),
+            Icon::Exclamation);
+    return why;
+}
+
 char csvSeparator(const QLocale& locale) { return locale.decimalPoint() == "," ? ';' : ','; }
 
 QString exportHistoryCsv(const History& h, const QString& path, char separator) {

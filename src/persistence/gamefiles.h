@@ -24,6 +24,10 @@ QString saveGameFile(const GameState& g, const QString& path, QString* historyWh
 // cannot be read (no regular file, no access) leaves its reason in `historyWhy` (when given).
 QString loadGameFile(GameState& g, Screen& screen, const QString& path,
                      QString* historyWhy = nullptr);
+// The same load as the player asks for it: a history that cannot be read is said in a message
+// under `title`, since the game's history then begins at the load.
+QString loadGameFileTold(GameState& g, Screen& screen, const QString& path,
+                         const std::string& title);
 // The history file of a save: the same name with ".zvh".
 QString historyPath(const QString& savePath);
 // The separator that spreadsheets of this locale expect: ";" where numbers are written with a

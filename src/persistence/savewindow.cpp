@@ -213,17 +213,12 @@ void SaveGameDialog::cmdload_Click() {
         return screen_.message("Выберите имя игры", "Выберите имя ранее записанной игры из списка",
                                Icon::Critical);
     const QString file = pathOf(name);
-    QString historyWhy;
-    if (QString why =
-            file.isEmpty() ? "это не имя файла" : loadGameFile(g_, screen_, file, &historyWhy);
+    if (QString why = file.isEmpty() ? "это не имя файла"
+                                     : loadGameFileTold(g_, screen_, file, "Игра загружена");
         !why.isEmpty())
         return screen_.message("Игра не загружена",
                                "Игра «" + ss(name) + "» не загружена: " + ss(why), Icon::Critical);
     g_.loadfile = ss(QDir::toNativeSeparators(file));
-    if (!historyWhy.isEmpty())
-        screen_.message("Игра загружена",
-                        "История сезонов не прочитана, она начнётся с загрузки: " + ss(historyWhy),
-                        Icon::Exclamation);
     accept();
 }
 
