@@ -249,11 +249,8 @@ void Dengor::closeTradeWindows() {
 }
 
 void Dengor::cmdendturn_Click() {
-    // A press from within a season end's own windows is ignored, by the pipeline and here.
-    if (inSeason_) return;
-    inSeason_ = true;
+    // A press from within a season end's own windows is ignored by the pipeline.
     const SeasonEnd end = endOfSeason(g_, screen_, rng_);
-    inSeason_ = false;
     if (!resume_ || end != SeasonEnd::Ended) return;
     // The disk's sync is not the player's to wait for: the game is written beside the event
     // loop. A season lost to a full disk is not worth a window in the player's way either: the
@@ -284,7 +281,7 @@ void Dengor::cmdnew_Click() { newGame(g_, screen_, rng_); }
 void Dengor::cmdexit_Click() { leaveGame(g_, screen_, rng_); }
 
 bool Dengor::keepAtClose() {
-    if (!resume_ || inSeason_ || QApplication::activeModalWidget()) return false;
+    if (!resume_ || seasonUnderWay() || QApplication::activeModalWidget()) return false;
     keepDone_.stop();
     if (QString why = resume_->keep(g_); !why.isEmpty()) {
         qWarning("Торвель: игра не сохранена для продолжения: %s", qPrintable(why));

@@ -88,7 +88,6 @@ private:
     int infoRows_ = 0;
     QPointer<QWidget> bank_, market_, exchange_, help_, history_;
     const ResumeFile* resume_ = nullptr;
-    bool inSeason_ = false;
 };
 
 }  // namespace torvel

@@ -90,6 +90,8 @@ bool runSeason(GameState& g, Screen& screen, Random& rng) {
 
 }  // namespace
 
+bool seasonUnderWay() { return seasonRunning; }
+
 SeasonEnd endOfSeason(GameState& g, Screen& screen, Random& rng) {
     // One season at a time: a second start while one runs is ignored.
     if (seasonRunning) return SeasonEnd::Ignored;

@@ -17,5 +17,7 @@ enum class SeasonEnd {
 // Runs the whole season end. It stops at a game over: the game that ended is over. A call made
 // while a season end runs (from one of its windows) does nothing.
 SeasonEnd endOfSeason(GameState& g, Screen& screen, Random& rng);
+// Whether a season end is running now (its windows are open).
+bool seasonUnderWay();
 
 }  // namespace torvel
