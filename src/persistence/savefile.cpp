@@ -1,4 +1,4 @@
-// The save-game file's lines, in file order, as one table walked by the writer and the reader.
+// The save-game file's lines, in file order, as one typed walk shared by the writer and the reader.
 #include "persistence/savefile.h"
 
 #include <algorithm>
@@ -15,95 +15,127 @@ namespace torvel {
 
 namespace {
 
-enum class Kind { Integer, Long, Flag, Text };
-
-// One line of the file: the field it holds and the values a game can take there. A value
-// outside [lo, hi] would be used by the rules as an index or a count, so the file is refused.
-struct Line {
-    Kind kind;
-    void* field;
+// The values a number line can take. A value outside them would be used by the rules as an index
+// or a count, so the file is refused.
+struct Bounds {
     int64_t lo;
     int64_t hi;
 };
+template <class Field>
+constexpr Bounds kAny{std::numeric_limits<Field>::min(), std::numeric_limits<Field>::max()};
+constexpr Bounds kInteger = kAny<int16_t>;
+constexpr Bounds kLong = kAny<int32_t>;
+constexpr Bounds kOneOrNone{0, 1};
 
-class Layout {
-public:
-    explicit Layout(GameState& g) { build(g); }
-    const std::vector<Line>& lines() const { return lines_; }
+// The file's lines in file order, shared by the writer (a const record) and the reader: each
+// line names its field, and a number line its bounds. `line` is called as line(flag),
+// line(text) or line(number, bounds).
+template <class Record, class Visit>
+void walk(Record& g, Visit&& line) {
+    line(g.novsezon);
+    line(g.sekundi, kInteger);
+    line(g.minuti, kInteger);
+    line(g.chasi, kInteger);
+    line(g.sloznost, Bounds{1, 3});
+    line(g.name);
+    line(g.birzday, kInteger);
+    for (auto* f : {&g.nalichnie, &g.nedvizimost, &g.bank, &g.procenti, &g.kredit, &g.letkredita})
+        line(*f, kLong);
+    line(g.rabocii, Bounds{0, kMaxHires});
+    line(g.dohod, kLong);
+    line(g.all, kLong);
+    line(g.god, kInteger);
+    line(g.sezon, Bounds{1, 4});
+    line(g.nazvsezona);
+    line(g.rashod, kLong);
+    line(g.naim, Bounds{0, kMaxHires});
+    for (auto* f : {&g.cenarabochego, &g.cenavrach, &g.cenaadvokat, &g.cenaohrana, &g.normakredita})
+        line(*f, kLong);
+    for (const Service& s : services()) line(g.*s.count, kOneOrNone);
+    for (auto& n : g.novosti) line(n, Bounds{0, 5});
+    line(g.pogoda, kInteger);
+    line(g.dolgojitie, kInteger);
+    line(g.zdorovie, kInteger);  // brought within -5..5 after reading
+    line(g.sluchainost, kInteger);
+    line(g.dolznost, Bounds{0, 5});
+    line(g.ozidanie, Bounds{0, 4});
+    line(g.draka, kInteger);
+    line(g.pobeda);
+    for (const Asset& a : businesses()) line(g.*a.count, kOneOrNone);
+    line(g.zarplata[kMaxHires + 1], kInteger);
+    for (const Service& s : services()) line(g.*s.upkeep, kLong);
+    for (const Asset& a : businesses()) line(g.*a.price, kLong);
+    for (const Asset& a : businesses()) line(g.*a.upkeep, kLong);
+    for (const Asset& a : businesses()) line(g.*a.income, kLong);
+    for (const Asset& a : businesses()) line(g.*a.paid, kLong);
+    for (const Asset& a : property()) line(g.*a.count, kOneOrNone);
+    for (const Asset& a : property()) line(g.*a.upkeep, kLong);
+    for (const Asset& a : property()) line(g.*a.paid, kLong);
+    for (const Asset& a : property()) line(g.*a.price, kLong);
+    for (auto* column : {&g.stoimost, &g.stoimostakcii, &g.prodazaakcii, &g.dahod})
+        for (auto& v : *column) line(v, kLong);
+    for (auto& v : g.procentakcii) line(v, Bounds{0, 100});
+}
 
-private:
-    void integer(int16_t& f, int64_t lo = std::numeric_limits<int16_t>::min(),
-                 int64_t hi = std::numeric_limits<int16_t>::max()) {
-        lines_.push_back({Kind::Integer, &f, lo, hi});
+// Writes each line; a text that the file cannot carry stops the save with its reason.
+struct Writer {
+    std::vector<std::string> out;
+    std::string why;
+
+    void operator()(bool f) { out.push_back(flagLine(f)); }
+    void operator()(const std::string& t) {
+        if (auto encoded = textLine(t))
+            out.push_back(*encoded);
+        else if (why.empty())
+            why = "текст «" + t + "» нельзя записать в файл игры";
     }
-    void money(int32_t& f, int64_t lo = std::numeric_limits<int32_t>::min(),
-               int64_t hi = std::numeric_limits<int32_t>::max()) {
-        lines_.push_back({Kind::Long, &f, lo, hi});
+    template <class Number>
+    void operator()(Number n, Bounds) {
+        out.push_back(numberLine(n));
     }
-    void flag(bool& f) { lines_.push_back({Kind::Flag, &f, 0, 1}); }
-    void text(std::string& f) { lines_.push_back({Kind::Text, &f, 0, 0}); }
-
-    void build(GameState& g) {
-        flag(g.novsezon);
-        integer(g.sekundi);
-        integer(g.minuti);
-        integer(g.chasi);
-        integer(g.sloznost, 1, 3);
-        text(g.name);
-        integer(g.birzday);
-        for (int32_t* f :
-             {&g.nalichnie, &g.nedvizimost, &g.bank, &g.procenti, &g.kredit, &g.letkredita})
-            money(*f);
-        integer(g.rabocii, 0, kMaxHires);
-        money(g.dohod);
-        money(g.all);
-        integer(g.god);
-        integer(g.sezon, 1, 4);
-        text(g.nazvsezona);
-        money(g.rashod);
-        integer(g.naim, 0, kMaxHires);
-        for (int32_t* f :
-             {&g.cenarabochego, &g.cenavrach, &g.cenaadvokat, &g.cenaohrana, &g.normakredita})
-            money(*f);
-        for (const Service& s : services()) integer(g.*s.count, 0, 1);
-        for (int16_t& n : g.novosti) integer(n, 0, 5);
-        integer(g.pogoda);
-        integer(g.dolgojitie);
-        integer(g.zdorovie);  // brought within -5..5 after reading
-        integer(g.sluchainost);
-        integer(g.dolznost, 0, 5);
-        integer(g.ozidanie, 0, 4);
-        integer(g.draka);
-        flag(g.pobeda);
-        for (const Asset& a : businesses()) integer(g.*a.count, 0, 1);
-        integer(g.zarplata[kMaxHires + 1]);
-        for (const Service& s : services()) money(g.*s.upkeep);
-        for (const Asset& a : businesses()) money(g.*a.price);
-        for (const Asset& a : businesses()) money(g.*a.upkeep);
-        for (const Asset& a : businesses()) money(g.*a.income);
-        for (const Asset& a : businesses()) money(g.*a.paid);
-        for (const Asset& a : property()) integer(g.*a.count, 0, 1);
-        for (const Asset& a : property()) money(g.*a.upkeep);
-        for (const Asset& a : property()) money(g.*a.paid);
-        for (const Asset& a : property()) money(g.*a.price);
-        for (auto* column : {&g.stoimost, &g.stoimostakcii, &g.prodazaakcii, &g.dahod})
-            for (int32_t& v : *column) money(v);
-        for (int32_t& v : g.procentakcii) money(v, 0, 100);
-    }
-
-    std::vector<Line> lines_;
 };
 
-std::string expected(const Line& l) {
-    switch (l.kind) {
-        case Kind::Flag:
-            return "ожидалось True или False";
-        case Kind::Text:
-            return "ожидался текст в одну строку в кодировке Windows-1251";
-        default:
-            return "ожидалось целое число от " + num(l.lo) + " до " + num(l.hi);
+// Reads each line into its field; the first line that is not what it must be stops the reading
+// with the reason naming it.
+struct Reader {
+    explicit Reader(const std::vector<std::string_view>& all) : lines(all) {}
+
+    const std::vector<std::string_view>& lines;
+    size_t read = 0;  // the lines taken so far
+    std::string why;
+
+    void operator()(bool& f) {
+        if (auto v = next(parseFlag))
+            f = *v;
+        else
+            refuse("ожидалось True или False");
     }
-}
+    void operator()(std::string& t) {
+        if (auto v = next(parseText))
+            t = *v;
+        else
+            refuse("ожидался текст в одну строку в кодировке Windows-1251");
+    }
+    template <class Number>
+    void operator()(Number& n, Bounds b) {
+        if (auto v = next([b](std::string_view l) { return parseNumber(l, b.lo, b.hi); }))
+            n = static_cast<Number>(*v);
+        else
+            refuse("ожидалось целое число от " + num(b.lo) + " до " + num(b.hi));
+    }
+
+private:
+    // The next line parsed; nothing once a line has been refused, and then the lines after it
+    // are left alone.
+    template <class Parse>
+    auto next(Parse&& parse) -> decltype(parse(std::string_view())) {
+        if (!why.empty() || read == lines.size()) return std::nullopt;
+        return parse(lines[read++]);
+    }
+    void refuse(const std::string& expected) {
+        if (why.empty()) why = "строка " + num(static_cast<int64_t>(read)) + ": " + expected;
+    }
+};
 
 // The loaded game alone: nothing of the game in memory that the file does not hold survives,
 // except the player's starting age and the program's own flags.
@@ -137,42 +169,23 @@ void adopt(GameState& g) {
 }  // namespace
 
 bool writeSave(const GameState& g, std::string& bytes, std::string& why) {
-    // The layout only reads the fields here.
-    Layout layout(const_cast<GameState&>(g));
-    std::vector<std::string> out;
-    out.reserve(kSaveLines);
-    for (const Line& l : layout.lines()) {
-        switch (l.kind) {
-            case Kind::Integer:
-                out.push_back(numberLine(*static_cast<int16_t*>(l.field)));
-                break;
-            case Kind::Long:
-                out.push_back(numberLine(*static_cast<int32_t*>(l.field)));
-                break;
-            case Kind::Flag:
-                out.push_back(flagLine(*static_cast<bool*>(l.field)));
-                break;
-            case Kind::Text: {
-                const std::string& t = *static_cast<std::string*>(l.field);
-                auto encoded = textLine(t);
-                if (!encoded) {
-                    why = "текст «" + t + "» нельзя записать в файл игры";
-                    return false;
-                }
-                out.push_back(*encoded);
-                break;
-            }
-        }
+    Writer writer;
+    writer.out.reserve(kSaveLines);
+    walk(g, writer);
+    if (!writer.why.empty()) {
+        why = writer.why;
+        return false;
     }
-    bytes = joinLines(out);
+    bytes = joinLines(writer.out);
     return true;
 }
 
 bool readSave(std::string_view bytes, GameState& loaded, std::string& why) {
     const std::vector<std::string_view> lines = splitLines(bytes);
     if (lines.size() < static_cast<size_t>(kSaveLines)) {
-        why = "в файле " + countOf(static_cast<int64_t>(lines.size()), "строка", "строки", "строк") +
-              " из " + num(kSaveLines);
+        why = "в файле " +
+              countOf(static_cast<int64_t>(lines.size()), "строка", "строки", "строк") + " из " +
+              num(kSaveLines);
         return false;
     }
     for (size_t i = kSaveLines; i < lines.size(); ++i) {
@@ -181,40 +194,11 @@ bool readSave(std::string_view bytes, GameState& loaded, std::string& why) {
             return false;
         }
     }
-    Layout layout(loaded);
-    for (size_t i = 0; i < layout.lines().size(); ++i) {
-        const Line& l = layout.lines()[i];
-        const std::string_view text = lines[i];
-        bool ok = true;
-        switch (l.kind) {
-            case Kind::Integer:
-            case Kind::Long:
-                if (auto v = parseNumber(text, l.lo, l.hi)) {
-                    if (l.kind == Kind::Integer)
-                        *static_cast<int16_t*>(l.field) = static_cast<int16_t>(*v);
-                    else
-                        *static_cast<int32_t*>(l.field) = static_cast<int32_t>(*v);
-                } else {
-                    ok = false;
-                }
-                break;
-            case Kind::Flag:
-                if (auto v = parseFlag(text))
-                    *static_cast<bool*>(l.field) = *v;
-                else
-                    ok = false;
-                break;
-            case Kind::Text:
-                if (auto v = parseText(text))
-                    *static_cast<std::string*>(l.field) = *v;
-                else
-                    ok = false;
-                break;
-        }
-        if (!ok) {
-            why = "строка " + num(static_cast<int64_t>(i + 1)) + ": " + expected(l);
-            return false;
-        }
+    Reader reader{lines};
+    walk(loaded, reader);
+    if (!reader.why.empty()) {
+        why = reader.why;
+        return false;
     }
     adopt(loaded);
     return true;
