@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/difficulty.h"
 #include "core/display.h"
 #include "exchange/shares.h"
 #include "recorder.h"

@@ -4,36 +4,19 @@
 #include <array>
 
 #include "core/numbers.h"
+#include "core/wealth.h"
 
 namespace torvel {
 
-int32_t wealthOf(const GameState& g) {
-    return toLong(static_cast<int64_t>(g.nedvizimost) + g.nalichnie + g.bank);
-}
-
 void proverka(GameState& g, Screen& screen) {
-    g.procenti = toLong(static_cast<double>(g.bank) * 5 / 100);
-    g.all = wealthOf(g);
+    recountWealth(g);
     screen.changed();
 }
 
 std::string statusName(int16_t dolznost) {
     static const std::array<const char*, 6> names = {
         "Обычный человек", "Барыга", "Валютчик", "Перекупщик", "Предприниматель", "Торвель"};
-    return dolznost >= 0 && dolznost <= 5 ? names[dolznost] : "";
-}
-
-std::string difficultyName(int16_t sloznost) {
-    switch (sloznost) {
-        case 1:
-            return "Легко";
-        case 2:
-            return "Нормально";
-        case 3:
-            return "Трудно";
-        default:
-            return "";
-    }
+    return dolznost >= 0 && dolznost <= 5 ? names[static_cast<size_t>(dolznost)] : "";
 }
 
 std::string countOf(int64_t n, const char* one, const char* few, const char* many) {

@@ -1,5 +1,5 @@
-// The main window's display refresh, the rank and difficulty names, the calendar and the play
-// clock.
+// The main window's display refresh, the rank names, the calendar and the play clock (the
+// difficulty names are in core/difficulty.h).
 #pragma once
 
 #include <string>
@@ -9,9 +9,8 @@
 
 namespace torvel {
 
-// Cash, real estate and deposit: the total wealth, held at the 32-bit limit.
-int32_t wealthOf(const GameState& g);
-// Recomputes the yearly deposit interest and the total wealth, then redraws every window.
+// Recounts the yearly deposit interest and the total wealth (core/wealth.h), then redraws every
+// window.
 void proverka(GameState& g, Screen& screen);
 
 // A count with its noun in the form Russian gives that number: (1, "строка", "строки",
@@ -20,8 +19,6 @@ std::string countOf(int64_t n, const char* one, const char* few, const char* man
 
 // Rank name for 0..5; empty for anything else (the box then keeps its text).
 std::string statusName(int16_t dolznost);
-// Difficulty name for 1..3; empty for anything else.
-std::string difficultyName(int16_t sloznost);
 // Season name for 1..4.
 std::string seasonName(int16_t sezon);
 // The season box: name, four blanks, year.

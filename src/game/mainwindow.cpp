@@ -11,6 +11,7 @@
 
 #include "bank/bankwindow.h"
 #include "casino/casinowindow.h"
+#include "core/difficulty.h"
 #include "core/display.h"
 #include "exchange/exchangewindow.h"
 #include "fate/career.h"

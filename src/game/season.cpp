@@ -6,6 +6,7 @@
 
 #include "core/display.h"
 #include "core/numbers.h"
+#include "core/wealth.h"
 #include "exchange/news.h"
 #include "exchange/shares.h"
 #include "fate/career.h"

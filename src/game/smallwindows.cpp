@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "core/difficulty.h"
 #include "core/display.h"
 #include "fate/gameoverwindow.h"
 #include "ui/reach.h"
@@ -23,9 +24,8 @@ DifficultyDialog::DifficultyDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle("Сложность игры");
     setModal(true);
     auto* lay = new QVBoxLayout(this);
-    const char* captions[3] = {"Легко", "Средне", "Трудно"};
     for (int i = 0; i < 3; ++i) {
-        options_[i] = new QRadioButton(captions[i], this);
+        options_[i] = new QRadioButton(kDifficulties[static_cast<size_t>(i)].chosen, this);
         options_[i]->setObjectName(QString("Option%1").arg(i + 1));
         lay->addWidget(options_[i]);
     }

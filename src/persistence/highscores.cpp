@@ -5,16 +5,11 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/difficulty.h"
 #include "core/numbers.h"
 #include "persistence/lines.h"
 
 namespace torvel {
-
-namespace {
-
-constexpr const char* kDifficulties[] = {"Легко", "Средне", "Трудно"};
-
-}  // namespace
 
 int16_t scoreOf(const Winner& w) {
     const double millions = std::fabs(static_cast<double>(w.cash) / 1000000.0);
@@ -28,7 +23,7 @@ ScoreRecord recordOf(const Winner& w) {
     r.topAge = w.topAge;
     r.age = w.age;
     r.cash = w.cash;
-    r.difficulty = w.difficulty >= 1 && w.difficulty <= 3 ? kDifficulties[w.difficulty - 1] : "";
+    r.difficulty = difficultyRecordName(w.difficulty);
     return r;
 }
 

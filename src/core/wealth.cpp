@@ -1,0 +1,19 @@
+// The interest and wealth arithmetic.
+#include "core/wealth.h"
+
+#include "core/numbers.h"
+
+namespace torvel {
+
+int32_t yearlyInterest(int32_t bank) { return toLong(static_cast<double>(bank) * 5 / 100); }
+
+int32_t wealthOf(const GameState& g) {
+    return toLong(static_cast<int64_t>(g.nedvizimost) + g.nalichnie + g.bank);
+}
+
+void recountWealth(GameState& g) {
+    g.procenti = yearlyInterest(g.bank);
+    g.all = wealthOf(g);
+}
+
+}  // namespace torvel
