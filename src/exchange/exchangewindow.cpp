@@ -4,8 +4,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <array>
 
-#include "core/display.h"
+#include "exchange/opening.h"
 #include "exchange/shares.h"
 #include "exchange/trade.h"
 #include "ui/reach.h"
@@ -23,13 +24,13 @@ struct FieldColumn {
     Companies32 GameState::*values;
 };
 
-const FieldColumn kColumns[] = {
+const std::array<FieldColumn, ExchangeWindow::kColumnCount> kColumns = {{
     {"txtdahod", 1920, 855, "доход в сезон", &GameState::dahod},
     {"txtstoimost", 3120, 1575, "состояние компании", &GameState::stoimost},
     {"txtstoimostakcii", 5040, 855, "купля", &GameState::stoimostakcii},
     {"txtprodazaakcii", 6240, 855, "продажа", &GameState::prodazaakcii},
     {"txtpr", 7200, 615, "%акций", &GameState::procentakcii},
-};
+}};
 
 const char* const kHeader =
     "Компания             | доход в сезон  |   состояние компании   |        купля       |       "
@@ -61,8 +62,9 @@ ExchangeWindow::ExchangeWindow(GameState& g, Screen& screen, WindowBus& bus, QWi
         place(l, left, 0, width, 255);
     };
     caption(words[0], 120, 1000, Qt::AlignLeft);
-    for (int k = 0; k < 5; ++k)
-        caption(words[k + 1], kColumns[k].left - 120, kColumns[k].width + 240, Qt::AlignHCenter);
+    for (size_t k = 0; k < kColumns.size(); ++k)
+        caption(words[static_cast<qsizetype>(k) + 1], kColumns[k].left - 120,
+                kColumns[k].width + 240, Qt::AlignHCenter);
 
     auto* help = new QLineEdit(this);
     auto* hover = new HoverHelp(help);
@@ -70,7 +72,8 @@ ExchangeWindow::ExchangeWindow(GameState& g, Screen& screen, WindowBus& bus, QWi
 
     const auto list = companies();
     for (int i = 0; i < kCompanies; ++i) {
-        const Company& c = list[i];
+        const auto row = static_cast<size_t>(i);
+        const Company& c = list[row];
         const int top = 480 + 360 * i;
         auto* label = new QLabel(c.label, frame);
         label->setObjectName(QString("Label%1").arg(i + 2));
@@ -92,7 +95,8 @@ ExchangeWindow::ExchangeWindow(GameState& g, Screen& screen, WindowBus& bus, QWi
         connect(buy, &QPushButton::clicked, this, [&g, &screen, i] { buyShare(g, screen, i); });
         connect(sell, &QPushButton::clicked, this, [&g, &screen, i] { sellShare(g, screen, i); });
 
-        for (const FieldColumn& col : kColumns) {
+        for (size_t k = 0; k < kColumns.size(); ++k) {
+            const FieldColumn& col = kColumns[k];
             auto* f = makeField(frame, QString(col.prefix) + c.fieldStem);
             f->setFrame(false);
             compact(f);
@@ -100,22 +104,20 @@ ExchangeWindow::ExchangeWindow(GameState& g, Screen& screen, WindowBus& bus, QWi
             f->setAccessibleName(QString("%1: %2").arg(c.label, col.title));
             // A little taller than the row's 195 twips so that the digits are never clipped.
             place(f, col.left, top - 15, col.width, 285);
+            figures_[row][k] = f;
         }
     }
 
     connect(&bus, &WindowBus::changed, this, &ExchangeWindow::refresh);
-    poroverkabirza(g, screen);
-    proverka(g, screen);
+    openExchange(g, screen);
     refresh();
     makeReachable(this, WindowKind::Secondary);
 }
 
 void ExchangeWindow::refresh() {
-    const auto list = companies();
-    for (int i = 0; i < kCompanies; ++i)
-        for (const FieldColumn& col : kColumns)
-            if (auto* f = findChild<QLineEdit*>(QString(col.prefix) + list[i].fieldStem))
-                setText(f, qnum((g_.*col.values)[i]));
+    for (size_t i = 0; i < figures_.size(); ++i)
+        for (size_t k = 0; k < kColumns.size(); ++k)
+            setText(figures_[i][k], qnum((g_.*kColumns[k].values)[i]));
 }
 
 }  // namespace torvel

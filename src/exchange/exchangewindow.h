@@ -1,7 +1,9 @@
 // The exchange window "Биржа": ten companies, their figures and the one-percent trades.
 #pragma once
 
+#include <QLineEdit>
 #include <QWidget>
+#include <array>
 
 #include "core/gamestate.h"
 #include "ui/hoverhelp.h"
@@ -16,8 +18,13 @@ public:
     ExchangeWindow(GameState& g, Screen& screen, WindowBus& bus, QWidget* parent = nullptr);
     void refresh();
 
+    // The figures of a row: income, value, buy price, sell price, stake.
+    static constexpr size_t kColumnCount = 5;
+
 private:
     GameState& g_;
+    // Each company's figures, in the order of the companies and of the columns.
+    std::array<std::array<QLineEdit*, kColumnCount>, kCompanies> figures_{};
 };
 
 }  // namespace torvel

@@ -31,10 +31,10 @@ void HeartPicture::paintEvent(QPaintEvent*) {
     // The heart: pink when healthy, grey-blue when failing.
     const double t = (clampHealth(health_) - kWorstHealth) / 10.0;
     const QColor healthy(220, 40, 60), failing(120, 120, 150);
-    const QColor fill =
-        QColor::fromRgbF(failing.redF() + (healthy.redF() - failing.redF()) * t,
-                         failing.greenF() + (healthy.greenF() - failing.greenF()) * t,
-                         failing.blueF() + (healthy.blueF() - failing.blueF()) * t);
+    auto between = [t](float from, float to) { return static_cast<float>(from + (to - from) * t); };
+    const QColor fill = QColor::fromRgbF(between(failing.redF(), healthy.redF()),
+                                         between(failing.greenF(), healthy.greenF()),
+                                         between(failing.blueF(), healthy.blueF()));
     QPainterPath heart;
     heart.moveTo(r.left() + w / 2, r.top() + h * 0.95);
     heart.cubicTo(r.left() - w * 0.05, r.top() + h * 0.55, r.left() + w * 0.05, r.top() + h * 0.05,

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QSessionManager>
 #include <QVBoxLayout>
+#include <array>
+#include <optional>
 
 #include "bank/bankwindow.h"
 #include "casino/casinowindow.h"
@@ -39,6 +41,58 @@ void openModeless(QPointer<QWidget>& slot, Args&&... args) {
     slot->raise();
     slot->activateWindow();
 }
+
+// A name the rules may not know (a rank or difficulty out of range): the box then keeps its
+// text rather than going blank.
+std::optional<QString> known(const std::string& name) {
+    if (name.empty()) return std::nullopt;
+    return qs(name);
+}
+
+// One figure of the frame "Денгор": its box, its label, the help line's sentence (none for
+// some) and what it shows of the record. The boxes fill the grid's first column pair top to
+// bottom, then the second, in the order of this table, which is also the order Tab walks them.
+struct Figure {
+    const char* box;
+    const char* label;
+    const char* labelName;
+    const char* help;
+    std::optional<QString> (*shown)(const GameState&);
+};
+
+constexpr int kFigureRows = 7;
+
+const std::array<Figure, Dengor::kFigureCount> kFigures = {{
+    {"txtname", "Ваше имя", "lblmame", "Ваше имя",
+     [](const GameState& g) -> std::optional<QString> { return qs(g.name); }},
+    {"txtbirzday", "Возраст", "lblbirzday", "Ваш возраст",
+     [](const GameState& g) -> std::optional<QString> { return qnum(g.birzday); }},
+    {"txtstatus", "Статус", "Label1", nullptr,
+     [](const GameState& g) { return known(statusName(g.dolznost)); }},
+    {"txtsloznost", "Сложность", "lab", nullptr,
+     [](const GameState& g) { return known(difficultyName(g.sloznost)); }},
+    {"txtvremia", "Сезон", "lblvremia", "Текущее время года и сезон ",
+     [](const GameState& g) -> std::optional<QString> { return qs(seasonText(g)); }},
+    {"txtrabocii", "Рабочих", "lblrabocii", "Количество рабочих",
+     [](const GameState& g) -> std::optional<QString> { return qnum(g.rabocii); }},
+    {"txtall", "Состояние", "lblall", "Ваш баланс",
+     [](const GameState& g) -> std::optional<QString> { return qnum(g.all); }},
+    {"txtnalichnie", "Наличные", "lblnalichnie", "Ваша наличность ('живые деньги')",
+     [](const GameState& g) -> std::optional<QString> { return qnum(g.nalichnie); }},
+    {"txtnedvizimost", "Недвиж.", "lblnedvizimost", "Стоимость всей вашей недвижимости",
+     [](const GameState& g) -> std::optional<QString> { return qnum(g.nedvizimost); }},
+    {"txtbank", "В банке", "lblbank", "Столько денег лежит в банке",
+     [](const GameState& g) -> std::optional<QString> { return qnum(g.bank); }},
+    {"txtprocenti", "Проценты 5%г", "lblpocenti",
+     "5 процентов от всей суммы в банке вы получаете в год",
+     [](const GameState& g) -> std::optional<QString> { return qnum(g.procenti); }},
+    {"txtkredit", "Кредит 5%с", "lblkredit", "5 процентов от всей ссуды вы выплачиваете в сезон",
+     [](const GameState& g) -> std::optional<QString> { return qnum(g.kredit); }},
+    {"txtdohod", "Доход в сезон", "lbldahod", "Доход в сезон",
+     [](const GameState& g) -> std::optional<QString> { return qnum(g.dohod); }},
+    {"txtrashod", "Расход в сезон", "lblrashod", "Расход в сезон",
+     [](const GameState& g) -> std::optional<QString> { return qnum(g.rashod); }},
+}};
 
 }  // namespace
 
@@ -73,84 +127,69 @@ Dengor::Dengor(GameState& g, Screen& screen, Random& rng, WindowBus& bus, QWidge
 }
 
 QPushButton* Dengor::button(QWidget* parent, const char* name, const char* caption,
-                            const char* help) {
+                            const char* help, void (Dengor::*clicked)()) {
     auto* b = makeButton(parent, name, caption);
     hover_->add(b, help);
+    connect(b, &QPushButton::clicked, this, clicked);
     return b;
-}
-
-QLineEdit* Dengor::field(const char* name, const char* label, const char* labelName,
-                         const char* help) {
-    auto* grid = static_cast<QGridLayout*>(info_->layout());
-    auto* l = new QLabel(label, info_);
-    l->setObjectName(labelName);
-    auto* box = makeField(info_, name);
-    box->setAccessibleName(label);
-    l->setBuddy(box);
-    if (help) hover_->add(box, help);
-    const int row = infoRows_ % 7, col = (infoRows_ / 7) * 2;
-    grid->addWidget(l, row, col);
-    grid->addWidget(box, row, col + 1);
-    ++infoRows_;
-    return box;
 }
 
 void Dengor::build() {
     txthelp_ = new QLineEdit(this);
     hover_ = new HoverHelp(txthelp_);
 
-    info_ = new QGroupBox("Денгор", this);
-    info_->setObjectName("frminfo");
-    auto* grid = new QGridLayout(info_);
+    auto* info = new QGroupBox("Денгор", this);
+    info->setObjectName("frminfo");
+    auto* grid = new QGridLayout(info);
     grid->setColumnMinimumWidth(1, 150);
     grid->setColumnMinimumWidth(3, 110);
     grid->setColumnStretch(1, 3);
     grid->setColumnStretch(3, 2);
-    field("txtname", "Ваше имя", "lblmame", "Ваше имя");
-    field("txtbirzday", "Возраст", "lblbirzday", "Ваш возраст");
-    field("txtstatus", "Статус", "Label1", nullptr);
-    field("txtsloznost", "Сложность", "lab", nullptr);
-    field("txtvremia", "Сезон", "lblvremia", "Текущее время года и сезон ");
-    field("txtrabocii", "Рабочих", "lblrabocii", "Количество рабочих");
-    field("txtall", "Состояние", "lblall", "Ваш баланс");
-    field("txtnalichnie", "Наличные", "lblnalichnie", "Ваша наличность ('живые деньги')");
-    field("txtnedvizimost", "Недвиж.", "lblnedvizimost", "Стоимость всей вашей недвижимости");
-    field("txtbank", "В банке", "lblbank", "Столько денег лежит в банке");
-    field("txtprocenti", "Проценты 5%г", "lblpocenti",
-          "5 процентов от всей суммы в банке вы получаете в год");
-    field("txtkredit", "Кредит 5%с", "lblkredit",
-          "5 процентов от всей ссуды вы выплачиваете в сезон");
-    field("txtdohod", "Доход в сезон", "lbldahod", "Доход в сезон");
-    field("txtrashod", "Расход в сезон", "lblrashod", "Расход в сезон");
+    for (size_t i = 0; i < kFigures.size(); ++i) {
+        const Figure& f = kFigures[i];
+        auto* label = new QLabel(f.label, info);
+        label->setObjectName(f.labelName);
+        auto* box = makeField(info, f.box);
+        box->setAccessibleName(f.label);
+        label->setBuddy(box);
+        if (f.help) hover_->add(box, f.help);
+        const int n = static_cast<int>(i), row = n % kFigureRows, col = n / kFigureRows * 2;
+        grid->addWidget(label, row, col);
+        grid->addWidget(box, row, col + 1);
+        figures_[i] = box;
+    }
 
     auto* frame2 = new QGroupBox(this);
     frame2->setObjectName("Frame2");
     auto* f2 = new QVBoxLayout(frame2);
-    auto* endturn = button(frame2, "cmdendturn", "Конец сезона", "Завершить текущий сезон (турн)");
+    auto* endturn = button(frame2, "cmdendturn", "Конец сезона", "Завершить текущий сезон (турн)",
+                           &Dengor::cmdendturn_Click);
     endturn->setMinimumHeight(40);
     QFont bold = endturn->font();
     bold.setBold(true);
     endturn->setFont(bold);
     f2->addWidget(endturn);
-    auto* kazino = button(frame2, "cmdkazino", "Казино", "Заведение для богатых");
-    f2->addWidget(kazino);
-    auto* bankir = button(frame2, "cmdbankir", "Банк",
-                          "Здесь вы можете взять ссуду или сдать деньги под проценеты");
-    auto* buyshell =
-        button(frame2, "cmdbuyshell", "Куп./Прод.", "Тут можно купить всё что нужно торвелю");
-    auto* bizja = button(frame2, "cmdbizja", "Биржа",
-                         "Здесь вы будете куплять/продовать акции различных компаний");
-    for (auto* b : {bankir, buyshell, bizja}) f2->addWidget(b);
+    f2->addWidget(
+        button(frame2, "cmdkazino", "Казино", "Заведение для богатых", &Dengor::cmdkazino_Click));
+    f2->addWidget(button(frame2, "cmdbankir", "Банк",
+                         "Здесь вы можете взять ссуду или сдать деньги под проценеты",
+                         &Dengor::cmdbankir_Click));
+    f2->addWidget(button(frame2, "cmdbuyshell", "Куп./Прод.",
+                         "Тут можно купить всё что нужно торвелю", &Dengor::cmdbuyshell_Click));
+    f2->addWidget(button(frame2, "cmdbizja", "Биржа",
+                         "Здесь вы будете куплять/продовать акции различных компаний",
+                         &Dengor::cmdbizja_Click));
     f2->addStretch();
 
+    // Shown only with a doctor or a lawyer on the staff; hidden, they keep their room.
     auto* doctor = new QHBoxLayout;
-    auto* zdorovie =
-        button(this, "cmdzdorovie", "Консультация у врача", "Просмотреть текущий уровень здоровья");
-    auto* hospital =
-        button(this, "cmdhospital", "Курс поднятия здоровья", "Экстренная госпитализация");
-    auto* up =
-        button(this, "cmdup", "Подняться по служебной лестнице", "Подняться по служебной лестнице");
-    for (auto* b : {zdorovie, hospital, up}) {
+    zdorovie_ = button(this, "cmdzdorovie", "Консультация у врача",
+                       "Просмотреть текущий уровень здоровья", &Dengor::cmdzdorovie_Click);
+    hospital_ = button(this, "cmdhospital", "Курс поднятия здоровья", "Экстренная госпитализация",
+                       &Dengor::cmdhospital_Click);
+    up_ = button(this, "cmdup", "Подняться по служебной лестнице",
+                 "Подняться по служебной лестнице", &Dengor::cmdup_Click);
+    for (QPushButton* b : {zdorovie_, hospital_, up_}) {
         QSizePolicy p = b->sizePolicy();
         p.setRetainSizeWhenHidden(true);
         b->setSizePolicy(p);
@@ -162,26 +201,27 @@ void Dengor::build() {
     auto* frame1 = new QGroupBox("Файл", this);
     frame1->setObjectName("Frame1");
     auto* f1 = new QGridLayout(frame1);
-    auto* newgame = button(frame1, "cmdnew", "Новая игра", "Начать новую игру");
-    auto* save = button(frame1, "cmdsave", "Сохронить игру", "Сохранить игру");
-    auto* load = button(frame1, "cmdload", "Загрузить игру", "Загрузить игру");
-    auto* tablica = button(frame1, "cmdtablica", "Таблица рекордов", "Таблица рекордов");
-    auto* about = button(frame1, "cmdabout", "О игре", "");
-    auto* help2 = button(frame1, "vmdhelp2", "Помощь", "HELP");
-    auto* history =
-        button(frame1, "cmdhistory", "История", "История сезонов: наличные, состояние и акции");
-    auto* exit = button(frame1, "cmdexit", "Выход из игры", "Выйти из игры");
-    f1->addWidget(newgame, 0, 0);
-    f1->addWidget(save, 0, 1);
-    f1->addWidget(load, 0, 2);
-    f1->addWidget(tablica, 0, 3);
-    f1->addWidget(about, 1, 0);
-    f1->addWidget(help2, 1, 1);
-    f1->addWidget(history, 1, 2);
-    f1->addWidget(exit, 1, 3);
+    f1->addWidget(
+        button(frame1, "cmdnew", "Новая игра", "Начать новую игру", &Dengor::cmdnew_Click), 0, 0);
+    f1->addWidget(
+        button(frame1, "cmdsave", "Сохронить игру", "Сохранить игру", &Dengor::cmdsave_Click), 0,
+        1);
+    f1->addWidget(
+        button(frame1, "cmdload", "Загрузить игру", "Загрузить игру", &Dengor::cmdload_Click), 0,
+        2);
+    f1->addWidget(button(frame1, "cmdtablica", "Таблица рекордов", "Таблица рекордов",
+                         &Dengor::cmdtablica_Click),
+                  0, 3);
+    f1->addWidget(button(frame1, "cmdabout", "О игре", "", &Dengor::cmdabout_Click), 1, 0);
+    f1->addWidget(button(frame1, "vmdhelp2", "Помощь", "HELP", &Dengor::vmdhelp2_Click), 1, 1);
+    f1->addWidget(button(frame1, "cmdhistory", "История",
+                         "История сезонов: наличные, состояние и акции", &Dengor::cmdhistory_Click),
+                  1, 2);
+    f1->addWidget(
+        button(frame1, "cmdexit", "Выход из игры", "Выйти из игры", &Dengor::cmdexit_Click), 1, 3);
 
     auto* top = new QHBoxLayout;
-    top->addWidget(info_, 1);
+    top->addWidget(info, 1);
     top->addWidget(frame2);
     auto* lay = new QVBoxLayout(this);
     lay->addLayout(top);
@@ -189,45 +229,14 @@ void Dengor::build() {
     lay->addWidget(frame1);
     lay->addWidget(txthelp_);
     endturn->setFocus();
-
-    connect(endturn, &QPushButton::clicked, this, &Dengor::cmdendturn_Click);
-    connect(newgame, &QPushButton::clicked, this, &Dengor::cmdnew_Click);
-    connect(exit, &QPushButton::clicked, this, &Dengor::cmdexit_Click);
-    connect(bankir, &QPushButton::clicked, this, &Dengor::cmdbankir_Click);
-    connect(buyshell, &QPushButton::clicked, this, &Dengor::cmdbuyshell_Click);
-    connect(bizja, &QPushButton::clicked, this, &Dengor::cmdbizja_Click);
-    connect(about, &QPushButton::clicked, this, &Dengor::cmdabout_Click);
-    connect(help2, &QPushButton::clicked, this, &Dengor::vmdhelp2_Click);
-    connect(zdorovie, &QPushButton::clicked, this, &Dengor::cmdzdorovie_Click);
-    connect(hospital, &QPushButton::clicked, this, &Dengor::cmdhospital_Click);
-    connect(up, &QPushButton::clicked, this, &Dengor::cmdup_Click);
-    connect(save, &QPushButton::clicked, this, &Dengor::cmdsave_Click);
-    connect(load, &QPushButton::clicked, this, &Dengor::cmdload_Click);
-    connect(tablica, &QPushButton::clicked, this, &Dengor::cmdtablica_Click);
-    connect(kazino, &QPushButton::clicked, this, &Dengor::cmdkazino_Click);
-    connect(history, &QPushButton::clicked, this, &Dengor::cmdhistory_Click);
 }
 
 void Dengor::refresh() {
-    auto box = [this](const char* name) { return findChild<QLineEdit*>(name); };
-    setText(box("txtname"), qs(g_.name));
-    setText(box("txtbirzday"), qnum(g_.birzday));
-    setText(box("txtnalichnie"), qnum(g_.nalichnie));
-    setText(box("txtnedvizimost"), qnum(g_.nedvizimost));
-    setText(box("txtbank"), qnum(g_.bank));
-    setText(box("txtprocenti"), qnum(g_.procenti));
-    setText(box("txtkredit"), qnum(g_.kredit));
-    setText(box("txtrabocii"), qnum(g_.rabocii));
-    setText(box("txtall"), qnum(g_.all));
-    setText(box("txtvremia"), qs(seasonText(g_)));
-    setText(box("txtrashod"), qnum(g_.rashod));
-    setText(box("txtdohod"), qnum(g_.dohod));
-    // Out-of-range ranks and difficulties have no name: the boxes then keep their text.
-    if (auto s = statusName(g_.dolznost); !s.empty()) setText(box("txtstatus"), qs(s));
-    if (auto s = difficultyName(g_.sloznost); !s.empty()) setText(box("txtsloznost"), qs(s));
-    findChild<QPushButton*>("cmdzdorovie")->setVisible(g_.vrach);
-    findChild<QPushButton*>("cmdhospital")->setVisible(g_.vrach);
-    findChild<QPushButton*>("cmdup")->setVisible(g_.advokat);
+    for (size_t i = 0; i < kFigures.size(); ++i)
+        if (const auto text = kFigures[i].shown(g_)) setText(figures_[i], *text);
+    zdorovie_->setVisible(g_.vrach);
+    hospital_->setVisible(g_.vrach);
+    up_->setVisible(g_.advokat);
 }
 
 void Dengor::switchClock(bool running) {

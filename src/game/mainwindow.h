@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+#include <array>
 
 #include "core/gamestate.h"
 #include "core/random.h"
@@ -20,6 +21,9 @@ namespace torvel {
 class Dengor : public QWidget {
     Q_OBJECT
 public:
+    // The figures of the frame "Денгор".
+    static constexpr size_t kFigureCount = 14;
+
     Dengor(GameState& g, Screen& screen, Random& rng, WindowBus& bus, QWidget* parent = nullptr);
 
     // Redraws every figure from the record.
@@ -73,8 +77,9 @@ private:
     void reportKeep(const QString& why);
     void closeTradeWindows();
     void openSaveWindow();
-    QPushButton* button(QWidget* parent, const char* name, const char* caption, const char* help);
-    QLineEdit* field(const char* name, const char* label, const char* labelName, const char* help);
+    // A button with its help line sentence, wired to its slot.
+    QPushButton* button(QWidget* parent, const char* name, const char* caption, const char* help,
+                        void (Dengor::*clicked)());
 
     GameState& g_;
     Screen& screen_;
@@ -84,8 +89,10 @@ private:
     QTimer keepDone_;  // looks for the end of the season end's write
     QLineEdit* txthelp_ = nullptr;
     HoverHelp* hover_ = nullptr;
-    QWidget* info_ = nullptr;
-    int infoRows_ = 0;
+    std::array<QLineEdit*, kFigureCount> figures_{};  // in the order of the figures' table
+    QPushButton* zdorovie_ = nullptr;
+    QPushButton* hospital_ = nullptr;
+    QPushButton* up_ = nullptr;
     QPointer<QWidget> bank_, market_, exchange_, help_, history_;
     const ResumeFile* resume_ = nullptr;
 };

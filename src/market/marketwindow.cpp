@@ -5,9 +5,10 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <span>
 
 #include "market/assets.h"
-#include "market/pricelist.h"
+#include "market/opening.h"
 #include "ui/reach.h"
 
 namespace torvel {
@@ -97,10 +98,13 @@ MarketWindow::MarketWindow(GameState& g, Screen& screen, Random& rng, WindowBus&
     auto* propertyFrame = frame(this, "frmimuschestvo", "Личное имущество", 3480, 3255);
     auto* staff = frame(this, "frmpodchinenie", "Личное подчинение", 6840, 3135);
 
-    // One row: the "-" button, the buy or hire button and the price box.
+    // One row: the "-" button, the buy or hire button and the price box. The price box and
+    // the "-" button are kept for the refresh; `count` shows the "-" button only while the
+    // thing is owned, and none keeps it shown.
     auto addRow = [this](QGroupBox* f, const FrameGeometry& geo, int index, const QString& key,
                          const QString& caption, const QString& helpText, const QString& priceBox,
-                         const QString& sellName, const QString& sellCaption) {
+                         const QString& sellName, const QString& sellCaption,
+                         int32_t GameState::*value, int16_t GameState::*count) {
         const int top = geo.firstRow + 360 * index;
         auto* sell = makeButton(f, sellName, "-");
         sell->setAccessibleName(sellCaption);
@@ -113,24 +117,28 @@ MarketWindow::MarketWindow(GameState& g, Screen& screen, Random& rng, WindowBus&
         compact(price);
         price->setAccessibleName(caption);
         place(price, geo.priceLeft, top - 15, geo.priceWidth, 285);
+        offers_.push_back({price, value, sell, count});
         return std::pair{buy, sell};
     };
 
-    int row = 0;
-    for (const Asset& a : businesses()) {
-        auto [buy, sell] =
-            addRow(production, kProduction, row++, a.key, a.caption, a.help, a.priceBox,
-                   QString("cmds") + a.key, QString("Продать: ") + a.caption);
-        connect(buy, &QPushButton::clicked, this, [&g, &screen, &a] { buyAsset(g, screen, a); });
-        connect(sell, &QPushButton::clicked, this, [&g, &screen, &a] { sellAsset(g, screen, a); });
-    }
-    row = 0;
-    for (const Asset& a : torvel::property()) {
-        auto [buy, sell] =
-            addRow(propertyFrame, kProperty, row++, a.key, a.caption, a.help, a.priceBox,
-                   QString("cmds") + a.key, QString("Продать: ") + a.caption);
-        connect(buy, &QPushButton::clicked, this, [&g, &screen, &a] { buyAsset(g, screen, a); });
-        connect(sell, &QPushButton::clicked, this, [&g, &screen, &a] { sellAsset(g, screen, a); });
+    // The businesses and the personal property: bought and sold alike, each in its own frame.
+    struct Shelf {
+        QGroupBox* frame;
+        const FrameGeometry& geometry;
+        std::span<const Asset> assets;
+    };
+    for (const Shelf& shelf : {Shelf{production, kProduction, businesses()},
+                               Shelf{propertyFrame, kProperty, torvel::property()}}) {
+        int row = 0;
+        for (const Asset& a : shelf.assets) {
+            auto [buy, sell] =
+                addRow(shelf.frame, shelf.geometry, row++, a.key, a.caption, a.help, a.priceBox,
+                       QString("cmds") + a.key, QString("Продать: ") + a.caption, a.price, a.count);
+            connect(buy, &QPushButton::clicked, this,
+                    [&g, &screen, &a] { buyAsset(g, screen, a); });
+            connect(sell, &QPushButton::clicked, this,
+                    [&g, &screen, &a] { sellAsset(g, screen, a); });
+        }
     }
     for (int k = 0; k < 3; ++k) {
         auto* pic = new Picture(k, propertyFrame);
@@ -138,42 +146,33 @@ MarketWindow::MarketWindow(GameState& g, Screen& screen, Random& rng, WindowBus&
         pic->lower();
     }
 
-    auto [hire, fire] = addRow(staff, kStaff, 0, "raboci", "Рабочий", "Нанять рабочего",
-                               "txtcenarabochego", "cmdrabocisell", "Уволить рабочего");
+    auto [hire, fire] =
+        addRow(staff, kStaff, 0, "raboci", "Рабочий", "Нанять рабочего", "txtcenarabochego",
+               "cmdrabocisell", "Уволить рабочего", &GameState::cenarabochego, nullptr);
     hover_->add(fire, "Уволить рабочего (если есть)");
     connect(hire, &QPushButton::clicked, this, [&g, &screen] { hireWorker(g, screen); });
     connect(fire, &QPushButton::clicked, this, [&g, &screen] { dismissWorker(g, screen); });
-    row = 1;
+    int row = 1;
     for (const Service& s : services()) {
-        auto [buy, sell] = addRow(staff, kStaff, row++, s.key, s.caption, s.help, s.priceBox,
-                                  QString("cmds") + s.key, QString("Уволить: ") + s.caption);
+        auto [buy, sell] =
+            addRow(staff, kStaff, row++, s.key, s.caption, s.help, s.priceBox,
+                   QString("cmds") + s.key, QString("Уволить: ") + s.caption, s.price, s.count);
         connect(buy, &QPushButton::clicked, this, [&g, &screen, &s] { hireService(g, screen, s); });
         connect(sell, &QPushButton::clicked, this,
                 [&g, &screen, &s] { dismissService(g, screen, s); });
     }
 
     connect(&bus, &WindowBus::changed, this, &MarketWindow::refresh);
-    cennik(g, rng);
+    openMarket(g, rng);
     refresh();
     makeReachable(this, WindowKind::Secondary);
 }
 
 void MarketWindow::refresh() {
-    auto price = [this](const char* box, int32_t v) {
-        if (auto* e = findChild<QLineEdit*>(box)) setText(e, qnum(v));
-    };
-    auto sell = [this](const QString& name, bool shown) {
-        if (auto* b = findChild<QPushButton*>(name)) b->setVisible(shown);
-    };
-    for (const Asset& a : allAssets()) {
-        price(a.priceBox, g_.*a.price);
-        sell(QString("cmds") + a.key, g_.*a.count == 1);
+    for (const Offer& o : offers_) {
+        setText(o.price, qnum(g_.*o.value));
+        if (o.count) o.sell->setVisible(g_.*o.count == 1);
     }
-    for (const Service& s : services()) {
-        price(s.priceBox, g_.*s.price);
-        sell(QString("cmds") + s.key, g_.*s.count == 1);
-    }
-    price("txtcenarabochego", g_.cenarabochego);
 }
 
 }  // namespace torvel

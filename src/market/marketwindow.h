@@ -1,7 +1,10 @@
 // The market window "Купля/Продажа": prices, buy and hire buttons, sell and dismiss buttons.
 #pragma once
 
+#include <QLineEdit>
+#include <QPushButton>
 #include <QWidget>
+#include <vector>
 
 #include "core/gamestate.h"
 #include "core/random.h"
@@ -21,8 +24,17 @@ public:
     void refresh();
 
 private:
+    // A row's price box and "-" button, with the figures they follow.
+    struct Offer {
+        QLineEdit* price;
+        int32_t GameState::*value;
+        QPushButton* sell;
+        int16_t GameState::*count;  // none: the "-" button is always shown
+    };
+
     GameState& g_;
     HoverHelp* hover_;
+    std::vector<Offer> offers_;  // every row, in the order they were made
 };
 
 }  // namespace torvel
