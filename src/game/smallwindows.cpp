@@ -11,8 +11,6 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "core/difficulty.h"
-#include "core/display.h"
 #include "fate/gameoverwindow.h"
 #include "ui/reach.h"
 #include "ui/widgets.h"
@@ -24,8 +22,8 @@ DifficultyDialog::DifficultyDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle("Сложность игры");
     setModal(true);
     auto* lay = new QVBoxLayout(this);
-    for (int i = 0; i < 3; ++i) {
-        options_[i] = new QRadioButton(kDifficulties[static_cast<size_t>(i)].chosen, this);
+    for (size_t i = 0; i < options_.size(); ++i) {
+        options_[i] = new QRadioButton(kDifficulties[i].chosen, this);
         options_[i]->setObjectName(QString("Option%1").arg(i + 1));
         lay->addWidget(options_[i]);
     }
@@ -42,7 +40,7 @@ DifficultyDialog::DifficultyDialog(QWidget* parent) : QDialog(parent) {
 
 int16_t DifficultyDialog::chosen() const {
     int16_t d = 0;
-    for (int i = 0; i < 3; ++i)
+    for (size_t i = 0; i < options_.size(); ++i)
         if (options_[i]->isChecked()) d = static_cast<int16_t>(i + 1);
     return d ? d : 2;
 }

@@ -5,8 +5,11 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <array>
 #include <string>
 #include <vector>
+
+#include "core/difficulty.h"
 
 namespace torvel {
 
@@ -19,7 +22,7 @@ public:
     int16_t chosen() const;
 
 private:
-    QRadioButton* options_[3];
+    std::array<QRadioButton*, kDifficulties.size()> options_{};
 };
 
 // "Итоги сезона:": one line per event of the season, at least seven lines, and "OK".
