@@ -1,6 +1,8 @@
 // Fate: health and the doctor, beatings and thefts, life expectancy, mishaps and the career.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/display.h"
 #include "fate/career.h"
 #include "fate/health.h"
@@ -55,8 +57,8 @@ struct Game {
         }
         g.nedvizimost += paid;
     }
-    void hire(const char* key) {
-        const Service& s = service(key);
+    void hire(ServiceId id) {
+        const Service& s = service(id);
         g.*s.hired = true;
         g.*s.count = 1;
         g.*s.upkeep = 1000;
@@ -92,10 +94,11 @@ TEST(Health, HospitalCourse) {
         Recorder screen;
         g.zdorovie = c.before;
         g.nalichnie = c.cash;
+        SCOPED_TRACE(testing::Message() << "health " << c.before << " cash " << c.cash);
         hospitalCourse(g, screen);
-        EXPECT_EQ(g.zdorovie, c.after) << c.before << ' ' << c.cash;
-        EXPECT_EQ(g.nalichnie, c.cashAfter) << c.before << ' ' << c.cash;
-        EXPECT_EQ(screen.messages, c.shown) << c.before << ' ' << c.cash;
+        EXPECT_EQ(g.zdorovie, c.after);
+        EXPECT_EQ(g.nalichnie, c.cashAfter);
+        EXPECT_EQ(screen.messages, c.shown);
         EXPECT_EQ(g.all, c.cash < 100000 ? 0 : c.cashAfter) << "the display is refreshed";
     }
 }
@@ -122,6 +125,8 @@ TEST(Health, BeatingsAndThefts) {
              {2, 5, -5, 5000, -5, 5000, nullptr},
              {1, 35, 0, 5000, 0, 5000, nullptr},
          }) {
+        SCOPED_TRACE(testing::Message()
+                     << "roll " << c.draka << " health " << c.health << " cash " << c.cash);
         GameState g;
         Recorder screen;
         g.sloznost = c.difficulty;
@@ -130,9 +135,9 @@ TEST(Health, BeatingsAndThefts) {
         ScriptedRandom rng({hit(c.draka, 40 - 5 * c.difficulty)});
         EXPECT_TRUE(pizdelka(g, screen, rng));
         EXPECT_EQ(g.draka, c.draka);
-        EXPECT_EQ(g.zdorovie, c.healthAfter) << c.draka << ' ' << c.health;
-        EXPECT_EQ(g.nalichnie, c.cashAfter) << c.draka << ' ' << c.cash;
-        ASSERT_EQ(screen.messages.size(), c.title ? 1u : 0u) << c.draka;
+        EXPECT_EQ(g.zdorovie, c.healthAfter);
+        EXPECT_EQ(g.nalichnie, c.cashAfter);
+        ASSERT_EQ(screen.messages.size(), c.title ? 1u : 0u);
         if (c.title) {
             EXPECT_EQ(screen.messages[0].title, c.title);
         }
@@ -157,7 +162,7 @@ TEST(Health, ABeatingAtTheWorstLevelKills) {
 
 TEST(Health, GuardsPreventBeatingsAndTakeNoDraw) {
     Game t;
-    t.hire("ohrana");
+    t.hire(ServiceId::Ohrana);
     auto draws = quietSeason();
     draws.erase(draws.begin() + kBeatingDraw);
     t.rng.add(draws);
@@ -184,6 +189,7 @@ TEST(Health, LifeExpectancyFollowsHealth) {
                                            {-3, 6, 3, -3},
                                            {-4, 3, 2, -5}}) {
         for (int n : {c.target, c.target - 1}) {
+            SCOPED_TRACE(testing::Message() << "health " << c.health << " roll " << n);
             GameState g;
             Recorder screen;
             g.zdorovie = c.health;
@@ -191,8 +197,7 @@ TEST(Health, LifeExpectancyFollowsHealth) {
             ScriptedRandom rng({n == c.range ? 0.99f : hit(n, c.range)});
             EXPECT_TRUE(proverkanadolgojitie(g, screen, rng));
             EXPECT_EQ(g.sluchainost, n);
-            EXPECT_EQ(g.dolgojitie, n == c.target ? 61 + c.change : 61)
-                << "health " << c.health << " roll " << n;
+            EXPECT_EQ(g.dolgojitie, n == c.target ? 61 + c.change : 61);
             EXPECT_TRUE(screen.messages.empty());
         }
     }
@@ -214,29 +219,58 @@ TEST(Health, TheWorstLevelsLifeDrawKills) {
 }
 
 TEST(Health, DoctorsVerdict) {
+    const std::pair<int16_t, const char*> verdicts[] = {
+        {5, "ну ОЧЕНЬ хорошее (5)"}, {4, "великолепное (4)"},     {3, "отличное (3)"},
+        {2, "хорошее (2)"},          {1, "неплохое (1)"},         {0, "нормальное (0)"},
+        {-1, "ниже среднего (-1)"},  {-2, "не идеальное (-2)"},   {-3, "плохое (-3)"},
+        {-4, "очень плохое (5)"},    {-5, "ну ОЧЕНЬ плохое (5)"},
+    };
+    for (auto [level, words] : verdicts) {
+        SCOPED_TRACE(level);
+        EXPECT_EQ(healthVerdict(level), std::string("Ваш врач, судя по состоянию Вашего здоровья, "
+                                                    "а оно ") +
+                                            words + " , заявляет, ");
+    }
     EXPECT_EQ(healthVerdict(5),
               "Ваш врач, судя по состоянию Вашего здоровья, а оно ну ОЧЕНЬ хорошее (5) , "
               "заявляет, ");
-    EXPECT_EQ(healthVerdict(0),
-              "Ваш врач, судя по состоянию Вашего здоровья, а оно нормальное (0) , заявляет, ");
-    EXPECT_EQ(healthVerdict(-4),
-              "Ваш врач, судя по состоянию Вашего здоровья, а оно очень плохое (5) , заявляет, ");
-    EXPECT_EQ(healthVerdict(-5),
-              "Ваш врач, судя по состоянию Вашего здоровья, а оно ну ОЧЕНЬ плохое (5) , "
-              "заявляет, ");
     EXPECT_EQ(healthVerdict(-6), "");
+    EXPECT_EQ(healthVerdict(6), "");
     GameState g;
     g.dolgojitie = 64;
     EXPECT_EQ(lifeVerdict(g), "что Вы больше 64 не проживёте");
 }
 
 TEST(Mishaps, ABusinessIsLostOnlyByItsRollAndOnlyWhenOwned) {
-    const std::pair<const char*, int> rows[] = {
-        {"bar", 0},     {"zabegalovka", 10}, {"dom", 15},     {"hotel3", 20}, {"hotel4", 25},
-        {"hotel5", 30}, {"airport", 35},     {"fabrika", 40}, {"zavod", 50}};
-    for (auto [key, n] : rows) {
-        const Asset& a = business(key);
+    struct Case {
+        AssetId id;
+        int roll;
+        int32_t creditStep;
+        const char* text;
+    };
+    const Case cases[] = {
+        {AssetId::Bar, 0, 10000, "Бар обонкротился и был продан"},
+        {AssetId::Zabegalovka, 10, 20000,
+         "Полиция нашла в забегаловке наркоманов, в связи с этим забегаловка была продана"},
+        {AssetId::Dom, 15, 40000,
+         "В доме было слишком много тароканов и все жильцы переехали в другое место, дом был "
+         "продан"},
+        {AssetId::Hotel3, 20, 100000,
+         "Отель (3-хзвёздочный) ушёл под землю, но перед этим вы его успели продать"},
+        {AssetId::Hotel4, 25, 100000, "Вы по пьянке продали 4-хзвёздочный отель"},
+        {AssetId::Hotel5, 30, 100000,
+         "5-тизвёздочный отель не уплотил налоги и был продан на аукционе"},
+        {AssetId::Airport, 35, 150000,
+         "Террористы захвотили аэропорт и вы быстренько продали его ничего незнающему "
+         "предпринемателю"},
+        {AssetId::Fabrika, 40, 200000, "ПОЖАР на фабрике, всё что уцелело было распродано"},
+        {AssetId::Zavod, 50, 200000,
+         "Завод взорвался из-за ошибки работника, всё что уцелело было распродано"},
+    };
+    for (const Case& c : cases) {
+        const Asset& a = asset(c.id);
         for (bool owned : {true, false}) {
+            SCOPED_TRACE(testing::Message() << a.key << (owned ? " owned" : " not owned"));
             GameState g;
             Recorder screen;
             g.sloznost = 1;  // business range 130
@@ -249,19 +283,19 @@ TEST(Mishaps, ABusinessIsLostOnlyByItsRollAndOnlyWhenOwned) {
                 g.nedvizimost = 100001;
                 g.rashod = 6000;
                 g.dohod = 8000;
-                g.normakredita = 5000 + a.creditStep;
+                g.normakredita = 5000 + c.creditStep;
             }
             GameState sold = g;
             sellAsset(sold, screen, a);
-            ScriptedRandom rng({0.5f, hit(n, 130), 0.5f});
+            ScriptedRandom rng({0.5f, hit(c.roll, 130), 0.5f});
             sluchai(g, screen, rng);
-            EXPECT_EQ(g.sluchaidelo, owned) << key;
-            EXPECT_FALSE(g.*a.owned) << key;
+            EXPECT_EQ(g.sluchaidelo, owned);
+            EXPECT_FALSE(g.*a.owned);
             if (!owned) {
-                EXPECT_EQ(g.sluchaidelotext, "") << key;
+                EXPECT_EQ(g.sluchaidelotext, "");
                 continue;
             }
-            EXPECT_FALSE(g.sluchaidelotext.empty());
+            EXPECT_EQ(g.sluchaidelotext, c.text);
             // Exactly as the market sells it: half the price paid, upkeep and income gone.
             EXPECT_EQ(g.nalichnie, 50000) << "100000.5 goes to the even neighbour";
             EXPECT_EQ(g.nalichnie, sold.nalichnie);
@@ -272,13 +306,69 @@ TEST(Mishaps, ABusinessIsLostOnlyByItsRollAndOnlyWhenOwned) {
             EXPECT_EQ(g.*a.count, 0);
         }
     }
-    GameState g;
-    Recorder screen;
-    g.sloznost = 1;
-    for (const Asset& a : businesses()) g.*a.owned = true, g.*a.count = 1;
-    ScriptedRandom rng({0.5f, hit(45, 130), 0.5f});
-    sluchai(g, screen, rng);
-    EXPECT_FALSE(g.sluchaidelo) << "45 threatens nobody";
+    // Every roll threatens its own business alone: with all nine owned, each of the rolls above
+    // sells exactly one, and 45 none.
+    for (int n : {0, 10, 15, 20, 25, 30, 35, 40, 45, 50}) {
+        SCOPED_TRACE(n);
+        GameState g;
+        Recorder screen;
+        g.sloznost = 1;
+        for (const Case& c : cases) g.*asset(c.id).owned = true, g.*asset(c.id).count = 1;
+        ScriptedRandom rng({0.5f, hit(n, 130), 0.5f});
+        sluchai(g, screen, rng);
+        int left = 0;
+        for (const Case& c : cases) left += g.*asset(c.id).owned ? 1 : 0;
+        EXPECT_EQ(left, n == 45 ? 9 : 8);
+        EXPECT_EQ(g.sluchaidelo, n != 45) << "45 threatens nobody";
+    }
+}
+
+TEST(Mishaps, RangesFollowTheDifficultyAndTheGuards) {
+    struct Case {
+        int16_t difficulty;
+        bool guards;
+        int bank;
+        int business;
+        int staff;
+    };
+    // Each range is pinned by the draws just inside and just outside the roll that strikes.
+    const auto near = [](double n, int range) {
+        return static_cast<float>(n / static_cast<double>(range));
+    };
+    for (const Case& c : std::vector<Case>{{1, false, 120, 130, 50},
+                                           {1, true, 150, 160, 80},
+                                           {2, false, 100, 110, 30},
+                                           {2, true, 130, 140, 60},
+                                           {3, false, 80, 90, 10},
+                                           {3, true, 110, 120, 40}}) {
+        SCOPED_TRACE(testing::Message() << "difficulty " << c.difficulty
+                                        << (c.guards ? " with guards" : " without guards"));
+        for (auto [offset, strikes] :
+             {std::pair{-0.51, false}, {-0.49, true}, {0.49, true}, {0.51, false}}) {
+            SCOPED_TRACE(offset);
+            GameState g;
+            Recorder screen;
+            g.sloznost = c.difficulty;
+            g.bank = 5000;
+            g.zavod = true;
+            g.kolzavod = 1;
+            if (c.guards) g.ohrana = true, g.kolohrana = 1;
+            g.vrach = true;
+            g.kolvrach = 1;
+            // The doctor's roll is 0, the lowest: it has no draw below it.
+            const float doctor = near(std::max(0.0, offset), c.staff);
+            ScriptedRandom rng({near(10 + offset, c.bank), near(50 + offset, c.business),
+                                c.guards ? near(9 + offset, c.staff) : doctor});
+            sluchai(g, screen, rng);
+            EXPECT_EQ(g.sluchaibank, strikes);
+            EXPECT_EQ(g.sluchaidelo, strikes);
+            if (c.guards) {
+                EXPECT_EQ(g.ohrana, !strikes);
+            } else if (offset > 0) {
+                EXPECT_EQ(g.vrach, !strikes);
+            }
+        }
+    }
 }
 
 TEST(Mishaps, BankAndStaff) {
@@ -302,6 +392,8 @@ TEST(Mishaps, BankAndStaff) {
              {3, false, true, 0, 0, 9, false, ""},  // 9 kills guards only
              {1, true, true, 0, 0, 0, false, "Врач скончался"},
          }) {
+        SCOPED_TRACE(testing::Message() << "difficulty " << c.difficulty << " bank roll "
+                                        << c.bankRoll << " staff roll " << c.staffRoll);
         GameState g;
         Recorder screen;
         g.sloznost = c.difficulty;
@@ -337,8 +429,8 @@ TEST(Mishaps, BankAndStaff) {
 TEST(Mishaps, LinesReachTheSeasonResultsAndSlotsClearTheNextSeason) {
     Game t(3);
     t.g.bank = 10000;
-    t.own(business("bar"), 20000);
-    t.hire("vrach");
+    t.own(asset(AssetId::Bar), 20000);
+    t.hire(ServiceId::Vrach);
     t.season({{kBankDraw, hit(10, 80)}, {kBusinessDraw, 0.0f}, {kStaffDraw, 0.0f}});
     ASSERT_EQ(t.screen.results.size(), 1u);
     EXPECT_EQ(t.screen.results[0],
@@ -396,10 +488,12 @@ TEST(Career, Promotion) {
         bool GameState::*items[] = {&GameState::motocikl, &GameState::car, &GameState::home,
                                     &GameState::willa,    &GameState::air, &GameState::castle};
         for (int i = 0; i < c.items; ++i) g.*items[i] = true;
+        SCOPED_TRACE(testing::Message()
+                     << "rank " << c.rank << " wait " << c.wait << " items " << c.items);
         promote(g, screen);
-        EXPECT_EQ(g.dolznost, c.rankAfter) << c.rank << ' ' << c.wait << ' ' << c.items;
-        EXPECT_EQ(g.ozidanie, c.waitAfter) << c.rank << ' ' << c.wait << ' ' << c.items;
-        EXPECT_EQ(screen.messages, c.shown) << c.rank << ' ' << c.wait << ' ' << c.items;
+        EXPECT_EQ(g.dolznost, c.rankAfter);
+        EXPECT_EQ(g.ozidanie, c.waitAfter);
+        EXPECT_EQ(screen.messages, c.shown);
         EXPECT_EQ(g.pobeda, false) << "only a promotion into the top rank wins";
         EXPECT_EQ(screen.changes, 1) << "the rank box is redrawn";
     }
@@ -407,7 +501,7 @@ TEST(Career, Promotion) {
 
 TEST(Career, TheTopRankWinsOnceTheFortuneIsThere) {
     Game t;
-    t.hire("advokat");
+    t.hire(ServiceId::Advokat);
     for (const Asset& a : property()) t.own(a, 1000);
     t.g.dolznost = 4;
     t.g.birzday = 52;

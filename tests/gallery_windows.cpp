@@ -40,10 +40,10 @@ void showEveryWindow(const Shoot& shoot) {
     formLoad(g, screen, rng);
     // A game some seasons in: staff, a bar, a motorcycle, a stake.
     for (int i = 0; i < 3; ++i) hireWorker(g, screen);
-    buyAsset(g, screen, business("bar"));
-    buyAsset(g, screen, item("motocikl"));
-    hireService(g, screen, service("vrach"));
-    hireService(g, screen, service("advokat"));
+    buyAsset(g, screen, asset(AssetId::Bar));
+    buyAsset(g, screen, asset(AssetId::Motocikl));
+    hireService(g, screen, service(ServiceId::Vrach));
+    hireService(g, screen, service(ServiceId::Advokat));
     for (int i = 0; i < 3; ++i) main.tick();
     show(shoot, &main, "main");
 

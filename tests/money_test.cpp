@@ -78,7 +78,7 @@ TEST(Money, BuyingAndSellingAtTheLimits) {
          }) {
         GameState g;
         Recorder screen;
-        const Asset& bar = business("bar");
+        const Asset& bar = asset(AssetId::Bar);
         g.nalichnie = c.cash;
         g.nedvizimost = c.estate;
         g.rabocii = 1;

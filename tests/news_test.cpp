@@ -29,19 +29,22 @@ struct News {
 
 TEST(News, TableShape) {
     std::map<int, int> rowsPerRoll;
-    std::map<int, int> rollsPerCompany;
+    std::map<CompanyId, int> rowsPerCompany;
     for (const NewsRow& row : newsTable()) {
-        const size_t expected = row.company == 1 && row.severity == 1 ? 4 : 6 - row.severity;
-        EXPECT_EQ(row.rolls.size(), expected) << row.message;
+        SCOPED_TRACE(row.message);
+        const size_t expected = row.company == CompanyId::Microsoft && row.severity == 1
+                                    ? 4
+                                    : static_cast<size_t>(6 - row.severity);
+        EXPECT_EQ(row.rolls.size(), expected);
         for (int r : row.rolls) ++rowsPerRoll[r];
-        ++rollsPerCompany[row.company];
+        ++rowsPerCompany[row.company];
     }
-    for (int c = 1; c <= 10; ++c) EXPECT_EQ(rollsPerCompany[c], 5);
-    for (int r : {0, 3, 12, 40, 45}) EXPECT_EQ(rowsPerRoll.count(r), 0u) << r;
-    for (int r : {13, 43, 90}) EXPECT_EQ(rowsPerRoll[r], 2) << r;
+    for (const Company& c : companies()) EXPECT_EQ(rowsPerCompany[c.id], 5) << c.label;
+    for (int r : {0, 3, 12, 40, 45}) EXPECT_EQ(rowsPerRoll.count(r), 0u) << "roll " << r;
+    for (int r : {13, 43, 90}) EXPECT_EQ(rowsPerRoll[r], 2) << "roll " << r;
     for (int r = 1; r <= 150; ++r) {
         if (r == 3 || r == 12 || r == 40 || r == 45 || r == 13 || r == 43 || r == 90) continue;
-        EXPECT_EQ(rowsPerRoll[r], 1) << r;
+        EXPECT_EQ(rowsPerRoll[r], 1) << "roll " << r;
     }
 }
 
@@ -49,20 +52,22 @@ TEST(News, SingleAndDoubleRolls) {
     struct Case {
         int roll;
         std::vector<std::string> lines;
-        std::map<int, int16_t> severities;
+        std::map<CompanyId, int16_t> severities;
     };
     const std::vector<Case> cases = {
-        {69, {"Microsoft - Компания опорафинилась по ошибке Тромбуса"}, {{1, 5}}},
+        {69,
+         {"Microsoft - Компания опорафинилась по ошибке Тромбуса"},
+         {{CompanyId::Microsoft, 5}}},
         {90,
          {"Mitsumi - Похоже у этой компании неприятности", "Mitsumi - Цены на акции снижаются"},
-         {{9, 1}}},
+         {{CompanyId::Mitsumi, 1}}},
         {13,
          {"Sony - Похоже у этой компании неприятности, да ещё какие",
           "CocaCola - Кто-то опять отравился от кока-колы, уменьшилась посещаемость"},
-         {{7, 4}, {3, 2}}},
+         {{CompanyId::Sony, 4}, {CompanyId::CocaCola, 2}}},
         {150,
          {"Creative - Директор компании изнасиловал секретаршу, понизился авторитет компании"},
-         {{6, 5}}},
+         {{CompanyId::Creative, 5}}},
         {0, {}, {}},
         {3, {}, {}},
         {12, {}, {}},
@@ -70,14 +75,16 @@ TEST(News, SingleAndDoubleRolls) {
         {45, {}, {}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "roll " << c.roll);
         News n;
         n.call(c.roll);
-        EXPECT_EQ(n.lines, c.lines) << c.roll;
-        EXPECT_EQ(n.g.stroka, static_cast<int16_t>(c.lines.size())) << c.roll;
-        for (int i = 0; i < kCompanies; ++i) {
-            auto it = c.severities.find(i + 1);
-            EXPECT_EQ(n.g.novosti[i], it == c.severities.end() ? 0 : it->second)
-                << "roll " << c.roll << " company " << i + 1;
+        EXPECT_EQ(n.lines, c.lines);
+        EXPECT_EQ(n.g.stroka, static_cast<int16_t>(c.lines.size()));
+        for (const Company& company : companies()) {
+            auto it = c.severities.find(company.id);
+            EXPECT_EQ(n.g.novosti[companyIndex(company.id)],
+                      it == c.severities.end() ? 0 : it->second)
+                << company.label;
         }
     }
 }
@@ -107,5 +114,5 @@ TEST(News, TheLastSeverityOfASeasonHolds) {
     News n;
     n.call(64);   // RussianOIL, severity 3
     n.call(103);  // RussianOIL, severity 1
-    EXPECT_EQ(n.g.novosti[3], 1);
+    EXPECT_EQ(n.g.novosti[companyIndex(CompanyId::RussianOil)], 1);
 }

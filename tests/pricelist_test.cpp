@@ -20,20 +20,31 @@ std::pair<int32_t, int32_t> range(int32_t GameState::*field, int16_t god) {
 
 }  // namespace
 
-TEST(PriceList, RangesOfTheFirstYear) {
+TEST(PriceList, RangesOfTheFirstYearInDrawOrder) {
     using G = GameState;
     struct Case {
         int32_t G::*field;
         int32_t lo, hi;
     };
-    for (Case c : {Case{&G::cenarabochego, 1250, 2249},
-                   {&G::cenavrach, 15250, 16249},
-                   {&G::cenaadvokat, 31000, 33999},
-                   {&G::cenaohrana, 51750, 61749},
-                   {&G::cenabara, 10000, 10333},
-                   {&G::cenazavoda, 2000000, 2333333},
-                   {&G::cenamotocikl, 250, 500},
-                   {&G::cenacastle, 1000000, 1100000}}) {
+    // Year 1999 (t = 1), from R = 0 and R just below 1, one row per draw in the order drawn.
+    const Case cases[] = {
+        {&G::cenarabochego, 1250, 2249},    {&G::cenavrach, 15250, 16249},
+        {&G::cenaadvokat, 31000, 33999},    {&G::cenaohrana, 51750, 61749},
+        {&G::cenabara, 10000, 10333},       {&G::cenazabegalovki, 20000, 20667},
+        {&G::cenadoma, 40000, 41667},       {&G::cenahotel3, 100000, 106667},
+        {&G::cenahotel4, 330000, 343333},   {&G::cenahotel5, 485000, 518333},
+        {&G::cenaairporta, 700000, 766667}, {&G::cenafabriki, 1000000, 1100000},
+        {&G::cenazavoda, 2000000, 2333333}, {&G::cenamotocikl, 250, 500},
+        {&G::cenacar, 2000, 3000},          {&G::cenahome, 5000, 6500},
+        {&G::cenawilla, 200000, 210000},    {&G::cenaair, 500000, 525000},
+        {&G::cenacastle, 1000000, 1100000},
+    };
+    ASSERT_EQ(priceList().size(), std::size(cases));
+    ASSERT_EQ(priceList().size(), kPriceCount);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(testing::Message() << "draw " << i + 1);
+        EXPECT_TRUE(priceList()[i].field == c.field);
         auto [lo, hi] = range(c.field, 1999);
         EXPECT_EQ(lo, c.lo);
         EXPECT_EQ(hi, c.hi);
@@ -52,14 +63,18 @@ TEST(PriceList, DrawsInTableOrderOncePerSeason) {
     g.god = 1999;
     g.novsezon = true;
     std::vector<float> draws;
-    for (int i = 0; i < 19; ++i) draws.push_back(i / 19.0f);
+    for (size_t i = 0; i < kPriceCount; ++i)
+        draws.push_back(static_cast<float>(i) / static_cast<float>(kPriceCount));
     ScriptedRandom rng(draws);
     cennik(g, rng);
     EXPECT_FALSE(g.novsezon);
     EXPECT_EQ(rng.reseeds, 1);
     const auto rows = priceList();
-    for (size_t i = 0; i < rows.size(); ++i)
-        EXPECT_EQ(g.*rows[i].field, priceFor(rows[i], 1999, draws[i])) << i;
+    ASSERT_EQ(rows.size(), kPriceCount);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(g.*rows[i].field, priceFor(rows[i], 1999, draws[i]));
+    }
     const GameState before = g;
     cennik(g, rng);  // no season end between: no draw, the same prices
     EXPECT_EQ(g.cenabara, before.cenabara);

@@ -58,8 +58,8 @@ struct Kept : ::testing::Test {
         main->keepIn(&resume);
         formLoad(g, screen, rng);
         main->show();
-        // A game with something in it: a business, a stake, a few seasons of history.
-        buyAsset(g, screen, item("bar"));
+        // A game with something in it: a motorcycle, a stake, a few seasons of history.
+        buyAsset(g, screen, asset(AssetId::Motocikl));
         g.procentakcii[2] = 7;
         for (int i = 0; i < 3; ++i) season();
         screen.messages.clear();
@@ -233,7 +233,7 @@ struct Start : ::testing::Test {
         first.answers = {"Вася Пупкин", "30"};
         first.difficulty = 3;
         formLoad(played, first, rng);
-        buyAsset(played, first, item("bar"));
+        buyAsset(played, first, asset(AssetId::Motocikl));
         for (int i = 0; i < 6; ++i) endOfSeason(played, first, rng);
         ASSERT_EQ(resume.keep(played), QString());
     }

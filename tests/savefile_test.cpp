@@ -89,9 +89,9 @@ GameState playedGame() {
     formLoad(g, screen, rng);
     g.nalichnie = 5000000;
     for (int i = 0; i < 3; ++i) hireWorker(g, screen);
-    buyAsset(g, screen, business("bar"));
-    buyAsset(g, screen, item("car"));
-    hireService(g, screen, service("vrach"));
+    buyAsset(g, screen, asset(AssetId::Bar));
+    buyAsset(g, screen, asset(AssetId::Car));
+    hireService(g, screen, service(ServiceId::Vrach));
     return g;
 }
 
@@ -237,9 +237,9 @@ TEST(SaveFile, ALoadedGameIsThatGameAlone) {
     // In memory: another game that owns more and has mishaps waiting.
     GameState g = playedGame();
     Recorder screen;
-    hireService(g, screen, service("advokat"));
-    buyAsset(g, screen, business("zavod"));
-    buyAsset(g, screen, item("castle"));
+    hireService(g, screen, service(ServiceId::Advokat));
+    buyAsset(g, screen, asset(AssetId::Zavod));
+    buyAsset(g, screen, asset(AssetId::Castle));
     g.pobeda = true;
     g.vozrastpobedi = 77;
     g.sluchaibank = true;

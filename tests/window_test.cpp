@@ -495,9 +495,10 @@ TEST_F(Fixture, HealthWindowShowsTheDoctorsVerdict) {
 
 TEST_F(Fixture, DoctorAndLawyerButtonsAct) {
     g.nalichnie = 1000000;
-    hireService(g, screen, service("vrach"));
-    hireService(g, screen, service("advokat"));
-    for (const char* key : {"motocikl", "car", "home"}) buyAsset(g, screen, item(key));
+    hireService(g, screen, service(ServiceId::Vrach));
+    hireService(g, screen, service(ServiceId::Advokat));
+    for (AssetId id : {AssetId::Motocikl, AssetId::Car, AssetId::Home})
+        buyAsset(g, screen, asset(id));
     screen.messages.clear();
     click(main.get(), "cmdhospital");
     EXPECT_EQ(g.zdorovie, 2);
@@ -519,7 +520,7 @@ TEST_F(Fixture, SaveWindowSavesAndLoadsInItsTwoModes) {
     QTemporaryDir dir;
     QDir(dir.path()).mkdir("папка");
     g.nalichnie = 1000000;
-    hireService(g, screen, service("advokat"));
+    hireService(g, screen, service(ServiceId::Advokat));
     const int32_t cash = g.nalichnie;
 
     g.savemode = true;
@@ -541,8 +542,8 @@ TEST_F(Fixture, SaveWindowSavesAndLoadsInItsTwoModes) {
     EXPECT_EQ(g.savefile, ss(dir.filePath("моя игра")));
 
     // Another game in memory, then the saved one loaded back.
-    hireService(g, screen, service("vrach"));
-    dismissService(g, screen, service("advokat"));
+    hireService(g, screen, service(ServiceId::Vrach));
+    dismissService(g, screen, service(ServiceId::Advokat));
     g.nalichnie = 5;
     g.savemode = false;
     g.loadmode = true;

@@ -8,12 +8,13 @@
 
 #include "core/gamestate.h"
 #include "core/random.h"
+#include "exchange/shares.h"
 
 namespace torvel {
 
 struct NewsRow {
-    int company;   // 1..10, exchange order
-    int severity;  // 1..5
+    CompanyId company;
+    int severity;  // 1..5, the worst first
     std::initializer_list<int> rolls;
     const char* message;
 };

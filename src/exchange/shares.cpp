@@ -9,18 +9,96 @@ namespace torvel {
 
 namespace {
 
-const std::array<Company, kCompanies> kCompaniesTable = {{
-    {"microsoft", "microsoft", "MicroSoft", "Microsoft", 5000000, 500000, 300000},
-    {"ibm", "ibm", "IBM", "IBM", 4000000, 400000, 250000},
-    {"mara", "mechta", "CocaCola", "Мечта", 5000000, 540000, 250000},
-    {"oil", "oil", "RussianOil", "RussianOIL", 3000000, 400000, 400000},
-    {"microsystem", "microsystem", "АО МММ", "Microsystem", 3500000, 300000, 140000},
-    {"creative", "creative", "Creative", "Creative", 750000, 200000, 100000},
-    {"ntt", "ntt", "Sony", "NTT", 2750000, 360000, 200000},
-    {"gramada", "gramada", "GeneralMotors", "Gramada", 500000, 260000, 60000},
-    {"misumi", "misumi", "Mitsumi", "Misumi", 1000000, 260000, 100000},
-    {"kodak", "kodak", "Kodak", "Kodak", 2500000, 320000, 190000},
+constexpr std::array<Company, kCompanies> kCompaniesTable = {{
+    {.id = CompanyId::Microsoft,
+     .fieldStem = "microsoft",
+     .buttonStem = "microsoft",
+     .label = "MicroSoft",
+     .hoverName = "Microsoft",
+     .start = 5000000,
+     .riseSpan = 500000,
+     .newsStep = 300000},
+    {.id = CompanyId::Ibm,
+     .fieldStem = "ibm",
+     .buttonStem = "ibm",
+     .label = "IBM",
+     .hoverName = "IBM",
+     .start = 4000000,
+     .riseSpan = 400000,
+     .newsStep = 250000},
+    {.id = CompanyId::CocaCola,
+     .fieldStem = "mara",
+     .buttonStem = "mechta",
+     .label = "CocaCola",
+     .hoverName = "Мечта",
+     .start = 5000000,
+     .riseSpan = 540000,
+     .newsStep = 250000},
+    {.id = CompanyId::RussianOil,
+     .fieldStem = "oil",
+     .buttonStem = "oil",
+     .label = "RussianOil",
+     .hoverName = "RussianOIL",
+     .start = 3000000,
+     .riseSpan = 400000,
+     .newsStep = 400000},
+    {.id = CompanyId::Mmm,
+     .fieldStem = "microsystem",
+     .buttonStem = "microsystem",
+     .label = "АО МММ",
+     .hoverName = "Microsystem",
+     .start = 3500000,
+     .riseSpan = 300000,
+     .newsStep = 140000},
+    {.id = CompanyId::Creative,
+     .fieldStem = "creative",
+     .buttonStem = "creative",
+     .label = "Creative",
+     .hoverName = "Creative",
+     .start = 750000,
+     .riseSpan = 200000,
+     .newsStep = 100000},
+    {.id = CompanyId::Sony,
+     .fieldStem = "ntt",
+     .buttonStem = "ntt",
+     .label = "Sony",
+     .hoverName = "NTT",
+     .start = 2750000,
+     .riseSpan = 360000,
+     .newsStep = 200000},
+    {.id = CompanyId::GeneralMotors,
+     .fieldStem = "gramada",
+     .buttonStem = "gramada",
+     .label = "GeneralMotors",
+     .hoverName = "Gramada",
+     .start = 500000,
+     .riseSpan = 260000,
+     .newsStep = 60000},
+    {.id = CompanyId::Mitsumi,
+     .fieldStem = "misumi",
+     .buttonStem = "misumi",
+     .label = "Mitsumi",
+     .hoverName = "Misumi",
+     .start = 1000000,
+     .riseSpan = 260000,
+     .newsStep = 100000},
+    {.id = CompanyId::Kodak,
+     .fieldStem = "kodak",
+     .buttonStem = "kodak",
+     .label = "Kodak",
+     .hoverName = "Kodak",
+     .start = 2500000,
+     .riseSpan = 320000,
+     .newsStep = 190000},
 }};
+
+static_assert(
+    [] {
+        for (size_t i = 0; i < kCompaniesTable.size(); ++i)
+            if (companyIndex(kCompaniesTable[i].id) != i) return false;
+        return true;
+    }(),
+    "every company sits at its own id");
 
 }  // namespace
 
@@ -28,18 +106,18 @@ std::span<const Company> companies() { return kCompaniesTable; }
 
 Companies32 startValues() {
     Companies32 v{};
-    for (int i = 0; i < kCompanies; ++i) v[i] = kCompaniesTable[i].start;
+    for (const Company& c : kCompaniesTable) v[companyIndex(c.id)] = c.start;
     return v;
 }
 
 void cennikbirza(GameState& g, Random& rng) {
     rng.reseed();
     const int16_t j = roll(rng.next(), 4 * g.sloznost + 66);
-    for (int i = 0; i < kCompanies; ++i) {
+    for (size_t i = 0; i < kCompaniesTable.size(); ++i) {
         const Company& c = kCompaniesTable[i];
         const double r1 = rng.next();
         const double r2 = rng.next();
-        const double bonus = (j == i + 1) ? kBonus : 0;
+        const double bonus = (static_cast<size_t>(j) == i + 1) ? kBonus : 0;
         const double x = r1 * c.riseSpan + g.stoimost[i] -
                          static_cast<double>(int64_t{g.novosti[i]} * c.newsStep) -
                          (g.sloznost * r2) * 100000 + bonus;
@@ -47,7 +125,8 @@ void cennikbirza(GameState& g, Random& rng) {
     }
 }
 
-void deriveShare(GameState& g, int i) {
+void deriveShare(GameState& g, int company) {
+    const auto i = static_cast<size_t>(company);
     const int64_t v = g.stoimost[i];
     g.dahod[i] = toLong(static_cast<double>(v) / 100 / 100 * g.procentakcii[i]);
     g.prodazaakcii[i] = toLong(static_cast<double>(v * 10) / 100 / 100);

@@ -1,6 +1,8 @@
 // The ten companies of the exchange, the seasonal move of their values and the derived prices.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <span>
 
 #include "core/gamestate.h"
@@ -9,7 +11,25 @@
 
 namespace torvel {
 
+// The exchange order, named by the row labels the player reads.
+enum class CompanyId : uint8_t {
+    Microsoft,
+    Ibm,
+    CocaCola,
+    RussianOil,
+    Mmm,
+    Creative,
+    Sony,
+    GeneralMotors,
+    Mitsumi,
+    Kodak,
+};
+
+// Index of a company in the ten per-company arrays of the game record.
+constexpr size_t companyIndex(CompanyId c) { return static_cast<size_t>(c); }
+
 struct Company {
+    CompanyId id;
     const char* fieldStem;   // text fields: txtdahod<stem>, txtstoimost<stem>, ...
     const char* buttonStem;  // buttons: cmd<stem>p buys, cmd<stem>m sells
     const char* label;       // the row label

@@ -9,20 +9,39 @@ namespace torvel {
 
 namespace {
 
-// The committee's answer by the rank before the attempt: the missing-items message, and the
-// message of the new rank.
+// The committee's answer to an attempt from each rank below the top: the missing-items message,
+// and the message of the new rank.
 struct Step {
+    int16_t from;
     const char* missing;
     const char* promoted;
 };
 
-constexpr std::array<Step, 5> kSteps = {{
-    {"Нужно купить мотоцикл, машину и квартиру", "Теперь вы барыга"},
-    {"Нужно купить мотоцикл, машину и квартиру", "Теперь вы валютчик"},
-    {"Нужно купить мотоцикл, машину, квартиру, виллу и самолёт", "Теперь вы перекупщик"},
-    {"Нужно купить мотоцикл, машину, квартиру, виллу и самолёт", "Теперь вы предприниматель"},
-    {"Нужно купить мотоцикл, машину и квартиру, виллу, самолёт и замок", "Теперь вы ТОРВЕЛЬ"},
+constexpr std::array<Step, kTopRank> kSteps = {{
+    {.from = 0,
+     .missing = "Нужно купить мотоцикл, машину и квартиру",
+     .promoted = "Теперь вы барыга"},
+    {.from = 1,
+     .missing = "Нужно купить мотоцикл, машину и квартиру",
+     .promoted = "Теперь вы валютчик"},
+    {.from = 2,
+     .missing = "Нужно купить мотоцикл, машину, квартиру, виллу и самолёт",
+     .promoted = "Теперь вы перекупщик"},
+    {.from = 3,
+     .missing = "Нужно купить мотоцикл, машину, квартиру, виллу и самолёт",
+     .promoted = "Теперь вы предприниматель"},
+    {.from = 4,
+     .missing = "Нужно купить мотоцикл, машину и квартиру, виллу, самолёт и замок",
+     .promoted = "Теперь вы ТОРВЕЛЬ"},
 }};
+
+static_assert(
+    [] {
+        for (size_t i = 0; i < kSteps.size(); ++i)
+            if (static_cast<size_t>(kSteps[i].from) != i) return false;
+        return true;
+    }(),
+    "every step sits at the rank it starts from");
 
 }  // namespace
 

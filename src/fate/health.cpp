@@ -11,28 +11,87 @@ namespace torvel {
 
 namespace {
 
-// The life-expectancy draw of each level, best first: Rnd × range against the target.
-struct LifeRow {
+// Each health level, best first: the life-expectancy draw (Rnd × range against the target) and
+// the doctor's opening words.
+struct Level {
+    int16_t level;
     int16_t range;
     int16_t target;
     int16_t change;  // years of life expectancy; 0 marks death
+    const char* verdict;
 };
 
 // Levels 3 and -2 have reachable targets: +1 on a fifth of the draws at 3, like level 4, and
-// -2 on a tenth at -2, between its neighbours.
-constexpr std::array<LifeRow, 11> kLifeRows = {{
-    {3, 2, 1},    // 5
-    {5, 3, 1},    // 4
-    {5, 3, 1},    // 3
-    {7, 7, 1},    // 2
-    {10, 1, 1},   // 1
-    {20, 10, 1},  // 0
-    {15, 5, -2},  // -1
-    {10, 5, -2},  // -2
-    {6, 3, -3},   // -3
-    {3, 2, -5},   // -4
-    {3, 1, 0},    // -5: death
+// -2 on a tenth at -2, between its neighbours. The two worst levels' verdicts say "(5)".
+constexpr std::array<Level, kBestHealth - kWorstHealth + 1> kLevels = {{
+    {.level = 5,
+     .range = 3,
+     .target = 2,
+     .change = 1,
+     .verdict =
+         "Ваш врач, судя по состоянию Вашего здоровья, а оно ну ОЧЕНЬ хорошее (5) , заявляет, "},
+    {.level = 4,
+     .range = 5,
+     .target = 3,
+     .change = 1,
+     .verdict = "Ваш врач, судя по состоянию Вашего здоровья, а оно великолепное (4) , заявляет, "},
+    {.level = 3,
+     .range = 5,
+     .target = 3,
+     .change = 1,
+     .verdict = "Ваш врач, судя по состоянию Вашего здоровья, а оно отличное (3) , заявляет, "},
+    {.level = 2,
+     .range = 7,
+     .target = 7,
+     .change = 1,
+     .verdict = "Ваш врач, судя по состоянию Вашего здоровья, а оно хорошее (2) , заявляет, "},
+    {.level = 1,
+     .range = 10,
+     .target = 1,
+     .change = 1,
+     .verdict = "Ваш врач, судя по состоянию Вашего здоровья, а оно неплохое (1) , заявляет, "},
+    {.level = 0,
+     .range = 20,
+     .target = 10,
+     .change = 1,
+     .verdict = "Ваш врач, судя по состоянию Вашего здоровья, а оно нормальное (0) , заявляет, "},
+    {.level = -1,
+     .range = 15,
+     .target = 5,
+     .change = -2,
+     .verdict =
+         "Ваш врач, судя по состоянию Вашего здоровья, а оно ниже среднего (-1) , заявляет, "},
+    {.level = -2,
+     .range = 10,
+     .target = 5,
+     .change = -2,
+     .verdict =
+         "Ваш врач, судя по состоянию Вашего здоровья, а оно не идеальное (-2) , заявляет, "},
+    {.level = -3,
+     .range = 6,
+     .target = 3,
+     .change = -3,
+     .verdict = "Ваш врач, судя по состоянию Вашего здоровья, а оно плохое (-3) , заявляет, "},
+    {.level = -4,
+     .range = 3,
+     .target = 2,
+     .change = -5,
+     .verdict = "Ваш врач, судя по состоянию Вашего здоровья, а оно очень плохое (5) , заявляет, "},
+    {.level = -5,
+     .range = 3,
+     .target = 1,
+     .change = 0,
+     .verdict =
+         "Ваш врач, судя по состоянию Вашего здоровья, а оно ну ОЧЕНЬ плохое (5) , заявляет, "},
 }};
+
+static_assert(
+    [] {
+        for (size_t i = 0; i < kLevels.size(); ++i)
+            if (kLevels[i].level != kBestHealth - static_cast<int>(i)) return false;
+        return true;
+    }(),
+    "every level sits at its own place, best first");
 
 enum class Blow { None, Beating, Theft };
 
@@ -45,28 +104,32 @@ struct Mugging {
 };
 
 constexpr std::array<Mugging, 5> kMuggings = {{
-    {4, Blow::Beating, 1, "Драка", "Вас неплохо побили, уровень здоровья уменьштлся (Здоровье:-1)"},
-    {6, Blow::Beating, 2, "Драка", "Вас круто побили (Здоровье:-2)"},
-    {14, Blow::Theft, 3000, "Украли деньги",
-     "Какой-то мальчишка выхватил у вас бумажник и смотался (Наличные:-3000)"},
-    {13, Blow::Theft, 5000, "Украли деньги",
-     "Какой-то мальчишка выхватил у вас портфель и смотался (Наличные:-5000)"},
-    {9, Blow::Theft, 7000, "Украли деньги", "Вас ограбили (Наличные:-7000)"},
+    {.draw = 4,
+     .kind = Blow::Beating,
+     .amount = 1,
+     .title = "Драка",
+     .text = "Вас неплохо побили, уровень здоровья уменьштлся (Здоровье:-1)"},
+    {.draw = 6,
+     .kind = Blow::Beating,
+     .amount = 2,
+     .title = "Драка",
+     .text = "Вас круто побили (Здоровье:-2)"},
+    {.draw = 14,
+     .kind = Blow::Theft,
+     .amount = 3000,
+     .title = "Украли деньги",
+     .text = "Какой-то мальчишка выхватил у вас бумажник и смотался (Наличные:-3000)"},
+    {.draw = 13,
+     .kind = Blow::Theft,
+     .amount = 5000,
+     .title = "Украли деньги",
+     .text = "Какой-то мальчишка выхватил у вас портфель и смотался (Наличные:-5000)"},
+    {.draw = 9,
+     .kind = Blow::Theft,
+     .amount = 7000,
+     .title = "Украли деньги",
+     .text = "Вас ограбили (Наличные:-7000)"},
 }};
-
-constexpr std::array<const char*, 11> kVerdicts = {
-    "Ваш врач, судя по состоянию Вашего здоровья, а оно ну ОЧЕНЬ хорошее (5) , заявляет, ",
-    "Ваш врач, судя по состоянию Вашего здоровья, а оно великолепное (4) , заявляет, ",
-    "Ваш врач, судя по состоянию Вашего здоровья, а оно отличное (3) , заявляет, ",
-    "Ваш врач, судя по состоянию Вашего здоровья, а оно хорошее (2) , заявляет, ",
-    "Ваш врач, судя по состоянию Вашего здоровья, а оно неплохое (1) , заявляет, ",
-    "Ваш врач, судя по состоянию Вашего здоровья, а оно нормальное (0) , заявляет, ",
-    "Ваш врач, судя по состоянию Вашего здоровья, а оно ниже среднего (-1) , заявляет, ",
-    "Ваш врач, судя по состоянию Вашего здоровья, а оно не идеальное (-2) , заявляет, ",
-    "Ваш врач, судя по состоянию Вашего здоровья, а оно плохое (-3) , заявляет, ",
-    "Ваш врач, судя по состоянию Вашего здоровья, а оно очень плохое (5) , заявляет, ",
-    "Ваш врач, судя по состоянию Вашего здоровья, а оно ну ОЧЕНЬ плохое (5) , заявляет, ",
-};
 
 bool knownLevel(int16_t z) { return z >= kWorstHealth && z <= kBestHealth; }
 size_t levelIndex(int16_t z) { return static_cast<size_t>(kBestHealth - z); }
@@ -105,7 +168,7 @@ bool pizdelka(GameState& g, Screen& screen, Random& rng) {
 bool proverkanadolgojitie(GameState& g, Screen& screen, Random& rng) {
     g.sluchainost = 0;
     if (!knownLevel(g.zdorovie)) return true;
-    const LifeRow& row = kLifeRows[levelIndex(g.zdorovie)];
+    const Level& row = kLevels[levelIndex(g.zdorovie)];
     g.sluchainost = roll(rng.next(), row.range);
     if (g.sluchainost != row.target) return true;
     if (row.change == 0) {
@@ -135,7 +198,7 @@ void hospitalCourse(GameState& g, Screen& screen) {
 }
 
 std::string healthVerdict(int16_t zdorovie) {
-    return knownLevel(zdorovie) ? kVerdicts[levelIndex(zdorovie)] : "";
+    return knownLevel(zdorovie) ? kLevels[levelIndex(zdorovie)].verdict : "";
 }
 
 std::string lifeVerdict(const GameState& g) {

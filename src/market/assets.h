@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "core/gamestate.h"
@@ -9,9 +10,43 @@
 
 namespace torvel {
 
+// Businesses first (bar .. zavod), then personal property (motocikl .. castle): the order of the
+// market window's rows and of the saved game. Each name is the row's key.
+enum class AssetId : uint8_t {
+    Bar,
+    Zabegalovka,
+    Dom,
+    Hotel3,
+    Hotel4,
+    Hotel5,
+    Airport,
+    Fabrika,
+    Zavod,
+    Motocikl,
+    Car,
+    Home,
+    Willa,
+    Air,
+    Castle,
+};
+inline constexpr size_t kBusinessCount = 9;
+inline constexpr size_t kAssetCount = 15;
+
+enum class ServiceId : uint8_t { Vrach, Advokat, Ohrana };
+inline constexpr size_t kServiceCount = 3;
+
+// The season-end mishap that forces a business's sale: the roll that strikes it and the line it
+// leaves for the season results.
+struct AssetLoss {
+    int16_t draw;
+    const char* text;
+};
+
 // A business or an item of personal property: bought at the season's price, upkeep and
-// income fixed at purchase, half the price back on sale.
+// income fixed at purchase, half the price back on sale. The fields that only businesses have
+// (income, workers, the mishap) stay empty for property.
 struct Asset {
+    AssetId id;
     const char* key;      // control names: cmd<key> buys, cmds<key> sells
     const char* caption;  // caption of the buy button
     const char* help;     // help line of the buy button
@@ -21,20 +56,21 @@ struct Asset {
     int32_t GameState::*price;
     int32_t GameState::*paid;
     int32_t GameState::*upkeep;
-    int32_t GameState::*income;  // businesses only
+    int32_t GameState::*income = nullptr;
     int upkeepPercent;
-    int incomePercent;
-    int16_t workersNeeded;
+    int incomePercent = 0;
+    int16_t workersNeeded = 0;
     int32_t creditStep;
     const char* ownedTitle;
     const char* ownedText;
-    const char* cashTitle;
-    const char* cashText;
-    const char* workersText;
+    const char* cashText;  // under the title "Нет денег"
+    const char* workersText = "";
+    std::optional<AssetLoss> loss{};
 };
 
 // A personal service, hired once at a time.
 struct Service {
+    ServiceId id;
     const char* key;  // control names: cmd<key> hires, cmds<key> dismisses
     const char* caption;
     const char* help;
@@ -43,14 +79,18 @@ struct Service {
     int16_t GameState::*count;
     int32_t GameState::*price;
     int32_t GameState::*upkeep;
-    const char* ownedText;
-    const char* cashText;
+    int upkeepPercent;
+    const char* ownedText;  // under the title "Нельзя"
+    const char* cashText;   // under the title "Нет денег"
 };
 
 std::span<const Asset> businesses();
 std::span<const Asset> property();
 std::span<const Asset> allAssets();   // businesses, then property
 std::span<const Service> services();  // doctor, lawyer, guards
+
+const Asset& asset(AssetId id);
+const Service& service(ServiceId id);
 
 void buyAsset(GameState& g, Screen& screen, const Asset& a);
 // False when nothing was sold: not owned, or the cash could not take the money whole.
@@ -59,9 +99,5 @@ void hireService(GameState& g, Screen& screen, const Service& s);
 void dismissService(GameState& g, Screen& screen, const Service& s);
 void hireWorker(GameState& g, Screen& screen);
 void dismissWorker(GameState& g, Screen& screen);
-
-const Asset& business(const char* key);
-const Asset& item(const char* key);
-const Service& service(const char* key);
 
 }  // namespace torvel

@@ -12,26 +12,26 @@ namespace {
 using G = GameState;
 using R = PriceRow;
 
-const std::array<PriceRow, 19> kPrices = {{
-    {&G::cenarabochego, R::Staff, -1500, 1000, 1000},
-    {&G::cenavrach, R::Staff, -1500, 1000, 15000},
-    {&G::cenaadvokat, R::Staff, 0, 3000, 30000},
-    {&G::cenaohrana, R::Staff, 1500, 10000, 50000},
-    {&G::cenabara, R::Business, 0, 1000, 10000},
-    {&G::cenazabegalovki, R::Business, 0, 2000, 20000},
-    {&G::cenadoma, R::Business, 0, 5000, 40000},
-    {&G::cenahotel3, R::Business, 0, 20000, 100000},
-    {&G::cenahotel4, R::Business, 0, 40000, 330000},
-    {&G::cenahotel5, R::Business, 0, 100000, 485000},
-    {&G::cenaairporta, R::Business, 0, 200000, 700000},
-    {&G::cenafabriki, R::Business, 0, 300000, 1000000},
-    {&G::cenazavoda, R::Business, 0, 1000000, 2000000},
-    {&G::cenamotocikl, R::Motorcycle, 0, 500, 500},
-    {&G::cenacar, R::Property, 0, 2000, 2000},
-    {&G::cenahome, R::Property, 0, 3000, 5000},
-    {&G::cenawilla, R::Property, 0, 20000, 200000},
-    {&G::cenaair, R::Property, 0, 50000, 500000},
-    {&G::cenacastle, R::Property, 0, 200000, 1000000},
+constexpr std::array<PriceRow, kPriceCount> kPrices = {{
+    {.field = &G::cenarabochego, .kind = R::Staff, .yearOffset = -1500, .span = 1000, .base = 1000},
+    {.field = &G::cenavrach, .kind = R::Staff, .yearOffset = -1500, .span = 1000, .base = 15000},
+    {.field = &G::cenaadvokat, .kind = R::Staff, .yearOffset = 0, .span = 3000, .base = 30000},
+    {.field = &G::cenaohrana, .kind = R::Staff, .yearOffset = 1500, .span = 10000, .base = 50000},
+    {.field = &G::cenabara, .kind = R::Business, .span = 1000, .base = 10000},
+    {.field = &G::cenazabegalovki, .kind = R::Business, .span = 2000, .base = 20000},
+    {.field = &G::cenadoma, .kind = R::Business, .span = 5000, .base = 40000},
+    {.field = &G::cenahotel3, .kind = R::Business, .span = 20000, .base = 100000},
+    {.field = &G::cenahotel4, .kind = R::Business, .span = 40000, .base = 330000},
+    {.field = &G::cenahotel5, .kind = R::Business, .span = 100000, .base = 485000},
+    {.field = &G::cenaairporta, .kind = R::Business, .span = 200000, .base = 700000},
+    {.field = &G::cenafabriki, .kind = R::Business, .span = 300000, .base = 1000000},
+    {.field = &G::cenazavoda, .kind = R::Business, .span = 1000000, .base = 2000000},
+    {.field = &G::cenamotocikl, .kind = R::Motorcycle, .span = 500, .base = 500},
+    {.field = &G::cenacar, .kind = R::Property, .span = 2000, .base = 2000},
+    {.field = &G::cenahome, .kind = R::Property, .span = 3000, .base = 5000},
+    {.field = &G::cenawilla, .kind = R::Property, .span = 20000, .base = 200000},
+    {.field = &G::cenaair, .kind = R::Property, .span = 50000, .base = 500000},
+    {.field = &G::cenacastle, .kind = R::Property, .span = 200000, .base = 1000000},
 }};
 
 }  // namespace

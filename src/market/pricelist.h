@@ -18,10 +18,13 @@ struct PriceRow {
     };
     int32_t GameState::*field;
     Kind kind;
-    int yearOffset;
+    int yearOffset = 0;  // staff: the year term counts from god + yearOffset
     double span;
     double base;
 };
+
+// One draw per price, every time new prices are due.
+inline constexpr size_t kPriceCount = 19;
 
 std::span<const PriceRow> priceList();
 // One price of the list for year `god` and draw `r`.
