@@ -80,9 +80,13 @@ bool runSeason(GameState& g, Screen& screen, Random& rng) {
     g.kredit = toLong(g.kredit + static_cast<double>(g.kredit) * 5 / 100);
     // The entry is named after the season that has just ended.
     const bool afterWinter = g.sezon == 1;
-    g.history.add({static_cast<int16_t>(afterWinter ? 4 : g.sezon - 1),
-                   toInt(int64_t{g.god} - (afterWinter ? 1 : 0)), g.nalichnie, wealthOf(g), g.bank,
-                   g.kredit, g.stoimost},
+    g.history.add({.sezon = static_cast<int16_t>(afterWinter ? 4 : g.sezon - 1),
+                   .god = toInt(int64_t{g.god} - (afterWinter ? 1 : 0)),
+                   .nalichnie = g.nalichnie,
+                   .all = wealthOf(g),
+                   .bank = g.bank,
+                   .kredit = g.kredit,
+                   .stoimost = g.stoimost},
                   lines);
     proverka(g, screen);
     if (endgame(g, screen)) return over();

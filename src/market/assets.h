@@ -1,6 +1,7 @@
 // The things the market sells: businesses, personal property, services and workers.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>

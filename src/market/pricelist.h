@@ -1,6 +1,7 @@
 // The season's nineteen prices and the dividends taken out of and back into the income.
 #pragma once
 
+#include <cstddef>
 #include <span>
 
 #include "core/gamestate.h"
