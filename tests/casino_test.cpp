@@ -40,11 +40,12 @@ TEST(Casino, Door) {
              {100, true, DoorWay::Guards, DoorOutcome::Inside, 100, nullptr},
              {100000, false, DoorWay::Guards, DoorOutcome::AtTheDoor, 100000, "У вас нет охраны"},
          }) {
+        SCOPED_TRACE(c.cash);
         GameState g;
         Recorder screen;
         g.nalichnie = c.cash;
         g.ohrana = c.guards;
-        EXPECT_EQ(payvhod(g, screen, c.way), c.outcome) << c.cash;
+        EXPECT_EQ(payvhod(g, screen, c.way), c.outcome);
         EXPECT_EQ(g.nalichnie, c.cashAfter);
         const std::vector<Shown> said =
             c.said ? std::vector<Shown>{{"Нет", c.said}} : std::vector<Shown>{};
@@ -186,13 +187,14 @@ TEST(Casino, PrizesByTheNumberOfBets) {
              {5, "Поздравляю, вы выиграли", 7, 1},
              {6, "Поздравляю, выигрыш", 8, 0},
          }) {
+        SCOPED_TRACE(c.bets);
         Recorder screen;
         Chips chips = holding({{k10, c.bets}});
         for (int k = 12; k > 12 - c.bets; --k) placeBet(screen, chips, k);
         ScriptedRandom rng({0.99f});  // 11.88 rounds to 12, which wins half as often
         spin(screen, rng, chips);
         EXPECT_EQ(chips.vipalo, 12);
-        EXPECT_EQ(screen.messages, (std::vector<Shown>{{"Выигрыш", c.text}})) << c.bets;
+        EXPECT_EQ(screen.messages, (std::vector<Shown>{{"Выигрыш", c.text}}));
         EXPECT_EQ(chips.nabor[k10], c.tens);
         EXPECT_EQ(chips.nabor[k5], c.fives);
     }

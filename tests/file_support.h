@@ -11,6 +11,7 @@
 #include "core/gamestate.h"
 #include "game/startup.h"
 #include "recorder.h"
+#include "started_game.h"
 
 namespace torvel::test {
 
@@ -27,14 +28,6 @@ inline void put(const QString& path, const QByteArray& bytes) {
 }
 
 // A new game of the named player, aged 25, with every price drawn at the middle.
-inline GameState startedGame(const char* name) {
-    GameState g;
-    Recorder screen;
-    ScriptedRandom rng;
-    screen.answers = {name, "25"};
-    rng.addN(19, 0.5f);
-    formLoad(g, screen, rng);
-    return g;
-}
+inline GameState startedGame(const char* name) { return StartedGame(name, "25").g; }
 
 }  // namespace torvel::test

@@ -76,6 +76,7 @@ TEST(Money, BuyingAndSellingAtTheLimits) {
              {true, 2000000, kMax - 10, 1000000, false, 0},
              {true, 2000000, kMax - 1000000, 1000000, true, -1000000},
          }) {
+        SCOPED_TRACE(testing::Message() << c.cash << ' ' << c.estate);
         GameState g;
         Recorder screen;
         const Asset& bar = asset(AssetId::Bar);
@@ -91,11 +92,11 @@ TEST(Money, BuyingAndSellingAtTheLimits) {
             g.pokupkabar = c.price;
             EXPECT_EQ(sellAsset(g, screen, bar), c.moves);
         }
-        EXPECT_EQ(g.bar, c.buying == c.moves) << c.cash << ' ' << c.estate;
+        EXPECT_EQ(g.bar, c.buying == c.moves);
         // A purchase moves the price from cash to estate; a sale takes the price paid off the
         // estate and gives half of it in cash.
         const int64_t estateIn = c.moves ? (c.buying ? c.price : -int64_t{c.price}) : 0;
-        EXPECT_EQ(g.nalichnie, c.cash + c.cashIn) << c.cash << ' ' << c.estate;
+        EXPECT_EQ(g.nalichnie, c.cash + c.cashIn);
         EXPECT_EQ(g.nedvizimost, c.estate + estateIn);
     }
 }

@@ -22,8 +22,10 @@ TEST(Numbers, RoundsHalvesToEven) {
                    {5000.5, 5000},
                    {601.5, 602},
                    {-1234.567, -1235},
-                   {2.4999, 2}})
-        EXPECT_EQ(roundEven(c.in), c.out) << c.in;
+                   {2.4999, 2}}) {
+        SCOPED_TRACE(c.in);
+        EXPECT_EQ(roundEven(c.in), c.out);
+    }
 }
 
 TEST(Numbers, SaturatesInsteadOfWrapping) {
@@ -65,7 +67,8 @@ TEST(Numbers, ParsesWholeNumbersOfAnyLength) {
                    {"-", std::nullopt},
                    {"+-1", std::nullopt},
                    {"восемнадцать", std::nullopt}}) {
-        EXPECT_EQ(parseWhole(c.text), c.value) << c.text;
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(parseWhole(c.text), c.value);
     }
 }
 

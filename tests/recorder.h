@@ -118,10 +118,14 @@ private:
     std::deque<float> script_;
 };
 
+// The draws of the price list: one for each of its nineteen prices, at every game start and
+// every season end.
+inline constexpr size_t kPriceDraws = 19;
+
 // The draws of one season end with nothing happening, for a player without guards: health
 // drift, three mishaps, the beating, life expectancy, three news rolls that strike nobody, the
 // share move and the price list.
-inline constexpr size_t kDrawsPerSeason = 1 + 3 + 1 + 1 + 3 + 21 + 19;
+inline constexpr size_t kDrawsPerSeason = 1 + 3 + 1 + 1 + 3 + 21 + kPriceDraws;
 // A share move (bonus index 0), news rolls of 0 and mid-range prices.
 std::vector<float> quietSeason();
 

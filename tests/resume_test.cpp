@@ -44,29 +44,21 @@ std::pair<QByteArray, QByteArray> savedBytes(const GameState& g) {
     return {contents(path), contents(historyPath(path))};
 }
 
-struct Kept : ::testing::Test {
+struct Kept : ::testing::Test, WindowGame {
     QTemporaryDir dir;
     ResumeFile resume{dir.filePath("resume.zvk")};
-    GameState g;
-    BusRecorder screen;
-    SteadyRandom rng;
-    std::unique_ptr<Dengor> main;
 
     void SetUp() override {
-        screen.answers = {"Вася Пупкин", "30"};
-        main = std::make_unique<Dengor>(g, screen, rng, screen.bus);
-        main->keepIn(&resume);
-        formLoad(g, screen, rng);
-        main->show();
+        start("Вася Пупкин", "30", &resume);
         // A game with something in it: a motorcycle, a stake, a few seasons of history.
         buyAsset(g, screen, asset(AssetId::Motocikl));
         g.procentakcii[2] = 7;
         for (int i = 0; i < 3; ++i) season();
         screen.messages.clear();
     }
-    void season() {
-        QTest::mouseClick(main->findChild<QPushButton*>("cmdendturn"), Qt::LeftButton);
-    }
+    // The window goes before the file it keeps the game in.
+    void TearDown() override { main.reset(); }
+    void season() { click(main.get(), "cmdendturn"); }
     // The kept game, loaded as "Загрузить игру" loads a save.
     GameState kept() {
         resume.settle();
@@ -106,7 +98,7 @@ TEST_F(Kept, EveryWayOfLeavingKeepsTheSameGame) {
 }
 
 TEST_F(Kept, AFailedKeepIsToldOnTheHelpLine) {
-    auto* help = main->findChild<QLineEdit*>("txthelp");
+    auto* help = find<QLineEdit>(main.get(), "txthelp");
     ASSERT_TRUE(help);
     const QString notKept = "Игра не сохранена для продолжения: ";
     resume.forget();
@@ -194,21 +186,22 @@ TEST_F(Kept, EveryEndingRemovesItBeforeThePlayerHearsOfIt) {
         if (keptOnDisk()) seenKept.push_back("game-over window");
     };
     for (const Ending& e : endings) {
+        SCOPED_TRACE(e.name);
         rng.value = 0.5f;
         formLoad(g, screen, rng);
         season();
-        ASSERT_TRUE(keptOnDisk()) << e.name;
+        ASSERT_TRUE(keptOnDisk());
         screen.gameOvers = 0;
         screen.messages.clear();
         seenKept.clear();
         screen.choice = e.choice;
         e.set();
-        QTest::mouseClick(main->findChild<QPushButton*>(e.button), Qt::LeftButton);
-        EXPECT_EQ(screen.gameOvers, 1) << e.name;
-        EXPECT_FALSE(keptOnDisk()) << e.name;
-        EXPECT_EQ(seenKept, std::vector<std::string>{}) << e.name;
+        click(main.get(), e.button);
+        EXPECT_EQ(screen.gameOvers, 1);
+        EXPECT_FALSE(keptOnDisk());
+        EXPECT_EQ(seenKept, std::vector<std::string>{});
         if (e.button == std::string("cmdendturn")) {
-            EXPECT_FALSE(screen.messages.empty()) << e.name << ": the ending is told";
+            EXPECT_FALSE(screen.messages.empty()) << "the ending is told";
         }
         main->show();
     }

@@ -11,6 +11,7 @@
 #include "market/assets.h"
 #include "persistence/lines.h"
 #include "recorder.h"
+#include "started_game.h"
 
 using namespace torvel;
 using namespace torvel::test;
@@ -81,18 +82,13 @@ std::string saved(const GameState& g) {
 
 // A game some seasons in, as a player leaves it.
 GameState playedGame() {
-    GameState g;
-    Recorder screen;
-    ScriptedRandom rng;
-    screen.answers = {"Игрок Первый", "30"};
-    rng.addN(19, 0.5f);
-    formLoad(g, screen, rng);
-    g.nalichnie = 5000000;
-    for (int i = 0; i < 3; ++i) hireWorker(g, screen);
-    buyAsset(g, screen, asset(AssetId::Bar));
-    buyAsset(g, screen, asset(AssetId::Car));
-    hireService(g, screen, service(ServiceId::Vrach));
-    return g;
+    StartedGame t("Игрок Первый");
+    t.g.nalichnie = 5000000;
+    for (int i = 0; i < 3; ++i) hireWorker(t.g, t.screen);
+    buyAsset(t.g, t.screen, asset(AssetId::Bar));
+    buyAsset(t.g, t.screen, asset(AssetId::Car));
+    hireService(t.g, t.screen, service(ServiceId::Vrach));
+    return t.g;
 }
 
 }  // namespace
@@ -205,13 +201,14 @@ TEST(SaveFile, ADamagedFileIsRefusedWholeAndTheGameStaysAsItWas) {
              {with(102, " -1 "), "строка 102: ожидалось целое число от 0 до 1"},
              {with(170, " 101 "), "строка 170: ожидалось целое число от 0 до 100"},
          }) {
+        SCOPED_TRACE(c.why);
         GameState g = playedGame();
         const std::string before = saved(g);
         Recorder screen;
         std::string why;
-        EXPECT_FALSE(loadGame(g, screen, c.bytes, why)) << c.why;
+        EXPECT_FALSE(loadGame(g, screen, c.bytes, why));
         EXPECT_EQ(why, c.why);
-        EXPECT_EQ(saved(g), before) << c.why;
+        EXPECT_EQ(saved(g), before);
         EXPECT_TRUE(g.bar && g.car && g.vrach);
         EXPECT_EQ(screen.changes, 0);
     }
@@ -264,10 +261,11 @@ TEST(SaveFile, ALoadedGameIsThatGameAlone) {
 
 TEST(SaveFile, ANameTheFileCannotCarryIsRefused) {
     for (const char* name : {"Две\nстроки", "Возврат\r", "Смайлик 😀", "中文"}) {
+        SCOPED_TRACE(name);
         GameState g = goldenState();
         g.name = name;
         std::string bytes, why;
-        EXPECT_FALSE(writeSave(g, bytes, why)) << name;
+        EXPECT_FALSE(writeSave(g, bytes, why));
         EXPECT_FALSE(why.empty());
         EXPECT_FALSE(fitsOneLine(name));
     }
@@ -279,7 +277,7 @@ TEST(SaveFile, TheStartUpQuestionRefusesSuchANameAndAsksAgain) {
     Recorder screen;
     ScriptedRandom rng;
     screen.answers = {"Смайлик 😀", "Вася", "20"};
-    rng.addN(19, 0.5f);
+    rng.addN(kPriceDraws, 0.5f);
     formLoad(g, screen, rng);
     EXPECT_EQ(g.name, "Вася");
     ASSERT_EQ(screen.messages.size(), 1u);

@@ -9,27 +9,15 @@
 #include "exchange/shares.h"
 #include "game/startup.h"
 #include "recorder.h"
+#include "started_game.h"
 
 using namespace torvel;
 using namespace torvel::test;
 
 namespace {
 
-struct Game {
-    GameState g;
-    Recorder screen;
-    ScriptedRandom rng;
-    Game() {
-        screen.answers = {"Игрок", "30"};
-        screen.difficulty = 1;
-        rng.addN(19, 0.5f);
-        formLoad(g, screen, rng);
-        screen.messages.clear();
-    }
-    void season() {
-        rng.add(quietSeason());
-        endOfSeason(g, screen, rng);
-    }
+struct Game : StartedGame {
+    Game() : StartedGame("Игрок", "30", 1) {}
 };
 
 }  // namespace
@@ -123,6 +111,7 @@ TEST(Season, RankCheck) {
                    {true, true, true, 5, 5},
                    {true, true, false, 5, 4},
                    {true, true, true, 3, 3}}) {
+        SCOPED_TRACE(testing::Message() << c.lawyer << c.plane << c.castle << c.before);
         Game t;
         t.g.advokat = c.lawyer;
         t.g.motocikl = t.g.car = t.g.home = t.g.willa = true;
@@ -130,7 +119,7 @@ TEST(Season, RankCheck) {
         t.g.castle = c.castle;
         t.g.dolznost = c.before;
         t.season();
-        EXPECT_EQ(t.g.dolznost, c.after) << c.lawyer << c.plane << c.castle << c.before;
+        EXPECT_EQ(t.g.dolznost, c.after);
     }
     Game t;
     t.g.advokat = true;
@@ -152,6 +141,7 @@ TEST(Season, HealthDriftStaysWithinBounds) {
                    {false, -5, 0.1f, -5},
                    {true, 0, 0.15f, 0},
                    {false, 0, 0.0f, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.doctor << ' ' << c.before << ' ' << c.draw);
         Game t;
         t.g.vrach = c.doctor;
         t.g.zdorovie = c.before;
@@ -159,7 +149,7 @@ TEST(Season, HealthDriftStaysWithinBounds) {
         draws[0] = c.draw;
         t.rng.add(draws);
         endOfSeason(t.g, t.screen, t.rng);
-        EXPECT_EQ(t.g.zdorovie, c.after) << c.doctor << ' ' << c.before << ' ' << c.draw;
+        EXPECT_EQ(t.g.zdorovie, c.after);
     }
 }
 
@@ -202,12 +192,13 @@ TEST(Season, WinNeedsTheTopRankAndTenMillion) {
         bool won;
     };
     for (Case c : {Case{true, 9999999, false}, {true, 10000000, true}, {false, 50000000, false}}) {
+        SCOPED_TRACE(c.cash);
         Game t;
         t.g.pobeda = c.top;
         t.g.nalichnie = c.cash;
-        if (c.won) t.rng.addN(19, 0.5f);  // the new game's prices
+        if (c.won) t.rng.addN(kPriceDraws, 0.5f);  // the new game's prices
         t.season();
-        EXPECT_EQ(t.screen.gameOvers, c.won ? 1 : 0) << c.cash;
+        EXPECT_EQ(t.screen.gameOvers, c.won ? 1 : 0);
         if (c.won) {
             ASSERT_EQ(t.screen.messages.size(), 3u);
             EXPECT_EQ(t.screen.messages[0],
@@ -246,7 +237,7 @@ TEST(Season, ASecondStartDuringASeasonChangesNothing) {
     Impatient screen;
     ScriptedRandom rng;
     screen.answers = {"Игрок", "30"};
-    rng.addN(19, 0.5f);
+    rng.addN(kPriceDraws, 0.5f);
     formLoad(g, screen, rng);
     screen.again = [&] {
         const GameState before = g;

@@ -25,13 +25,14 @@ TEST(Shares, DerivedAmounts) {
                    // Past the range where value × 25 fits in 32 bits, still exact.
                    {90000000, 1, 9000, 90000, 225000},
                    {INT32_MAX, 100, 21474836, 2147484, 5368709}}) {
+        SCOPED_TRACE(c.value);
         GameState g;
         g.stoimost[0] = c.value;
         g.procentakcii[0] = c.stake;
         deriveShare(g, 0);
-        EXPECT_EQ(g.dahod[0], c.income) << c.value;
-        EXPECT_EQ(g.prodazaakcii[0], c.sell) << c.value;
-        EXPECT_EQ(g.stoimostakcii[0], c.buy) << c.value;
+        EXPECT_EQ(g.dahod[0], c.income);
+        EXPECT_EQ(g.prodazaakcii[0], c.sell);
+        EXPECT_EQ(g.stoimostakcii[0], c.buy);
     }
 }
 

@@ -17,7 +17,7 @@ struct Start {
     GameState g;
     Recorder screen;
     ScriptedRandom rng;
-    Start() { rng.addN(19, 0.5f); }
+    Start() { rng.addN(kPriceDraws, 0.5f); }
     void load() { formLoad(g, screen, rng); }
 };
 
@@ -74,13 +74,14 @@ TEST(Startup, AgeRules) {
                    {"-70000", 14, true},
                    {"-99999999999999999999", 14, true},
                    {"99999999999999999999", 18, false}}) {
+        SCOPED_TRACE(c.typed);
         Start s;
         s.screen.answers = {"Петя", c.typed};
         s.load();
-        EXPECT_EQ(s.g.birzday, c.age) << c.typed;
-        EXPECT_EQ(s.g.startvozrast, c.age) << c.typed;
+        EXPECT_EQ(s.g.birzday, c.age);
+        EXPECT_EQ(s.g.startvozrast, c.age);
         const std::vector<Shown> warning{{"Нельзя", "Меньше 14-и лет ставить нельзя"}};
-        EXPECT_EQ(s.screen.messages, c.warned ? warning : std::vector<Shown>{}) << c.typed;
+        EXPECT_EQ(s.screen.messages, c.warned ? warning : std::vector<Shown>{});
     }
 }
 
@@ -99,12 +100,13 @@ TEST(Startup, NameCodesReplaceTheCash) {
                               {"zirovoveva", 10000000},
                               {"Zirovoveva", 100000},
                               {"&&", 100000}}) {
+        SCOPED_TRACE(name);
         Start s;
         s.screen.answers = {name, "20"};
         s.screen.difficulty = 1;
         s.load();
-        EXPECT_EQ(s.g.nalichnie, cash) << name;
-        EXPECT_EQ(s.g.all, cash) << name;
+        EXPECT_EQ(s.g.nalichnie, cash);
+        EXPECT_EQ(s.g.all, cash);
     }
 }
 
@@ -151,7 +153,7 @@ TEST(Startup, NewGameResetsTheGameAndKeepsThePlayer) {
     g.vozrastpobedi = 33;
     g.zarplata[1] = 125;
 
-    s.rng.addN(19, 0.5f);
+    s.rng.addN(kPriceDraws, 0.5f);
     newGame(g, s.screen, s.rng);
 
     EXPECT_EQ(s.screen.prompts.size(), 2u) << "no questions on a new game";

@@ -55,12 +55,13 @@ TEST(Trade, BuyChecksInOrder) {
     };
     for (const Case& c : {Case{-1, 0, 0, kBankrupt}, Case{-1, 100, 0, kBankrupt},
                           Case{5000000, 100, 0, kFull}, Case{5000000, 5, 12499, kNoCash}}) {
+        SCOPED_TRACE(testing::Message() << c.value << ' ' << c.stake);
         Exchange e;
         e.g.procentakcii[0] = c.stake;
         e.value(0, c.value);
         e.g.nalichnie = c.cash;
         buyShare(e.g, e.screen, 0);
-        EXPECT_EQ(e.screen.messages, std::vector<Shown>{c.message}) << c.value << ' ' << c.stake;
+        EXPECT_EQ(e.screen.messages, std::vector<Shown>{c.message});
         EXPECT_EQ(e.g.procentakcii[0], c.stake);
         EXPECT_EQ(e.g.nalichnie, c.cash);
     }

@@ -1,7 +1,23 @@
 // Shared by the window tests and the window gallery.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+#include <QTest>
+#include <QWidget>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "core/gamestate.h"
 #include "core/random.h"
+#include "game/mainwindow.h"
+#include "game/startup.h"
 #include "recorder.h"
 #include "ui/widgets.h"
 
@@ -36,6 +52,59 @@ public:
     float value = 0.5f;
     float next() override { return value; }
     void reseed() override {}
+};
+
+// A control that a test looks for is not there. The test has failed already; this stops it
+// before it reaches into the missing control.
+struct MissingControl : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The named control of the window, of the given type. A missing one fails the test and ends it
+// (a pointer cannot return out of the test the way ASSERT does, so it throws for the test
+// runner to catch).
+template <typename T = QPushButton>
+T* find(QWidget* in, const QString& name) {
+    T* w = in ? in->findChild<T*>(name) : nullptr;
+    if (!w) {
+        ADD_FAILURE() << "no control " << name.toStdString();
+        throw MissingControl(name.toStdString());
+    }
+    return w;
+}
+
+inline QString text(QWidget* in, const char* name) { return find<QLineEdit>(in, name)->text(); }
+
+inline void click(QWidget* in, const char* name) {
+    auto* button = in ? in->findChild<QPushButton*>(name) : nullptr;
+    ASSERT_NE(button, nullptr) << name;
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// The mouse comes over the control.
+inline void hover(QWidget* w) {
+    ASSERT_NE(w, nullptr);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(w, &enter);
+}
+
+// The main window over a game started as a player starts it; the generator always draws the
+// middle.
+struct WindowGame {
+    GameState g;
+    BusRecorder screen;
+    SteadyRandom rng;
+    std::unique_ptr<Dengor> main;
+
+    // `keep`, when given, is where the main window keeps the game between runs; it must outlive
+    // the window (a fixture that owns it resets `main` first).
+    void start(const char* name, const char* age, const ResumeFile* keep = nullptr) {
+        screen.answers = {name, age};
+        main = std::make_unique<Dengor>(g, screen, rng, screen.bus);
+        if (keep) main->keepIn(keep);
+        formLoad(g, screen, rng);
+        main->show();
+    }
 };
 
 }  // namespace torvel::test

@@ -51,31 +51,8 @@ using namespace torvel::test;
 
 namespace {
 
-struct Fixture : ::testing::Test {
-    GameState g;
-    BusRecorder screen;
-    SteadyRandom rng;
-    std::unique_ptr<Dengor> main;
-
-    void SetUp() override {
-        screen.answers = {"Тестер", "20"};
-        main = std::make_unique<Dengor>(g, screen, rng, screen.bus);
-        formLoad(g, screen, rng);
-        main->show();
-    }
-
-    template <typename T = QPushButton>
-    T* find(QWidget* in, const char* name) {
-        T* w = in->findChild<T*>(name);
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-    QString text(QWidget* in, const char* name) { return find<QLineEdit>(in, name)->text(); }
-    void click(QWidget* in, const char* name) { QTest::mouseClick(find(in, name), Qt::LeftButton); }
-    void hover(QWidget* w) {
-        QEvent enter(QEvent::Enter);
-        QApplication::sendEvent(w, &enter);
-    }
+struct Fixture : ::testing::Test, WindowGame {
+    void SetUp() override { start("Тестер", "20"); }
 };
 
 }  // namespace
@@ -207,9 +184,9 @@ TEST_F(Fixture, MarketWindowFollowsTheRecord) {
     ASSERT_NE(market, nullptr);
     EXPECT_EQ(market->windowTitle(), "Купля/Продажа");
     for (const Asset& a : allAssets()) {
+        SCOPED_TRACE(a.key);
         const QString sell = QString("cmds") + a.key;
-        EXPECT_EQ(market->findChild<QPushButton*>(sell)->isVisible(), std::string(a.key) == "bar")
-            << a.key;
+        EXPECT_EQ(find(market, sell)->isVisible(), std::string(a.key) == "bar");
         EXPECT_EQ(text(market, a.priceBox), QString::number(g.*a.price));
         EXPECT_EQ(find<QLineEdit>(market, a.priceBox)->accessibleName(), a.caption);
     }
@@ -396,28 +373,28 @@ TEST_F(Fixture, NewGameClosesTheTradeWindows) {
 TEST(SmallWindows, DifficultyTakesTheSelectedOptionEvenWhenClosed) {
     DifficultyDialog d;
     EXPECT_EQ(d.windowTitle(), "Сложность игры");
-    EXPECT_TRUE(d.findChild<QRadioButton*>("Option2")->isChecked());
+    EXPECT_TRUE(find<QRadioButton>(&d, "Option2")->isChecked());
     EXPECT_EQ(d.chosen(), 2);
-    d.findChild<QRadioButton*>("Option3")->setChecked(true);
+    find<QRadioButton>(&d, "Option3")->setChecked(true);
     d.show();
     d.close();
     EXPECT_EQ(d.chosen(), 3);
-    EXPECT_EQ(d.findChild<QPushButton*>("cmdgo")->text(), "Играть");
+    EXPECT_EQ(find<QPushButton>(&d, "cmdgo")->text(), "Играть");
 }
 
 TEST(SmallWindows, GameOverClosesOnlyByItsButtons) {
     GameOverDialog d;
     EXPECT_EQ(d.windowTitle(), "О программе");
-    EXPECT_EQ(d.findChild<QLabel*>("lblVersion")->text(), "Version 3.5b");
+    EXPECT_EQ(find<QLabel>(&d, "lblVersion")->text(), "Version 3.5b");
     d.show();
     EXPECT_FALSE(d.close());
     EXPECT_TRUE(d.isVisible());
     QTest::keyClick(&d, Qt::Key_Escape);
     EXPECT_TRUE(d.isVisible());
-    QTest::mouseClick(d.findChild<QPushButton*>("cmdnew"), Qt::LeftButton);
+    click(&d, "cmdnew");
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(d.choice(), GameOverChoice::NewGame);
-    EXPECT_EQ(d.findChild<QPushButton*>("cmdexit")->text(), "Выход из игры");
+    EXPECT_EQ(find<QPushButton>(&d, "cmdexit")->text(), "Выход из игры");
 }
 
 TEST(SmallWindows, ResultsShowEveryLine) {
@@ -425,9 +402,9 @@ TEST(SmallWindows, ResultsShowEveryLine) {
     for (int i = 0; i < 9; ++i) lines.push_back("строка " + std::to_string(i));
     ResultsDialog d(lines);
     EXPECT_EQ(d.windowTitle(), "Итоги сезона:");
-    EXPECT_EQ(d.findChild<QLabel*>("t8")->text(), "строка 8");
+    EXPECT_EQ(find<QLabel>(&d, "t8")->text(), "строка 8");
     ResultsDialog few({"одна"});
-    EXPECT_EQ(few.findChild<QLabel*>("t0")->text(), "одна");
+    EXPECT_EQ(find<QLabel>(&few, "t0")->text(), "одна");
     EXPECT_NE(few.findChild<QLabel*>("t6"), nullptr);
     EXPECT_EQ(few.findChild<QLabel*>("t7"), nullptr);
 }
@@ -448,7 +425,7 @@ TEST(SmallWindows, ResultsShowTheLongestLinesWholeAtAnyFontSize) {
         QApplication::processEvents();
         EXPECT_LE(d.frameGeometry().width(), d.screen()->availableGeometry().width()) << points;
         for (int n = 0; n < 2; ++n) {
-            auto* line = d.findChild<QLabel*>(QString("t%1").arg(n));
+            auto* line = find<QLabel>(&d, QString("t%1").arg(n));
             const QRect room = line->contentsRect().adjusted(3, 3, -3, -3);
             const QRect needed = line->fontMetrics().boundingRect(QRect(0, 0, room.width(), 100000),
                                                                   Qt::TextWordWrap, line->text());
@@ -462,8 +439,8 @@ TEST(SmallWindows, ResultsShowTheLongestLinesWholeAtAnyFontSize) {
 TEST(SmallWindows, AboutAndHelp) {
     AboutDialog about;
     EXPECT_EQ(about.windowTitle(), "О программе");
-    EXPECT_EQ(about.findChild<QLabel*>("lblVersion")->text(), "Version 3.5b");
-    EXPECT_EQ(about.findChild<QPushButton*>("cmdexit")->text(), "Выход");
+    EXPECT_EQ(find<QLabel>(&about, "lblVersion")->text(), "Version 3.5b");
+    EXPECT_EQ(find<QPushButton>(&about, "cmdexit")->text(), "Выход");
     HelpWindow help;
     EXPECT_EQ(help.windowTitle(), "HELP2");
     const QString rules = HelpWindow::rulesText();
@@ -473,8 +450,10 @@ TEST(SmallWindows, AboutAndHelp) {
 }
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    // Listing the tests (as ctest does to find them) needs no window system.
+    if (::testing::GTEST_FLAG(list_tests)) return RUN_ALL_TESTS();
+    QApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }
 
@@ -509,10 +488,11 @@ TEST_F(Fixture, DoctorAndLawyerButtonsAct) {
               (std::vector<Shown>{{"Здоровье", "Ваш уровень здоровья увеличился на 2 пункта"},
                                   {"Повышение", "Теперь вы барыга"}}));
     for (const char* name : {"cmdzdorovie", "cmdhospital", "cmdup"}) {
+        SCOPED_TRACE(name);
         auto* b = find(main.get(), name);
-        EXPECT_FALSE(b->accessibleName().isEmpty()) << name;
-        EXPECT_FALSE(b->toolTip().isEmpty()) << name;
-        EXPECT_NE(b->focusPolicy() & Qt::TabFocus, 0) << name;
+        EXPECT_FALSE(b->accessibleName().isEmpty());
+        EXPECT_FALSE(b->toolTip().isEmpty());
+        EXPECT_NE(b->focusPolicy() & Qt::TabFocus, 0);
     }
 }
 
@@ -646,7 +626,7 @@ TEST_F(Fixture, HighScoreTableShowsTenPlaces) {
     EXPECT_EQ(find<QLabel>(&d, "ls_1")->text(), "Средне");
     EXPECT_EQ(find<QLabel>(&d, "Label3_9")->text(), "10");
     EXPECT_EQ(find<QLabel>(&d, "lo_2")->text(), "");
-    EXPECT_EQ(d.findChild<QWidget*>("Label2")->accessibleName(),
+    EXPECT_EQ(find<QWidget>(&d, "Label2")->accessibleName(),
               "прошёл игру:      стал торвелем:     Наличные:           игры:            очков:");
     QTest::keyClick(&d, Qt::Key_Return);
     EXPECT_EQ(d.result(), QDialog::Accepted);
@@ -831,8 +811,8 @@ namespace {
 
 // The journal as the player reads it, on its own tab.
 QString journalOf(QWidget* history) {
-    auto* journal = history->findChild<QPlainTextEdit*>("txtjournal");
-    history->findChild<QTabWidget*>("tabs")->setCurrentWidget(journal);
+    auto* journal = find<QPlainTextEdit>(history, "txtjournal");
+    find<QTabWidget>(history, "tabs")->setCurrentWidget(journal);
     return journal->toPlainText();
 }
 
@@ -852,8 +832,8 @@ void expectSameHistory(HistoryWindow& a, HistoryWindow& b) {
         }
     }
     EXPECT_EQ(journalOf(&a), journalOf(&b));
-    const QAbstractItemModel* x = a.findChild<QTableView*>("tblhistory")->model();
-    const QAbstractItemModel* y = b.findChild<QTableView*>("tblhistory")->model();
+    const QAbstractItemModel* x = find<QTableView>(&a, "tblhistory")->model();
+    const QAbstractItemModel* y = find<QTableView>(&b, "tblhistory")->model();
     ASSERT_EQ(x->rowCount(), y->rowCount());
     for (int r = 0; r < x->rowCount(); ++r)
         for (int c = 0; c < x->columnCount(); ++c)
@@ -1309,7 +1289,7 @@ TEST(SmallWindows, ALongSeasonScrollsWithItsOKInView) {
     activate(&d);
     QApplication::processEvents();
     EXPECT_LE(d.frameGeometry().height(), d.screen()->availableGeometry().height());
-    auto* ok = d.findChild<QPushButton*>("cmdok");
+    auto* ok = find(&d, "cmdok");
     EXPECT_EQ(d.focusWidget(), ok);
     EXPECT_TRUE(d.rect().contains(QRect(ok->mapTo(&d, QPoint()), ok->size())));
     press(&d, Qt::Key_Return);
@@ -1362,8 +1342,8 @@ TEST_F(Fixture, TheHelpLineSaysWhereTheGameWasSavedAndWhichWasLoaded) {
     auto* helpLine = find<QLineEdit>(main.get(), "txthelp");
     const auto saveAs = [](const char* name) {
         whenOpen("savegame", [name](QWidget* d) {
-            d->findChild<QLineEdit*>("txtsavegame")->setText(name);
-            QTest::mouseClick(d->findChild<QPushButton*>("cmdsave"), Qt::LeftButton);
+            find<QLineEdit>(d, "txtsavegame")->setText(name);
+            click(d, "cmdsave");
             if (d->isVisible()) press(d, Qt::Key_Escape);  // refused: the window stays
         });
     };
@@ -1384,8 +1364,8 @@ TEST_F(Fixture, TheHelpLineSaysWhereTheGameWasSavedAndWhichWasLoaded) {
 
     g.nalichnie = 1;
     whenOpen("savegame", [](QWidget* d) {
-        d->findChild<QListWidget*>("filesave")->setCurrentRow(0);
-        QTest::mouseClick(d->findChild<QPushButton*>("cmdload"), Qt::LeftButton);
+        find<QListWidget>(d, "filesave")->setCurrentRow(0);
+        click(d, "cmdload");
     });
     click(main.get(), "cmdload");
     EXPECT_EQ(helpLine->text(), "Игра загружена: " + file + " (Тестер, Весна 1999)");

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/gamestate.h"
+#include "core/version.h"
 #include "ui/screen.h"
 
 namespace torvel {
@@ -30,6 +31,5 @@ void clockTick(GameState& g);
 std::string clockTitle(const GameState& g);
 
 inline constexpr const char* kTitle = "Торвель";
-inline constexpr const char* kVersion = "Version 3.5b";
 
 }  // namespace torvel

@@ -20,6 +20,7 @@
 #include <csignal>
 #endif
 
+#include "core/version.h"
 #include "game/commandline.h"
 #include "game/resume.h"
 #include "game/selfplay.h"
@@ -33,7 +34,7 @@ namespace {
 // The game's coin, at every size the build ships.
 QIcon gameIcon() {
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
+    for (int size : kIconSizes)
         icon.addFile(QString(":/icons/hicolor/%1x%1/apps/torvel.png").arg(size), QSize(size, size));
     return icon;
 }

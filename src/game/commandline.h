@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-namespace torvel {
+#include "core/version.h"
 
-inline constexpr const char* kProgramVersion = "3.5b";
+namespace torvel {
 
 // What the command line asks for. `error` is the Russian reason when it cannot be obeyed.
 struct CommandLine {
