@@ -11,6 +11,7 @@
 #include "game/startup.h"
 #include "market/assets.h"
 #include "recorder.h"
+#include "started_game.h"
 
 using namespace torvel;
 using namespace torvel::test;
@@ -24,17 +25,10 @@ constexpr size_t kBankDraw = 1, kBusinessDraw = 2, kStaffDraw = 3, kBeatingDraw 
 // A draw that rolls exactly `n` out of Rnd × `range`.
 float hit(int n, int range) { return static_cast<float>(n) / static_cast<float>(range); }
 
-struct Game {
-    GameState g;
-    Recorder screen;
-    ScriptedRandom rng;
-    explicit Game(int16_t difficulty = 2) {
-        screen.answers = {"Игрок", "30"};
-        screen.difficulty = difficulty;
-        rng.addN(19, 0.5f);
-        formLoad(g, screen, rng);
-        screen.messages.clear();
-    }
+// A started game with the fate draws of a season at hand, and things owned or hired without
+// the market's draws and messages.
+struct Game : StartedGame {
+    explicit Game(int16_t difficulty = 2) : StartedGame("Игрок", "30", difficulty) {}
     // One season end with the quiet script changed at the given draws; `newGame` adds the
     // prices of a new game started from the game-over window.
     void season(std::initializer_list<std::pair<size_t, float>> changes = {},
@@ -42,7 +36,7 @@ struct Game {
         auto draws = quietSeason();
         for (auto [at, value] : changes) draws[at] = value;
         rng.add(draws);
-        if (newGame) rng.addN(19, 0.5f);
+        if (newGame) rng.addN(kPriceDraws, 0.5f);
         endOfSeason(g, screen, rng);
     }
     void own(const Asset& a, int32_t paid) {
@@ -215,7 +209,7 @@ TEST(Health, TheWorstLevelsLifeDrawKills) {
     EXPECT_TRUE(t.screen.results.empty());
     EXPECT_EQ(t.g.zdorovie, 0) << "a new game";
     EXPECT_EQ(t.rng.left(), quietSeason().size() - kFirstNewsDraw)
-        << "after death only the new game's 19 prices are drawn";
+        << "after death only the new game's prices are drawn";
 }
 
 TEST(Health, DoctorsVerdict) {

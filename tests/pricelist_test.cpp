@@ -40,7 +40,7 @@ TEST(PriceList, RangesOfTheFirstYearInDrawOrder) {
         {&G::cenacastle, 1000000, 1100000},
     };
     ASSERT_EQ(priceList().size(), std::size(cases));
-    ASSERT_EQ(priceList().size(), kPriceCount);
+    ASSERT_EQ(priceList().size(), kPriceDraws);
     for (size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
         SCOPED_TRACE(testing::Message() << "draw " << i + 1);
@@ -63,14 +63,14 @@ TEST(PriceList, DrawsInTableOrderOncePerSeason) {
     g.god = 1999;
     g.novsezon = true;
     std::vector<float> draws;
-    for (size_t i = 0; i < kPriceCount; ++i)
-        draws.push_back(static_cast<float>(i) / static_cast<float>(kPriceCount));
+    for (size_t i = 0; i < kPriceDraws; ++i)
+        draws.push_back(static_cast<float>(i) / static_cast<float>(kPriceDraws));
     ScriptedRandom rng(draws);
     cennik(g, rng);
     EXPECT_FALSE(g.novsezon);
     EXPECT_EQ(rng.reseeds, 1);
     const auto rows = priceList();
-    ASSERT_EQ(rows.size(), kPriceCount);
+    ASSERT_EQ(rows.size(), kPriceDraws);
     for (size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(g.*rows[i].field, priceFor(rows[i], 1999, draws[i]));

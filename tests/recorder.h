@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/random.h"
+#include "market/pricelist.h"
 #include "ui/screen.h"
 
 namespace torvel::test {
@@ -120,7 +121,7 @@ private:
 
 // The draws of the price list: one for each of its nineteen prices, at every game start and
 // every season end.
-inline constexpr size_t kPriceDraws = 19;
+inline constexpr size_t kPriceDraws = kPriceCount;
 
 // The draws of one season end with nothing happening, for a player without guards: health
 // drift, three mishaps, the beating, life expectancy, three news rolls that strike nobody, the
