@@ -42,8 +42,16 @@ void openModeless(QPointer<QWidget>& slot, Args&&... args) {
     slot->activateWindow();
 }
 
-// A name the rules may not know (a rank or difficulty out of range): the box then keeps its
-// text rather than going blank.
+// What a figure box shows: a number or a text of the record as it is, or a name that the rules
+// may not know (a rank or difficulty out of range), when the box keeps its text rather than
+// going blank.
+using Shown = std::optional<QString> (*)(const GameState&);
+
+template <auto field>
+std::optional<QString> number(const GameState& g) {
+    return qnum(g.*field);
+}
+
 std::optional<QString> known(const std::string& name) {
     if (name.empty()) return std::nullopt;
     return qs(name);
@@ -57,41 +65,82 @@ struct Figure {
     const char* label;
     const char* labelName;
     const char* help;
-    std::optional<QString> (*shown)(const GameState&);
+    Shown shown;
 };
 
 constexpr int kFigureRows = 7;
 
 const std::array<Figure, Dengor::kFigureCount> kFigures = {{
-    {"txtname", "Ваше имя", "lblmame", "Ваше имя",
-     [](const GameState& g) -> std::optional<QString> { return qs(g.name); }},
-    {"txtbirzday", "Возраст", "lblbirzday", "Ваш возраст",
-     [](const GameState& g) -> std::optional<QString> { return qnum(g.birzday); }},
-    {"txtstatus", "Статус", "Label1", nullptr,
-     [](const GameState& g) { return known(statusName(g.dolznost)); }},
-    {"txtsloznost", "Сложность", "lab", nullptr,
-     [](const GameState& g) { return known(difficultyName(g.sloznost)); }},
-    {"txtvremia", "Сезон", "lblvremia", "Текущее время года и сезон ",
-     [](const GameState& g) -> std::optional<QString> { return qs(seasonText(g)); }},
-    {"txtrabocii", "Рабочих", "lblrabocii", "Количество рабочих",
-     [](const GameState& g) -> std::optional<QString> { return qnum(g.rabocii); }},
-    {"txtall", "Состояние", "lblall", "Ваш баланс",
-     [](const GameState& g) -> std::optional<QString> { return qnum(g.all); }},
-    {"txtnalichnie", "Наличные", "lblnalichnie", "Ваша наличность ('живые деньги')",
-     [](const GameState& g) -> std::optional<QString> { return qnum(g.nalichnie); }},
-    {"txtnedvizimost", "Недвиж.", "lblnedvizimost", "Стоимость всей вашей недвижимости",
-     [](const GameState& g) -> std::optional<QString> { return qnum(g.nedvizimost); }},
-    {"txtbank", "В банке", "lblbank", "Столько денег лежит в банке",
-     [](const GameState& g) -> std::optional<QString> { return qnum(g.bank); }},
-    {"txtprocenti", "Проценты 5%г", "lblpocenti",
-     "5 процентов от всей суммы в банке вы получаете в год",
-     [](const GameState& g) -> std::optional<QString> { return qnum(g.procenti); }},
-    {"txtkredit", "Кредит 5%с", "lblkredit", "5 процентов от всей ссуды вы выплачиваете в сезон",
-     [](const GameState& g) -> std::optional<QString> { return qnum(g.kredit); }},
-    {"txtdohod", "Доход в сезон", "lbldahod", "Доход в сезон",
-     [](const GameState& g) -> std::optional<QString> { return qnum(g.dohod); }},
-    {"txtrashod", "Расход в сезон", "lblrashod", "Расход в сезон",
-     [](const GameState& g) -> std::optional<QString> { return qnum(g.rashod); }},
+    {.box = "txtname",
+     .label = "Ваше имя",
+     .labelName = "lblmame",
+     .help = "Ваше имя",
+     .shown = [](const GameState& g) -> std::optional<QString> { return qs(g.name); }},
+    {.box = "txtbirzday",
+     .label = "Возраст",
+     .labelName = "lblbirzday",
+     .help = "Ваш возраст",
+     .shown = number<&GameState::birzday>},
+    {.box = "txtstatus",
+     .label = "Статус",
+     .labelName = "Label1",
+     .help = nullptr,
+     .shown = [](const GameState& g) { return known(statusName(g.dolznost)); }},
+    {.box = "txtsloznost",
+     .label = "Сложность",
+     .labelName = "lab",
+     .help = nullptr,
+     .shown = [](const GameState& g) { return known(difficultyName(g.sloznost)); }},
+    {.box = "txtvremia",
+     .label = "Сезон",
+     .labelName = "lblvremia",
+     .help = "Текущее время года и сезон ",
+     .shown = [](const GameState& g) -> std::optional<QString> { return qs(seasonText(g)); }},
+    {.box = "txtrabocii",
+     .label = "Рабочих",
+     .labelName = "lblrabocii",
+     .help = "Количество рабочих",
+     .shown = number<&GameState::rabocii>},
+    {.box = "txtall",
+     .label = "Состояние",
+     .labelName = "lblall",
+     .help = "Ваш баланс",
+     .shown = number<&GameState::all>},
+    {.box = "txtnalichnie",
+     .label = "Наличные",
+     .labelName = "lblnalichnie",
+     .help = "Ваша наличность ('живые деньги')",
+     .shown = number<&GameState::nalichnie>},
+    {.box = "txtnedvizimost",
+     .label = "Недвиж.",
+     .labelName = "lblnedvizimost",
+     .help = "Стоимость всей вашей недвижимости",
+     .shown = number<&GameState::nedvizimost>},
+    {.box = "txtbank",
+     .label = "В банке",
+     .labelName = "lblbank",
+     .help = "Столько денег лежит в банке",
+     .shown = number<&GameState::bank>},
+    {.box = "txtprocenti",
+     .label = "Проценты 5%г",
+     .labelName = "lblpocenti",
+     .help = "5 процентов от всей суммы в банке вы получаете в год",
+     .shown = number<&GameState::procenti>},
+    {.box = "txtkredit",
+     .label = "Кредит 5%с",
+     .labelName = "lblkredit",
+     .help = "5 процентов от всей ссуды вы выплачиваете в сезон",
+     .shown = number<&GameState::kredit>},
+    {.box = "txtdohod",
+     .label = "Доход в сезон",
+     .labelName = "lbldahod",
+     .help = "Доход в сезон",
+     .shown = number<&GameState::dohod>},
+    {.box = "txtrashod",
+     .label = "Расход в сезон",
+     .labelName = "lblrashod",
+     .help = "Расход в сезон",
+     .shown = number<&GameState::rashod>},
 }};
 
 }  // namespace
