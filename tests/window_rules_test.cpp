@@ -5,7 +5,6 @@
 #include "core/difficulty.h"
 #include "exchange/opening.h"
 #include "market/opening.h"
-#include "market/pricelist.h"
 #include "recorder.h"
 
 using namespace torvel;
@@ -16,7 +15,7 @@ TEST(Opening, MarketDrawsThePricesOnlyWhenDue) {
     g.god = 1999;
     g.novsezon = true;
     ScriptedRandom rng;
-    rng.addN(priceList().size(), 0.5f);
+    rng.addN(kPriceDraws, 0.5f);
     openMarket(g, rng);
     EXPECT_EQ(rng.left(), 0u);
     EXPECT_EQ(rng.reseeds, 1);
