@@ -10,9 +10,7 @@
 #include <climits>
 #include <string>
 
-#include "game/season.h"
-#include "game/startup.h"
-#include "null_screen.h"
+#include "endless_game.h"
 
 extern char** environ;
 
@@ -60,24 +58,9 @@ void BM_StartupGame(benchmark::State& state) { startup(state, "game"); }
 BENCHMARK(BM_StartupBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_StartupGame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
-using torvel::bench::NullScreen;
-
 void BM_SeasonPipeline(benchmark::State& state) {
-    torvel::GameState g;
-    NullScreen screen;
-    torvel::StdRandom rng;
-    torvel::formLoad(g, screen, rng);
-    g.procentakcii.fill(10);
-    // The longest game there can be: from 14 to the accident at 121, four seasons a year.
-    constexpr size_t kLongestGame = (121 - 14) * 4;
-    for (auto _ : state) {
-        // Keep the player young and the calendar near its start, so every season is a full one;
-        // the history is begun again as often as the longest real game would end.
-        g.birzday = 20;
-        g.god = 1999;
-        if (g.history.seasons.size() == kLongestGame) g.history = torvel::History{};
-        torvel::endOfSeason(g, screen, rng);
-    }
+    torvel::bench::EndlessGame game;
+    for (auto _ : state) benchmark::DoNotOptimize(game.season());
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_SeasonPipeline);

@@ -5,17 +5,15 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "endless_game.h"
 #include "game/historywindow.h"
-#include "game/season.h"
-#include "game/startup.h"
-#include "null_screen.h"
 #include "persistence/gamefiles.h"
 #include "persistence/resumefile.h"
 #include "persistence/scorewindow.h"
 
 namespace {
 
-using QuietScreen = torvel::bench::NullScreen;
+using torvel::QuietScreen;
 
 torvel::GameState startedGame() {
     torvel::GameState g;
@@ -66,18 +64,10 @@ void BM_SeasonEnd(benchmark::State& state) {
     QTemporaryDir dir;
     const torvel::ResumeFile resume(dir.filePath("resume.zvk"));
     const bool keep = state.range(0) == 1;
-    torvel::GameState g = startedGame();
-    QuietScreen screen;
-    torvel::StdRandom rng;
-    g.procentakcii.fill(10);
-    // As the season benchmark: the longest game there can be, played again and again.
-    constexpr size_t kLongestGame = (121 - 14) * 4;
+    torvel::bench::EndlessGame game;
     for (auto _ : state) {
-        g.birzday = 20;
-        g.god = 1999;
-        if (g.history.seasons.size() == kLongestGame) g.history = torvel::History{};
-        torvel::endOfSeason(g, screen, rng);
-        if (keep) benchmark::DoNotOptimize(resume.keep(g));
+        game.season();
+        if (keep) benchmark::DoNotOptimize(resume.keep(game.g));
     }
 }
 BENCHMARK(BM_SeasonEnd)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -96,7 +96,6 @@ public:
         ++gameOvers;
         return GameOverChoice::NewGame;
     }
-    bool newtablica(const Winner&, std::string&) override { return true; }
     void quit() override {}
 };
 
@@ -184,7 +183,8 @@ int main(int argc, char** argv) {
     ScriptedScreen screen;
     StdRandom rng;
     rng.seed(2026);
-    Dengor main(g, screen, rng, screen.bus());
+    UnkeptHighScores table;
+    Dengor main(g, screen, rng, table, screen.bus());
     // As in the program, every season end keeps the game for the next start.
     const ResumeFile resume(dir.filePath("resume.zvk"));
     main.keepIn(&resume);

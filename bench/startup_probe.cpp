@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "game/app.h"
+#include "persistence/gamefiles.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -20,7 +21,8 @@ int main(int argc, char** argv) {
     }
     torvel::setupApplication(app);
     torvel::AutoScreen screen;
-    torvel::Game game(screen);
+    torvel::HighScoreFiles table;
+    torvel::Game game(screen, table);
     game.start();
     return app.exec();
 }

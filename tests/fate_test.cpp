@@ -37,7 +37,7 @@ struct Game : StartedGame {
         for (auto [at, value] : changes) draws[at] = value;
         rng.add(draws);
         if (newGame) rng.addN(kPriceDraws, 0.5f);
-        endOfSeason(g, screen, rng);
+        endOfSeason(g, screen, rng, screen);
     }
     void own(const Asset& a, int32_t paid) {
         g.*a.owned = true;
@@ -160,7 +160,7 @@ TEST(Health, GuardsPreventBeatingsAndTakeNoDraw) {
     auto draws = quietSeason();
     draws.erase(draws.begin() + kBeatingDraw);
     t.rng.add(draws);
-    endOfSeason(t.g, t.screen, t.rng);
+    endOfSeason(t.g, t.screen, t.rng, t.screen);
     EXPECT_EQ(t.rng.left(), 0u);
     EXPECT_EQ(t.screen.results.size(), 1u);
 }

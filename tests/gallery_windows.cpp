@@ -36,7 +36,7 @@ void showEveryWindow(const Shoot& shoot) {
     BusRecorder screen;
     SteadyRandom rng;
     screen.answers = {"Кузьма Заречный", "25"};
-    Dengor main(g, screen, rng, screen.bus);
+    Dengor main(g, screen, rng, screen, screen.bus);
     formLoad(g, screen, rng);
     // A game some seasons in: staff, a bar, a motorcycle, a stake.
     for (int i = 0; i < 3; ++i) hireWorker(g, screen);

@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "fate/endgame.h"
 #include "persistence/lines.h"
+#include "recorder.h"
 
 using namespace torvel;
+using namespace torvel::test;
 
 TEST(HighScores, Score) {
     struct Case {
@@ -21,6 +24,38 @@ TEST(HighScores, Score) {
                    {1500000, 40, 35, 1, 168},  // 168.5 goes to the even 168
                    {INT32_MAX, -32768, -32768, 3, INT16_MAX}}) {
         EXPECT_EQ(scoreOf({"Игрок", c.topAge, c.age, c.cash, c.difficulty}), c.score) << c.cash;
+    }
+}
+
+// A won game reaches the table as its winner, with the ages in their places; the player hears of
+// the entry only as the table answers.
+TEST(HighScores, AWonGameIsEnteredInTheTable) {
+    for (const std::string failure : {"", "на диске нет места"}) {
+        SCOPED_TRACE(failure);
+        GameState g;
+        g.name = "Кузьма";
+        g.pobeda = true;
+        g.vozrastpobedi = 35;
+        g.birzday = 40;
+        g.nalichnie = 9000000;
+        g.all = 10000000;
+        g.sloznost = 3;
+        Recorder screen;
+        screen.scoreFailure = failure;
+        ASSERT_TRUE(endgame(g, screen, screen));
+        ASSERT_EQ(screen.winners.size(), 1u);
+        const Winner& w = screen.winners[0];
+        EXPECT_EQ(w.name, "Кузьма");
+        EXPECT_EQ(w.topAge, 35);
+        EXPECT_EQ(w.age, 40);
+        EXPECT_EQ(w.cash, 9000000);
+        EXPECT_EQ(w.difficulty, 3);
+        ASSERT_EQ(screen.messages.size(), 3u);
+        EXPECT_EQ(screen.messages[2],
+                  (Shown{"Таблица рекордов",
+                         failure.empty()
+                             ? "Ваши данные занесены в таблицу рекордов"
+                             : "Ваши данные не удалось занести в таблицу рекордов: " + failure}));
     }
 }
 

@@ -30,7 +30,7 @@ struct Played {
         auto draws = quietSeason();
         if (robbed) draws[1] = 10.0f / 100.0f;  // difficulty 2: the bank draw runs over 0..100
         rng.add(draws);
-        endOfSeason(g, screen, rng);
+        endOfSeason(g, screen, rng, screen);
     }
 };
 

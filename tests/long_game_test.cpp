@@ -138,7 +138,7 @@ void play(uint64_t seed, bool climber, Recorder& screen) {
                 if (u < 0.1f) hospitalCourse(g, screen);
                 break;
             default:
-                endOfSeason(g, screen, rules);
+                endOfSeason(g, screen, rules, screen);
                 break;
         }
         proverka(g, screen);

@@ -1,4 +1,5 @@
-// Test doubles: a screen that records everything shown and a generator that plays a script.
+// Test doubles: a screen and a high-score table that record everything, and a generator that
+// plays a script.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 
 #include "core/random.h"
 #include "market/pricelist.h"
+#include "persistence/highscores.h"
 #include "ui/screen.h"
 
 namespace torvel::test {
@@ -24,7 +26,8 @@ inline std::ostream& operator<<(std::ostream& os, const Shown& s) {
     return os << '{' << s.title << ", " << s.text << '}';
 }
 
-class Recorder : public Screen {
+// The screen, and the high-score table beside it: a test hands the one recorder to both.
+class Recorder : public Screen, public HighScores {
 public:
     std::vector<Shown> messages;
     std::vector<Shown> questions;       // every Да/Нет question
@@ -79,7 +82,7 @@ public:
         if (onGameOver) onGameOver();
         return choice;
     }
-    bool newtablica(const Winner& w, std::string& why) override {
+    bool enter(const Winner& w, std::string& why) override {
         winners.push_back(w);
         why = scoreFailure;
         return scoreFailure.empty();

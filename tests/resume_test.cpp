@@ -227,7 +227,7 @@ struct Start : ::testing::Test {
         first.difficulty = 3;
         formLoad(played, first, rng);
         buyAsset(played, first, asset(AssetId::Motocikl));
-        for (int i = 0; i < 6; ++i) endOfSeason(played, first, rng);
+        for (int i = 0; i < 6; ++i) endOfSeason(played, first, rng, first);
         ASSERT_EQ(resume.keep(played), QString());
     }
     QStringList besideIt() const { return QDir(dir.path()).entryList(QDir::Files, QDir::Name); }
@@ -418,9 +418,10 @@ TEST(TwoCopies, TheSecondNeitherOffersNorTouchesTheKeptGame) {
     }
     const QByteArray before = contents(path);
     CopyScreen firstScreen, secondScreen;
-    Game first(firstScreen, path);
+    Recorder table;
+    Game first(firstScreen, table, path);
     ASSERT_TRUE(first.keeps());
-    Game second(secondScreen, path);
+    Game second(secondScreen, table, path);
     EXPECT_FALSE(second.keeps());
     second.start();
     EXPECT_EQ(secondScreen.questions, 0) << "the kept game is not offered";

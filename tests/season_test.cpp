@@ -79,7 +79,7 @@ TEST(Season, CreditTermWarnsAtTheNinthYearAndBankruptsAtTheTenth) {
     t.screen.messages.clear();
     t.screen.choice = GameOverChoice::Exit;
     t.rng.add(quietSeason());
-    endOfSeason(t.g, t.screen, t.rng);
+    endOfSeason(t.g, t.screen, t.rng, t.screen);
     EXPECT_EQ(
         t.screen.messages,
         (std::vector<Shown>{{"Конец игры", "Вы бонкрот т.к. вовремя не отдали банку деньги"}}));
@@ -148,7 +148,7 @@ TEST(Season, HealthDriftStaysWithinBounds) {
         auto draws = quietSeason();
         draws[0] = c.draw;
         t.rng.add(draws);
-        endOfSeason(t.g, t.screen, t.rng);
+        endOfSeason(t.g, t.screen, t.rng, t.screen);
         EXPECT_EQ(t.g.zdorovie, c.after);
     }
 }
@@ -161,7 +161,7 @@ TEST(Season, NaturalDeathEndsTheGameAndNothingAfterItRuns) {
     t.g.kredit = 1000;
     t.screen.choice = GameOverChoice::NewGame;
     t.rng.add(quietSeason());
-    endOfSeason(t.g, t.screen, t.rng);
+    endOfSeason(t.g, t.screen, t.rng, t.screen);
     EXPECT_EQ(t.screen.messages, (std::vector<Shown>{{"Смерть", "Вы умерли собственной смертью"}}));
     EXPECT_EQ(t.screen.gameOvers, 1);
     EXPECT_TRUE(t.screen.results.empty());
@@ -179,7 +179,7 @@ TEST(Season, AccidentAt121) {
     t.g.sezon = 4;
     t.screen.choice = GameOverChoice::Exit;
     t.rng.add(quietSeason());
-    endOfSeason(t.g, t.screen, t.rng);
+    endOfSeason(t.g, t.screen, t.rng, t.screen);
     EXPECT_EQ(t.screen.messages,
               (std::vector<Shown>{{"Смерть", "В один прекрасный день вас нечайно сбила машина"}}));
     EXPECT_EQ(t.screen.quits, 1);
@@ -241,13 +241,13 @@ TEST(Season, ASecondStartDuringASeasonChangesNothing) {
     formLoad(g, screen, rng);
     screen.again = [&] {
         const GameState before = g;
-        endOfSeason(g, screen, rng);  // draws nothing: the script holds one season only
+        endOfSeason(g, screen, rng, screen);  // draws nothing: the script holds one season only
         EXPECT_EQ(g.sezon, before.sezon);
         EXPECT_EQ(g.nalichnie, before.nalichnie);
         EXPECT_EQ(g.history.seasons.size(), before.history.seasons.size());
     };
     rng.add(quietSeason());
-    endOfSeason(g, screen, rng);
+    endOfSeason(g, screen, rng, screen);
     EXPECT_EQ(screen.results.size(), 1u);
     ASSERT_EQ(g.history.seasons.size(), 1u);
     EXPECT_EQ(g.nazvsezona, "Лето");
@@ -255,7 +255,7 @@ TEST(Season, ASecondStartDuringASeasonChangesNothing) {
 
     screen.again = nullptr;
     rng.add(quietSeason());
-    endOfSeason(g, screen, rng);
+    endOfSeason(g, screen, rng, screen);
     EXPECT_EQ(g.nazvsezona, "Осень");
     EXPECT_EQ(g.history.seasons.size(), 2u);
 }

@@ -29,7 +29,7 @@ struct StartedGame {
     // One season end on the given draws, a quiet one unless told otherwise.
     SeasonEnd season(const std::vector<float>& draws = quietSeason()) {
         rng.add(draws);
-        return endOfSeason(g, screen, rng);
+        return endOfSeason(g, screen, rng, screen);
     }
 };
 

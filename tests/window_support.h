@@ -100,7 +100,7 @@ struct WindowGame {
     // the window (a fixture that owns it resets `main` first).
     void start(const char* name, const char* age, const ResumeFile* keep = nullptr) {
         screen.answers = {name, age};
-        main = std::make_unique<Dengor>(g, screen, rng, screen.bus);
+        main = std::make_unique<Dengor>(g, screen, rng, screen, screen.bus);
         if (keep) main->keepIn(keep);
         formLoad(g, screen, rng);
         main->show();

@@ -1151,7 +1151,7 @@ TEST_F(Fixture, ASecondSeasonEndDuringASeasonChangesNothing) {
     GameState g2;
     Impatient screen2;
     screen2.answers = {"Тестер", "20"};
-    Dengor main2(g2, screen2, rng, screen2.bus);
+    Dengor main2(g2, screen2, rng, screen2, screen2.bus);
     formLoad(g2, screen2, rng);
     screen2.endturn = find(&main2, "cmdendturn");
     screen2.endturn->click();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/gamestate.h"
+#include "persistence/highscores.h"
 #include "ui/screen.h"
 
 namespace torvel {
@@ -9,7 +10,7 @@ namespace torvel {
 inline constexpr int32_t kWinningWealth = 10000000;
 
 // True when the game was won: the winning messages have been shown and the player entered
-// into the high-score table. The caller then ends the game.
-bool endgame(GameState& g, Screen& screen);
+// into `table`. The caller then ends the game.
+bool endgame(GameState& g, Screen& screen, HighScores& table);
 
 }  // namespace torvel

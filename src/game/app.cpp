@@ -102,11 +102,11 @@ void keepOnTermination(Dengor& window) {
 }  // namespace
 #endif
 
-Game::Game(QtScreen& screen, const QString& resumePath)
+Game::Game(QtScreen& screen, HighScores& table, const QString& resumePath)
     : screen_(screen),
       resume_(resumePath),
       keeps_(resume_.lock()),
-      window_(state_, screen, rng_, screen.bus()) {
+      window_(state_, screen, rng_, table, screen.bus()) {
     screen_.setMainWindow(&window_);
     // A second copy plays as a fresh start does and leaves the kept game to the first.
     if (keeps_) window_.keepIn(&resume_);
@@ -156,7 +156,8 @@ int run(QApplication& app) {
         // Everything a first start does, without waiting on the player; then a word on where
         // the game keeps its files.
         AutoScreen screen;
-        Game game(screen);
+        HighScoreFiles table;
+        Game game(screen, table);
         game.start(saveFile, false);
         QTimer::singleShot(0, &app, [&] {
             const bool shown = game.window().isVisible();
@@ -173,7 +174,8 @@ int run(QApplication& app) {
     }
     if (auto played = selfPlay(app, saveFile, !cl.fresh)) return *played;
     QtScreen screen;
-    Game game(screen);
+    HighScoreFiles table;
+    Game game(screen, table);
     game.start(saveFile, !cl.fresh);
     return app.exec();
 }

@@ -36,7 +36,9 @@ public:
 class Game {
 public:
     // The game in progress is kept in `resumePath` at every season end and every close.
-    explicit Game(QtScreen& screen, const QString& resumePath = ResumeFile::defaultPath());
+    // A game won is entered in `table`.
+    Game(QtScreen& screen, HighScores& table,
+         const QString& resumePath = ResumeFile::defaultPath());
     // The saved game named on the command line; else the offer to go on with the kept game
     // unless `offerResume` is false; else, or when the file is refused, the start-up questions.
     // Then the main window.

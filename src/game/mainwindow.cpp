@@ -145,8 +145,9 @@ const std::array<Figure, Dengor::kFigureCount> kFigures = {{
 
 }  // namespace
 
-Dengor::Dengor(GameState& g, Screen& screen, Random& rng, WindowBus& bus, QWidget* parent)
-    : QWidget(parent), g_(g), screen_(screen), rng_(rng), bus_(bus), timer_(this) {
+Dengor::Dengor(GameState& g, Screen& screen, Random& rng, HighScores& table, WindowBus& bus,
+               QWidget* parent)
+    : QWidget(parent), g_(g), screen_(screen), rng_(rng), table_(table), bus_(bus), timer_(this) {
     setObjectName("Dengor");
     setWindowTitle(kTitle);
     timer_.setObjectName("timgame");
@@ -309,7 +310,7 @@ void Dengor::closeTradeWindows() {
 
 void Dengor::cmdendturn_Click() {
     // A press from within a season end's own windows is ignored by the pipeline.
-    const SeasonEnd end = endOfSeason(g_, screen_, rng_);
+    const SeasonEnd end = endOfSeason(g_, screen_, rng_, table_);
     if (!resume_ || end != SeasonEnd::Ended) return;
     // The disk's sync is not the player's to wait for: the game is written beside the event
     // loop. A season lost to a full disk is not worth a window in the player's way either: the

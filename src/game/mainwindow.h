@@ -11,6 +11,7 @@
 
 #include "core/gamestate.h"
 #include "core/random.h"
+#include "persistence/highscores.h"
 #include "persistence/resumefile.h"
 #include "ui/hoverhelp.h"
 #include "ui/screen.h"
@@ -24,7 +25,9 @@ public:
     // The figures of the frame "Денгор".
     static constexpr size_t kFigureCount = 14;
 
-    Dengor(GameState& g, Screen& screen, Random& rng, WindowBus& bus, QWidget* parent = nullptr);
+    // A game won at a season end is entered in `table`.
+    Dengor(GameState& g, Screen& screen, Random& rng, HighScores& table, WindowBus& bus,
+           QWidget* parent = nullptr);
 
     // Redraws every figure from the record.
     void refresh();
@@ -84,6 +87,7 @@ private:
     GameState& g_;
     Screen& screen_;
     Random& rng_;
+    HighScores& table_;
     WindowBus& bus_;
     QTimer timer_;
     QTimer keepDone_;  // looks for the end of the season end's write

@@ -10,7 +10,6 @@
 
 #include "fate/gameoverwindow.h"
 #include "game/smallwindows.h"
-#include "persistence/gamefiles.h"
 #include "ui/reach.h"
 
 namespace torvel {
@@ -72,10 +71,6 @@ GameOverChoice QtScreen::gameOver() {
     dialog.exec();
     if (dialog.choice() == GameOverChoice::NewGame && main_) main_->show();
     return dialog.choice();
-}
-
-bool QtScreen::newtablica(const Winner& w, std::string& why) {
-    return enterHighScore(w, scoreDirectory(), why);
 }
 
 void QtScreen::quit() {

@@ -22,7 +22,6 @@ public:
     int16_t chooseDifficulty(int16_t current) override;
     void seasonResults(const std::vector<std::string>& lines) override;
     GameOverChoice gameOver() override;
-    bool newtablica(const Winner& w, std::string& why) override;
     void setClock(bool running) override { emit bus_.clockSwitched(running); }
     void closeTradeWindows() override { emit bus_.tradeWindowsClosed(); }
     void quit() override;

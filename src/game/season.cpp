@@ -42,7 +42,7 @@ bool newYear(GameState& g, Screen& screen, Random& rng) {
 bool seasonRunning = false;
 
 // True when the season ended whole; false after a game over.
-bool runSeason(GameState& g, Screen& screen, Random& rng) {
+bool runSeason(GameState& g, Screen& screen, Random& rng, HighScores& table) {
     const auto over = [&] {
         gameOver(g, screen, rng);
         return false;
@@ -89,7 +89,7 @@ bool runSeason(GameState& g, Screen& screen, Random& rng) {
                    .stoimost = g.stoimost},
                   lines);
     proverka(g, screen);
-    if (endgame(g, screen)) return over();
+    if (endgame(g, screen, table)) return over();
     return true;
 }
 
@@ -97,14 +97,14 @@ bool runSeason(GameState& g, Screen& screen, Random& rng) {
 
 bool seasonUnderWay() { return seasonRunning; }
 
-SeasonEnd endOfSeason(GameState& g, Screen& screen, Random& rng) {
+SeasonEnd endOfSeason(GameState& g, Screen& screen, Random& rng, HighScores& table) {
     // One season at a time: a second start while one runs is ignored.
     if (seasonRunning) return SeasonEnd::Ignored;
     seasonRunning = true;
     struct Done {
         ~Done() { seasonRunning = false; }
     } done;
-    return runSeason(g, screen, rng) ? SeasonEnd::Ended : SeasonEnd::GameOver;
+    return runSeason(g, screen, rng, table) ? SeasonEnd::Ended : SeasonEnd::GameOver;
 }
 
 }  // namespace torvel

@@ -3,6 +3,7 @@
 
 #include "core/gamestate.h"
 #include "core/random.h"
+#include "persistence/highscores.h"
 #include "ui/screen.h"
 
 namespace torvel {
@@ -15,8 +16,8 @@ enum class SeasonEnd {
 };
 
 // Runs the whole season end. It stops at a game over: the game that ended is over. A call made
-// while a season end runs (from one of its windows) does nothing.
-SeasonEnd endOfSeason(GameState& g, Screen& screen, Random& rng);
+// while a season end runs (from one of its windows) does nothing. A won game is entered in `table`.
+SeasonEnd endOfSeason(GameState& g, Screen& screen, Random& rng, HighScores& table);
 // Whether a season end is running now (its windows are open).
 bool seasonUnderWay();
 

@@ -28,7 +28,6 @@ public:
         say("конец игры", "");
         return GameOverChoice::NewGame;
     }
-    bool newtablica(const Winner&, std::string&) override { return true; }
 
     static void say(const std::string& what, std::string text) {
         for (char& c : text)
@@ -66,7 +65,8 @@ std::optional<int> selfPlay(QApplication& app, const QString& saveFile, bool off
         return 2;
     }
     SelfPlayScreen screen(script[0] == "да");
-    Game game(screen);
+    UnkeptHighScores table;
+    Game game(screen, table);
     game.start(saveFile, offerResume);
     SelfPlayScreen::say("начало", describe(game.state()));
     // Guards and a doctor, hired at the market as a player would, keep the player alive through

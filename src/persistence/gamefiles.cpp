@@ -191,6 +191,10 @@ bool enterHighScore(const Winner& w, const QString& dir, std::string& why) {
     return true;
 }
 
+bool HighScoreFiles::enter(const Winner& w, std::string& why) {
+    return enterHighScore(w, scoreDirectory(), why);
+}
+
 std::vector<ScoreRecord> readHighScores(const QString& dir) {
     const auto files = recordFiles(dir);
     const auto readRange = [&files](size_t from, size_t to) {

@@ -47,6 +47,11 @@ QString scoreDirectory();
 // disk whole or neither. A record file is never overwritten. False, with the reason, when the
 // entry is not on disk.
 bool enterHighScore(const Winner& w, const QString& dir, std::string& why);
+// The player's own high-score table: won games are entered in scoreDirectory().
+class HighScoreFiles : public HighScores {
+public:
+    bool enter(const Winner& w, std::string& why) override;
+};
 // The ten best sound records of the directory; reads only.
 std::vector<ScoreRecord> readHighScores(const QString& dir);
 

@@ -7,9 +7,32 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/screen.h"
-
 namespace torvel {
+
+// What the high-score table keeps of a won game.
+struct Winner {
+    std::string name;
+    int16_t topAge = 0;  // age at which the top rank was reached
+    int16_t age = 0;     // age at the end of the game
+    int32_t cash = 0;
+    int16_t difficulty = 0;
+};
+
+// The high-score table as the rules see it. The program enters a won game in the files on disk,
+// tests record it.
+class HighScores {
+public:
+    virtual ~HighScores() = default;
+    // "newtablica": enters a won game; false, with the reason, when it could not.
+    virtual bool enter(const Winner& w, std::string& why) = 0;
+};
+
+// A table that takes every won game and keeps none: for self-play and the benchmarks, whose wins
+// are nobody's.
+class UnkeptHighScores : public HighScores {
+public:
+    bool enter(const Winner&, std::string&) override { return true; }
+};
 
 struct ScoreRecord {
     int16_t score = 0;

@@ -11,31 +11,9 @@
 #include <chrono>
 
 #include "persistence/gamefiles.h"
+#include "ui/quietscreen.h"
 
 namespace torvel {
-
-namespace {
-
-// Reading the kept game to offer it shows nothing and changes no window: the offer comes
-// before the main window is there.
-class Unseen : public Screen {
-public:
-    void message(const std::string&, const std::string&, Icon) override {}
-    bool ask(const std::string&, const std::string&) override { return false; }
-    std::string input(const std::string&, const std::string&, const std::string&) override {
-        return {};
-    }
-    int16_t chooseDifficulty(int16_t current) override { return current; }
-    void seasonResults(const std::vector<std::string>&) override {}
-    GameOverChoice gameOver() override { return GameOverChoice::Exit; }
-    bool newtablica(const Winner&, std::string&) override { return false; }
-    void setClock(bool) override {}
-    void closeTradeWindows() override {}
-    void quit() override {}
-    void changed() override {}
-};
-
-}  // namespace
 
 QString ResumeFile::defaultPath() {
     const QString own = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
@@ -116,8 +94,10 @@ std::optional<GameState> ResumeFile::read(QString& why) const {
         why = "это не обычный файл";
         return std::nullopt;
     }
+    // Reading the kept game to offer it shows nothing and changes no window: the offer comes
+    // before the main window is there.
     GameState g;
-    Unseen unseen;
+    QuietScreen unseen;
     why = loadGameFile(g, unseen, path_);
     if (!why.isEmpty()) return std::nullopt;
     return g;

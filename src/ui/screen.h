@@ -10,15 +10,6 @@ namespace torvel {
 enum class Icon { Information, Exclamation, Critical };
 enum class GameOverChoice { NewGame, Exit };
 
-// What the high-score table keeps of a won game.
-struct Winner {
-    std::string name;
-    int16_t topAge = 0;  // age at which the top rank was reached
-    int16_t age = 0;     // age at the end of the game
-    int32_t cash = 0;
-    int16_t difficulty = 0;
-};
-
 class Screen {
 public:
     virtual ~Screen() = default;
@@ -38,8 +29,6 @@ public:
     virtual void seasonResults(const std::vector<std::string>& lines) = 0;
     // The modal game-over window; returns the player's choice.
     virtual GameOverChoice gameOver() = 0;
-    // The high-score window enters a won game; false, with the reason, when it could not.
-    virtual bool newtablica(const Winner& w, std::string& why) = 0;
     // The play clock of the main window.
     virtual void setClock(bool running) = 0;
     // The market and exchange windows are closed; they are built afresh when opened again.

@@ -1,0 +1,43 @@
+// The season pipeline over the longest game there can be, played again and again: shared by the
+// benchmark of the pipeline and the one of the season end with its kept game.
+#pragma once
+
+#include <cstddef>
+
+#include "core/gamestate.h"
+#include "core/random.h"
+#include "game/season.h"
+#include "game/startup.h"
+#include "persistence/highscores.h"
+#include "ui/quietscreen.h"
+
+namespace torvel::bench {
+
+// A started game whose seasons never run out: every season end is a full one.
+class EndlessGame {
+public:
+    // The longest game there can be: from 14 to the accident at 121, four seasons a year.
+    static constexpr size_t kLongestGame = (121 - 14) * 4;
+
+    EndlessGame() {
+        formLoad(g, screen, rng);
+        g.procentakcii.fill(10);
+    }
+
+    // One season end. The player is kept young and the calendar near its start, so that every
+    // season is a full one; the history is begun again as often as the longest real game would
+    // end.
+    SeasonEnd season() {
+        g.birzday = 20;
+        g.god = 1999;
+        if (g.history.seasons.size() == kLongestGame) g.history = History{};
+        return endOfSeason(g, screen, rng, table);
+    }
+
+    GameState g;
+    QuietScreen screen;
+    StdRandom rng;
+    UnkeptHighScores table;
+};
+
+}  // namespace torvel::bench
