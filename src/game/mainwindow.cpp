@@ -70,7 +70,7 @@ struct Figure {
 
 constexpr int kFigureRows = 7;
 
-const std::array<Figure, Dengor::kFigureCount> kFigures = {{
+constexpr Figure kFigures[] = {
     {.box = "txtname",
      .label = "Ваше имя",
      .labelName = "lblmame",
@@ -141,7 +141,8 @@ const std::array<Figure, Dengor::kFigureCount> kFigures = {{
      .labelName = "lblrashod",
      .help = "Расход в сезон",
      .shown = number<&GameState::rashod>},
-}};
+};
+static_assert(std::size(kFigures) == Dengor::kFigureCount, "the window holds one box per figure");
 
 }  // namespace
 
@@ -195,7 +196,7 @@ void Dengor::build() {
     grid->setColumnMinimumWidth(3, 110);
     grid->setColumnStretch(1, 3);
     grid->setColumnStretch(3, 2);
-    for (size_t i = 0; i < kFigures.size(); ++i) {
+    for (size_t i = 0; i < std::size(kFigures); ++i) {
         const Figure& f = kFigures[i];
         auto* label = new QLabel(f.label, info);
         label->setObjectName(f.labelName);
@@ -282,7 +283,7 @@ void Dengor::build() {
 }
 
 void Dengor::refresh() {
-    for (size_t i = 0; i < kFigures.size(); ++i)
+    for (size_t i = 0; i < std::size(kFigures); ++i)
         if (const auto text = kFigures[i].shown(g_)) setText(figures_[i], *text);
     zdorovie_->setVisible(g_.vrach);
     hospital_->setVisible(g_.vrach);
