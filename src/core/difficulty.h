@@ -20,9 +20,9 @@ struct DifficultyNames {
 
 // Difficulties 1, 2 and 3, in order.
 inline constexpr std::array<DifficultyNames, 3> kDifficulties = {{
-    {"Легко", "Легко"},
-    {"Средне", "Нормально"},
-    {"Трудно", "Трудно"},
+    {.chosen = "Легко", .shown = "Легко"},
+    {.chosen = "Средне", .shown = "Нормально"},
+    {.chosen = "Трудно", .shown = "Трудно"},
 }};
 
 // The main window's name of difficulty 1..3; empty for anything else (the box then keeps its

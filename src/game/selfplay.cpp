@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 
 #include "game/app.h"
 #include "persistence/savefile.h"
@@ -53,6 +54,17 @@ std::string describe(const GameState& g) {
            std::to_string(g.history.seasons.size()) + " | " + digest.toStdString();
 }
 
+// Presses a window's button by its name, as the player would. A button the hook cannot find means
+// the windows changed under it: said and ended, never a null pressed.
+void press(QObject* window, const char* name) {
+    auto* button = window ? window->findChild<QPushButton*>(name) : nullptr;
+    if (!button) {
+        std::fprintf(stderr, "TORVEL_SELF_PLAY: нет кнопки «%s»\n", name);
+        std::exit(3);
+    }
+    button->click();
+}
+
 }  // namespace
 
 std::optional<int> selfPlay(QApplication& app, const QString& saveFile, bool offerResume) {
@@ -75,17 +87,17 @@ std::optional<int> selfPlay(QApplication& app, const QString& saveFile, bool off
         Dengor& w = game.window();
         const GameState& g = game.state();
         if (!g.ohrana || !g.vrach) {
-            w.findChild<QPushButton*>("cmdbuyshell")->click();
-            if (!g.ohrana) w.marketWindow()->findChild<QPushButton*>("cmdohrana")->click();
-            if (!g.vrach) w.marketWindow()->findChild<QPushButton*>("cmdvrach")->click();
-            w.marketWindow()->close();
+            press(&w, "cmdbuyshell");
+            if (!g.ohrana) press(w.marketWindow(), "cmdohrana");
+            if (!g.vrach) press(w.marketWindow(), "cmdvrach");
+            if (w.marketWindow()) w.marketWindow()->close();
         }
     }
     int played = 0;
     QTimer season;
     QObject::connect(&season, &QTimer::timeout, &app, [&] {
         if (played == seasons) return season.stop();
-        game.window().findChild<QPushButton*>("cmdendturn")->click();
+        press(&game.window(), "cmdendturn");
         ++played;
         // Told only once it is on disk: a kill after the line finds this season kept.
         game.resume().settle();
