@@ -348,6 +348,18 @@ TEST(FileFaults, AFifoInAnyFilesPlaceIsRefusedAtOnce) {
         EXPECT_TRUE(enterHighScore(kWinner, table.path(), why)) << why;
         EXPECT_TRUE(QFile::exists(table.filePath("data2.dng"))) << "numbered past the FIFO";
     });
+    // Only a regular file is a record: neither a FIFO that holds a sound record nor a directory.
+    const QString fed = table.filePath("data3.dng");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fed).constData(), 0600), 0);
+    const int writer = ::open(QFile::encodeName(fed).constData(), O_RDWR | O_NONBLOCK);
+    ASSERT_GE(writer, 0);
+    const std::string sound = " 9 \r\nKanal\r\n 30 \r\n 40 \r\n 1 \r\nLegko\r\n";
+    ASSERT_EQ(::write(writer, sound.data(), sound.size()), static_cast<ssize_t>(sound.size()));
+    ASSERT_TRUE(QDir(table.path()).mkdir("data4.dng"));
+    withinASecond(fed, [&] { EXPECT_EQ(readHighScores(table.path()).size(), 2u); });
+    ::close(writer);
+    QFile::remove(fed);
+    QDir(table.path()).rmdir("data4.dng");
     QFile::remove(table.filePath("data.dng"));
     const QString count = table.filePath("data.dng");
     ASSERT_EQ(::mkfifo(QFile::encodeName(count).constData(), 0600), 0);

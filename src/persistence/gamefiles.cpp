@@ -3,18 +3,15 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
-#include <cstdio>
-#include <filesystem>
-#include <future>
 #include <optional>
 
 #include "persistence/diskfiles.h"
@@ -27,46 +24,49 @@ namespace {
 
 // A save is 170 short lines; a larger file is not the game's.
 constexpr qint64 kLargestSave = 1 << 20;
+// A record is six short lines; a larger file is not the game's.
+constexpr qint64 kLargestRecord = 4095;
 
-// The record files of a directory by number. Listing by name alone, without a look at each
-// file, keeps the table quick over thousands of records.
-std::vector<std::pair<int, std::filesystem::path>> recordFiles(const QString& dir) {
-    std::vector<std::pair<int, std::filesystem::path>> found;
-    std::error_code error;
-    std::filesystem::directory_iterator it(QFile::encodeName(dir).toStdString(), error), end;
-    for (; !error && it != end; it.increment(error))
-        if (auto n = recordNumber(it->path().filename().string()))
-            found.emplace_back(*n, it->path());
+// The record files of a directory by number, whatever they are. Listing by name alone, without
+// a look at each file, keeps the table quick over thousands of records.
+std::vector<std::pair<int, QString>> recordFiles(const QString& dir) {
+    std::vector<std::pair<int, QString>> found;
+    QDirIterator it(dir, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (auto n = recordNumber(it.fileName().toStdString())) found.emplace_back(*n, path);
+    }
     return found;
 }
 
-// A small regular file read whole straight from the system, which is what keeps the table
-// quick over thousands of records; nothing when it cannot be read, is no regular file (a FIFO
-// is never waited on) or is larger than any record.
-std::optional<std::string> readSmall(const std::filesystem::path& path) {
-    char buffer[4096];
-    size_t n = 0;
+// A record file read whole through `f`, which is left closed; nothing when the file cannot be
+// read, is no regular file or is larger than any record. One QFile serves every record of the
+// table, which is read whole at each opening. A FIFO is never waited on: QFile would open it
+// waiting for a writer, so on Unix the file is opened here without waiting and handed to QFile.
+std::optional<std::string> readRecordFile(QFile& f, const QString& path) {
 #ifdef Q_OS_UNIX
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) return std::nullopt;
-    struct stat st;
-    ssize_t got = -1;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) got = ::read(fd, buffer, sizeof buffer);
-    ::close(fd);
-    if (got < 0) return std::nullopt;
-    n = static_cast<size_t>(got);
+    if (!f.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return std::nullopt;
+    }
 #else
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-    std::FILE* f = std::fopen(path.string().c_str(), "rb");
-    if (!f) return std::nullopt;
-    n = std::fread(buffer, 1, sizeof buffer, f);
-    const bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    if (failed) return std::nullopt;
+    if (!QFileInfo(path).isFile()) return std::nullopt;
+    f.setFileName(path);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return std::nullopt;
 #endif
-    if (n == sizeof buffer) return std::nullopt;
-    return std::string(buffer, n);
+    struct Closer {
+        QFile& f;
+        ~Closer() { f.close(); }
+    } closer{f};
+    // Qt takes any file that is not a regular file (a FIFO, a device) as sequential.
+    if (f.isSequential()) return std::nullopt;
+    char buffer[kLargestRecord + 1];
+    const qint64 n = f.read(buffer, sizeof buffer);
+    if (n < 0 || n > kLargestRecord) return std::nullopt;
+    return std::string(buffer, static_cast<size_t>(n));
 }
 
 QString countPath(const QString& dir) { return QDir(dir).filePath("data.dng"); }
@@ -196,22 +196,11 @@ bool HighScoreFiles::enter(const Winner& w, std::string& why) {
 }
 
 std::vector<ScoreRecord> readHighScores(const QString& dir) {
-    const auto files = recordFiles(dir);
-    const auto readRange = [&files](size_t from, size_t to) {
-        std::vector<NumberedRecord> records;
-        for (size_t i = from; i < to; ++i)
-            if (auto bytes = readSmall(files[i].second))
-                if (auto r = readRecord(*bytes)) records.push_back({files[i].first, std::move(*r)});
-        return records;
-    };
-    // Thousands of small files read faster on two threads; the order is the table's own.
-    const size_t half = files.size() / 2;
-    auto second = std::async(files.size() > 256 ? std::launch::async : std::launch::deferred,
-                             readRange, half, files.size());
-    std::vector<NumberedRecord> records = readRange(0, half);
-    auto rest = second.get();
-    records.insert(records.end(), std::make_move_iterator(rest.begin()),
-                   std::make_move_iterator(rest.end()));
+    std::vector<NumberedRecord> records;
+    QFile f;
+    for (const auto& [n, path] : recordFiles(dir))
+        if (auto bytes = readRecordFile(f, path))
+            if (auto r = readRecord(*bytes)) records.push_back({n, std::move(*r)});
     return bestTen(std::move(records));
 }
 
