@@ -16,8 +16,9 @@ namespace torvel::bench {
 // A started game whose seasons never run out: every season end is a full one.
 class EndlessGame {
 public:
-    // The longest game there can be: from 14 to the accident at 121, four seasons a year.
-    static constexpr size_t kLongestGame = (121 - 14) * 4;
+    // The longest game there can be: from 14, the youngest start, to the accident at the oldest
+    // age, four seasons a year.
+    static constexpr size_t kLongestGame = (kOldestAge - 14) * 4;
 
     EndlessGame() {
         formLoad(g, screen, rng);

@@ -222,8 +222,9 @@ int main(int argc, char** argv) {
                               {"cmdhistory", &Dengor::historyWindow, "open history"}};
     for (const Window& w : windows) open(w.button, w.window);
 
-    // The longest game: from 14 to the accident at 121, four seasons a year.
-    constexpr int kLongestGame = (121 - 14) * 4 - 1;
+    // The longest game: from 14, the youngest start, to the accident at the oldest age, four
+    // seasons a year.
+    constexpr int kLongestGame = (kOldestAge - 14) * 4 - 1;
     Timings t;
     // "history" alone measures only the opening over 1 000 seasons.
     const bool historyOnly = argc > 1 && std::string(argv[1]) == "history";

@@ -12,6 +12,10 @@ namespace torvel {
 inline constexpr int kCompanies = 10;
 inline constexpr int kMaxHires = 50;
 
+// The oldest a player grows: at the season end that reaches this age a car runs the player
+// down, so no game goes on past it. The high-score table counts a winner's years left to it.
+inline constexpr int16_t kOldestAge = 121;
+
 using Companies32 = std::array<int32_t, kCompanies>;
 
 // Health runs from -5 (worst) to 5 (best); every change of it ends within these.

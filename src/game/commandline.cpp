@@ -5,6 +5,8 @@
 #include <array>
 #include <string_view>
 
+#include "persistence/savefile.h"
+
 namespace torvel {
 
 namespace {
@@ -19,7 +21,7 @@ constexpr std::array kOptions{
 };
 
 // The one argument that is not an option.
-constexpr const char* kFileArgument = "игра.zvk";
+const std::string kFileArgument = std::string("игра") + kSaveExtension;
 constexpr const char* kFileHelp =
     "Сохранённая игра: открыть её при запуске вместо новой. Если файл нельзя прочесть, "
     "игра скажет почему и начнётся как обычно.";
@@ -163,13 +165,13 @@ std::string manPage() {
         s += "\\fB" + roff(std::string("--") + o.longName) + "\\fR\n" + roff(o.help) + "\n";
     }
     s += ".SH АРГУМЕНТЫ\n.TP\n.I " + roff(kFileArgument) + "\n" + roff(kFileHelp) + "\n";
-    s += ".SH ФАЙЛЫ\n.TP\n.I *.zvk\n" +
+    s += std::string(".SH ФАЙЛЫ\n.TP\n.I *") + kSaveExtension + "\n" +
          roff("Сохранённая игра: 170 строк в кодировке Windows-1251, где игрок её сохранил.") +
-         "\n.TP\n.I *.zvh\n" +
+         "\n.TP\n.I *" + kHistoryExtension + "\n" +
          roff("История сезонов сохранённой игры, рядом с ней под тем же именем.") + "\n.TP\n" +
          ".IR data.dng \", \" data0.dng \", ...\"\n" +
          roff("Таблица рекордов; где она лежит, печатает torvel --start-check.") +
-         "\n.TP\n.I ~/.local/share/torvel/resume.zvk\n" +
+         "\n.TP\n.I ~/.local/share/torvel/resume" + kSaveExtension + "\n" +
          roff(
              "Игра, сохранённая в конце каждого сезона и при выходе: следующий запуск "
              "предлагает её продолжить (кроме запуска с --new или с файлом игры).") +

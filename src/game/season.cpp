@@ -65,7 +65,7 @@ bool runSeason(GameState& g, Screen& screen, Random& rng, HighScores& table) {
     g.nalichnie = toLong(int64_t{g.nalichnie} + g.dohod - g.rashod + dividends(g));
 
     if (g.dolgojitie <= g.birzday) return endsWith("Смерть", "Вы умерли собственной смертью");
-    if (g.birzday == 121)
+    if (g.birzday == kOldestAge)
         return endsWith("Смерть", "В один прекрасный день вас нечайно сбила машина");
 
     std::vector<std::string> lines;

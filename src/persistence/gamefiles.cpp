@@ -76,10 +76,15 @@ QString recordPath(const QString& dir, int n) {
 
 }  // namespace
 
+QString withoutSaveExtension(const QString& path) {
+    QString base = path;
+    const QString extension = kSaveExtension;
+    if (base.endsWith(extension, Qt::CaseInsensitive)) base.chop(extension.size());
+    return base;
+}
+
 QString historyPath(const QString& savePath) {
-    QString base = savePath;
-    if (base.endsWith(kSaveExtension, Qt::CaseInsensitive)) base.chop(4);
-    return base + ".zvh";
+    return withoutSaveExtension(savePath) + kHistoryExtension;
 }
 
 QString saveGameFile(const GameState& g, const QString& path, QString* historyWhy) {

@@ -8,11 +8,10 @@
 
 #include "core/gamestate.h"
 #include "persistence/highscores.h"
+#include "persistence/savefile.h"
 #include "ui/screen.h"
 
 namespace torvel {
-
-inline constexpr const char* kSaveExtension = ".zvk";
 
 // "dngsavegame": writes the game to `path` (the extension included), and its history beside it,
 // as one act. Empty on success, otherwise the reason; the save and its history on disk are then
@@ -28,7 +27,9 @@ QString loadGameFile(GameState& g, Screen& screen, const QString& path,
 // under `title`, since the game's history then begins at the load.
 QString loadGameFileTold(GameState& g, Screen& screen, const QString& path,
                          const std::string& title);
-// The history file of a save: the same name with ".zvh".
+// A save's path without its extension, whatever its case; the path as it is when it has none.
+QString withoutSaveExtension(const QString& path);
+// The history file of a save: the same name with the history's extension.
 QString historyPath(const QString& savePath);
 // The separator that spreadsheets of this locale expect: ";" where numbers are written with a
 // decimal comma (as in Russian), "," elsewhere.

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "core/difficulty.h"
+#include "core/gamestate.h"
 #include "core/numbers.h"
 #include "persistence/lines.h"
 
@@ -13,7 +14,7 @@ namespace torvel {
 
 int16_t scoreOf(const Winner& w) {
     const double millions = std::fabs(static_cast<double>(w.cash) / 1000000.0);
-    return toInt((millions + (121 - w.age) + (121 - w.topAge)) * w.difficulty);
+    return toInt((millions + (kOldestAge - w.age) + (kOldestAge - w.topAge)) * w.difficulty);
 }
 
 ScoreRecord recordOf(const Winner& w) {

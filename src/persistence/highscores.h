@@ -43,7 +43,8 @@ struct ScoreRecord {
     std::string difficulty;  // "Легко", "Средне" or "Трудно"
 };
 
-// (|cash / 1000000| + (121 - age) + (121 - top-rank age)) × difficulty, half to even.
+// (|cash / 1000000| + (kOldestAge - age) + (kOldestAge - top-rank age)) × difficulty, half to
+// even.
 int16_t scoreOf(const Winner& w);
 ScoreRecord recordOf(const Winner& w);
 

@@ -6,13 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include "core/gamestate.h"
 #include "core/history.h"
 
 namespace torvel {
 
 // The longest game a save can hold: an age from the lowest a file can give to the accident at
-// 121, four season ends a year, and a year to spare.
-inline constexpr int64_t kMostSeasons = (121 - int64_t{INT16_MIN} + 2) * 4;
+// the oldest age, four season ends a year, and a year to spare.
+inline constexpr int64_t kMostSeasons = (kOldestAge - int64_t{INT16_MIN} + 2) * 4;
 // The history file of that game: a season's entry takes at most 220 bytes, and its journal at
 // most nine lines of the game's own texts (three mishaps, two news for each of three draws),
 // each under 100 bytes. With half again as margin, every history that the writer can produce

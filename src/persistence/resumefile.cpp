@@ -108,7 +108,9 @@ void ResumeFile::sweep() const {
     QDir dir = kept.absoluteDir();
     // The names the checked writes give their unfinished files: the target's name and six more.
     const QString base = QRegularExpression::escape(kept.completeBaseName());
-    const QRegularExpression unfinished("^" + base + R"(\.zv[kh]\.[A-Za-z0-9]{6}$)");
+    const QRegularExpression unfinished(
+        "^" + base + "(" + QRegularExpression::escape(kSaveExtension) + "|" +
+        QRegularExpression::escape(kHistoryExtension) + R"()\.[A-Za-z0-9]{6}$)");
     const QDateTime old = QDateTime::currentDateTime().addSecs(-60);
     for (const QFileInfo& f : dir.entryInfoList(QDir::Files | QDir::Hidden))
         if (unfinished.match(f.fileName()).hasMatch() && f.lastModified() < old)
@@ -116,8 +118,7 @@ void ResumeFile::sweep() const {
 }
 
 QString ResumeFile::setAside() const {
-    QString base = path_;
-    base.chop(static_cast<int>(qstrlen(kSaveExtension)));
+    const QString base = withoutSaveExtension(path_);
     const QString stamp = QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss");
     for (int n = 0; n < 100; ++n) {
         const QString aside =

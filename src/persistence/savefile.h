@@ -11,6 +11,9 @@
 namespace torvel {
 
 inline constexpr int kSaveLines = 170;
+// The extensions of a save file and of the history file beside it.
+inline constexpr const char* kSaveExtension = ".zvk";
+inline constexpr const char* kHistoryExtension = ".zvh";
 
 // The file's bytes for a game; false, with the reason, when the game holds a text that the
 // file cannot carry.

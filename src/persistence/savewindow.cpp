@@ -62,7 +62,7 @@ SaveGameDialog::SaveGameDialog(GameState& g, Screen& screen, const QString& star
     drives->setBuddy(disksave_);
     auto* dirs = new QLabel("Каталоги:", this);
     dirs->setBuddy(dirsave_);
-    auto* files = new QLabel("Игры (*.zvk):", this);
+    auto* files = new QLabel(QString("Игры (*%1):").arg(kSaveExtension), this);
     files->setBuddy(filesave_);
     lists->addWidget(drives, 0, 0);
     lists->addWidget(disksave_, 1, 0);
@@ -170,7 +170,7 @@ void SaveGameDialog::fillFiles() {
     const QSignalBlocker quiet(filesave_);
     filesave_->clear();
     QDir d(dir_);
-    d.setNameFilters({"*.zvk"});
+    d.setNameFilters({QString("*") + kSaveExtension});
     d.setFilter(QDir::Files);
     d.setSorting(QDir::Name | QDir::IgnoreCase);
     filesave_->addItems(d.entryList());
@@ -185,12 +185,11 @@ void SaveGameDialog::cmdsave_Click() {
     const QString name = txtsavegame_->text();
     if (name.isEmpty())
         return screen_.message("Нет имени", "Введите имя записываемой игры", Icon::Critical);
-    QString base = pathOf(name);
+    // A name typed with its extension does not get it twice.
+    const QString base = withoutSaveExtension(pathOf(name));
     if (base.isEmpty())
         return screen_.message("Игра не сохранена", "«" + ss(name) + "» не может быть именем файла",
                                Icon::Critical);
-    // A name typed with its extension does not get it twice.
-    if (base.endsWith(kSaveExtension, Qt::CaseInsensitive)) base.chop(4);
     const QString file = base + kSaveExtension;
     QString historyWhy;
     if (QString why = saveGameFile(g_, file, &historyWhy); !why.isEmpty())
