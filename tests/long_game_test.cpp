@@ -52,9 +52,9 @@ void checkInvariants(const GameState& g, int step) {
     ASSERT_LE(g.ozidanie, 4);
     ASSERT_GE(g.sezon, 1);
     ASSERT_LE(g.sezon, 4);
-    for (int i = 0; i < kCompanies; ++i) {
-        ASSERT_GE(g.procentakcii[i], 0);
-        ASSERT_LE(g.procentakcii[i], 100);
+    for (int32_t stake : g.procentakcii) {
+        ASSERT_GE(stake, 0);
+        ASSERT_LE(stake, 100);
     }
 }
 
@@ -126,7 +126,8 @@ void play(uint64_t seed, bool climber, Recorder& screen) {
                 sellShare(g, screen, static_cast<int>(u * kCompanies));
                 break;
             case 8: {
-                const BankButton& b = buttons[static_cast<size_t>(u * buttons.size())];
+                const BankButton& b =
+                    buttons[static_cast<size_t>(u * static_cast<float>(buttons.size()))];
                 if (!climber || b.op != BankOp::TakeCredit)
                     bankOperation(g, screen, b.op, b.amount);
                 break;

@@ -38,7 +38,7 @@ GameState goldenState() {
     g.cenarabochego = 22, g.cenavrach = 23, g.cenaadvokat = 24, g.cenaohrana = 25;
     g.normakredita = 26;
     g.kolvrach = 1, g.koladvokat = 0, g.kolohrana = 1;
-    for (int i = 0; i < kCompanies; ++i) g.novosti[i] = static_cast<int16_t>(i % 6);
+    for (size_t i = 0; i < g.novosti.size(); ++i) g.novosti[i] = static_cast<int16_t>(i % 6);
     g.pogoda = 40, g.dolgojitie = 41, g.zdorovie = -5, g.sluchainost = 43, g.dolznost = 5;
     g.ozidanie = 4, g.draka = 46, g.pobeda = false;
     g.kolbar = 0, g.kolzabegalovka = 1, g.koldom = 0, g.kolhotel3 = 1, g.kolhotel4 = 0;
@@ -65,11 +65,12 @@ GameState goldenState() {
     g.cenamotocikl = 11500, g.cenacar = 11600, g.cenahome = 11700, g.cenawilla = 11800;
     g.cenaair = 11900, g.cenacastle = 12000;
     for (int i = 0; i < kCompanies; ++i) {
-        g.stoimost[i] = (121 + i) * 1000;
-        g.stoimostakcii[i] = (131 + i) * 1000;
-        g.prodazaakcii[i] = (141 + i) * 1000;
-        g.dahod[i] = (151 + i) * 1000;
-        g.procentakcii[i] = i * 11;
+        const auto k = static_cast<size_t>(i);
+        g.stoimost[k] = (121 + i) * 1000;
+        g.stoimostakcii[k] = (131 + i) * 1000;
+        g.prodazaakcii[k] = (141 + i) * 1000;
+        g.dahod[k] = (151 + i) * 1000;
+        g.procentakcii[k] = i * 11;
     }
     return g;
 }

@@ -73,9 +73,10 @@ TEST(Shares, MoveUsesTwentyOneDrawsAndOneBonus) {
         EXPECT_EQ(rng.reseeds, 1);
         const auto list = companies();
         for (int i = 0; i < kCompanies; ++i) {
-            const int32_t expected = list[i].start + list[i].riseSpan / 2 - c.sloznost * 25000 +
+            const auto k = static_cast<size_t>(i);
+            const int32_t expected = list[k].start + list[k].riseSpan / 2 - c.sloznost * 25000 +
                                      (i + 1 == c.bonusCompany ? kBonus : 0);
-            EXPECT_EQ(g.stoimost[i], expected) << "company " << i + 1 << " draw " << c.bonusDraw;
+            EXPECT_EQ(g.stoimost[k], expected) << "company " << i + 1 << " draw " << c.bonusDraw;
         }
     }
 }

@@ -20,7 +20,7 @@ struct Exchange {
         poroverkabirza(g, screen);
     }
     void value(int i, int32_t v) {
-        g.stoimost[i] = v;
+        g.stoimost[static_cast<size_t>(i)] = v;
         poroverkabirza(g, screen);
     }
 };
