@@ -6,7 +6,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-1000000}
 bash scripts/setup.sh
+# -O1 with line tables only, as fuzzing builds usually are: quick to build, fast enough to run,
+# and a crash still names its file and line.
 cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" -DCMAKE_UNITY_BUILD=ON \
   -DTORVEL_FUZZ=ON -DTORVEL_WERROR=ON >/dev/null
 cmake --build build/fuzz -j 2
 for target in save record history; do

@@ -1,33 +1,34 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test: once plain with warnings as errors,
-# once under AddressSanitizer and UndefinedBehaviorSanitizer; then builds the release package
-# with warnings as errors and has lintian check it; then the file readers' fuzz targets.
+# Installs what is missing, then: builds the release as the package is built (hardening flags,
+# warnings as errors) together with the tests, runs every test on it and makes the Debian
+# package of that same build, which lintian then checks; builds and runs every test again under
+# AddressSanitizer and UndefinedBehaviorSanitizer; builds the file readers' fuzz targets with
+# clang and gives each a short run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 export QT_QPA_PLATFORM=offscreen
+# Most tests wait on a window system or a child process more than on the processor.
+tests_at_once=4
 
-run() {
-  local dir=$1; shift
-  echo "== $dir"
-  cmake -S . -B "$dir" -G Ninja -DTORVEL_WERROR=ON "$@" >/dev/null
-  cmake --build "$dir" -j 2
-  ctest --test-dir "$dir" --output-on-failure -j 2
-}
+stamp() { echo "== $1 ($(date -u +%T))"; }
 
-run build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
-UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  run build/asan -DCMAKE_BUILD_TYPE=Debug -DTORVEL_SANITIZE=ON
-
-# The release as a distribution builds it, warnings as errors, made into the Debian package;
-# lintian then finds no error and no warning in it.
-echo "== package"
-TORVEL_WERROR=ON bash scripts/package.sh
+stamp "release build with the tests: build/test"
+TORVEL_WERROR=ON bash scripts/package.sh build/test -DTORVEL_TESTS=ON
+ctest --test-dir build/test --output-on-failure -j $tests_at_once
 if command -v lintian >/dev/null; then
-  lintian --fail-on error,warning build/package/torvel_*.deb
+  lintian --fail-on error,warning build/test/torvel_*.deb
 fi
 
+stamp "sanitizers: build/asan"
+cmake -S . -B build/asan -G Ninja -DTORVEL_WERROR=ON -DCMAKE_BUILD_TYPE=Debug -DTORVEL_SANITIZE=ON \
+  -DCMAKE_UNITY_BUILD=ON >/dev/null
+cmake --build build/asan -j 2
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir build/asan --output-on-failure -j $tests_at_once
+
 # The file readers under libFuzzer, a short fixed run; scripts/fuzz.sh runs a million inputs.
-echo "== fuzz"
+stamp "fuzz"
 bash scripts/fuzz.sh 20000
+stamp "done"
