@@ -4,5 +4,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 find src tests bench fuzz \( -name '*.cpp' -o -name '*.h' \) -print0 |
-  xargs -0 "${1:-clang-format}" --dry-run --Werror
+  xargs -0 -n 20 -P 2 "${1:-clang-format}" --dry-run --Werror
 echo "format: ok"

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, then: builds the release as the package is built (hardening flags,
 # warnings as errors) together with the tests, runs every test on it and makes the Debian
-# package of that same build, which lintian then checks; builds and runs every test again under
-# AddressSanitizer and UndefinedBehaviorSanitizer; builds the file readers' fuzz targets with
-# clang and gives each a short run.
+# package of that same build, which lintian then checks; builds the file readers' fuzz targets
+# with clang and gives each a short run; builds and runs every test again under
+# AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -15,10 +15,25 @@ stamp() { echo "== $1 ($(date -u +%T))"; }
 
 stamp "release build with the tests: build/test"
 TORVEL_WERROR=ON bash scripts/package.sh build/test -DTORVEL_TESTS=ON
+
+# The fuzz run builds with clang while the tests and lintian leave the processors idle; its
+# output follows theirs. scripts/fuzz.sh alone runs a million inputs.
+fuzz_log=$(mktemp)
+trap 'rm -f "$fuzz_log"' EXIT
+bash scripts/fuzz.sh 20000 >"$fuzz_log" 2>&1 &
+fuzz=$!
+
+stamp "tests of the release"
 ctest --test-dir build/test --output-on-failure -j $tests_at_once
 if command -v lintian >/dev/null; then
   lintian --fail-on error,warning build/test/torvel_*.deb
 fi
+
+stamp "fuzz"
+fuzz_status=0
+wait $fuzz || fuzz_status=$?
+cat "$fuzz_log"
+[ $fuzz_status -eq 0 ] || exit $fuzz_status
 
 stamp "sanitizers: build/asan"
 cmake -S . -B build/asan -G Ninja -DTORVEL_WERROR=ON -DCMAKE_BUILD_TYPE=Debug -DTORVEL_SANITIZE=ON \
@@ -27,8 +42,4 @@ cmake --build build/asan -j 2
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build/asan --output-on-failure -j $tests_at_once
-
-# The file readers under libFuzzer, a short fixed run; scripts/fuzz.sh runs a million inputs.
-stamp "fuzz"
-bash scripts/fuzz.sh 20000
 stamp "done"
