@@ -130,7 +130,7 @@ void drawSeriesLine(QPainter& p, const std::vector<QPointF>& pts, QColor color, 
 
 QString groupedNumber(qint64 v) {
     QString digits = QString::number(v < 0 ? -v : v);
-    for (int i = digits.size() - 3; i > 0; i -= 3) digits.insert(i, QChar(0x2009));
+    for (qsizetype i = digits.size() - 3; i > 0; i -= 3) digits.insert(i, QChar(0x2009));
     return v < 0 ? "-" + digits : digits;
 }
 
