@@ -35,9 +35,11 @@ wait $fuzz || fuzz_status=$?
 cat "$fuzz_log"
 [ $fuzz_status -eq 0 ] || exit $fuzz_status
 
+# Line tables are all the sanitizers' reports need of the debug information (-g1), and the
+# full tables would be the larger part of this build's time.
 stamp "sanitizers: build/asan"
 cmake -S . -B build/asan -G Ninja -DTORVEL_WERROR=ON -DCMAKE_BUILD_TYPE=Debug -DTORVEL_SANITIZE=ON \
-  -DCMAKE_UNITY_BUILD=ON >/dev/null
+  -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_UNITY_BUILD=ON >/dev/null
 cmake --build build/asan -j 2
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
