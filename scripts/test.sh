@@ -2,7 +2,7 @@
 # Installs what is missing, then: builds the release as the package is built (hardening flags,
 # warnings as errors) together with the tests, runs every test on it and makes the Debian
 # package of that same build, which lintian then checks; builds the file readers' fuzz targets
-# with clang and gives each a short run; builds and runs every test again under
+# with clang and gives each a short run; builds with clang and runs every test again under
 # AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -35,11 +35,13 @@ wait $fuzz || fuzz_status=$?
 cat "$fuzz_log"
 [ $fuzz_status -eq 0 ] || exit $fuzz_status
 
-# Line tables are all the sanitizers' reports need of the debug information (-g1), and the
-# full tables would be the larger part of this build's time.
+# Built with clang, which builds this tree in about half the time g++ takes (and holds it to a
+# second compiler's warnings); line tables are all the sanitizers' reports need of the debug
+# information (-g1), and the full tables would be the larger part of this build's time.
 stamp "sanitizers: build/asan"
-cmake -S . -B build/asan -G Ninja -DTORVEL_WERROR=ON -DCMAKE_BUILD_TYPE=Debug -DTORVEL_SANITIZE=ON \
-  -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_UNITY_BUILD=ON >/dev/null
+cmake -S . -B build/asan -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DTORVEL_WERROR=ON \
+  -DCMAKE_BUILD_TYPE=Debug -DTORVEL_SANITIZE=ON -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_UNITY_BUILD=ON \
+  >/dev/null
 cmake --build build/asan -j 2
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

@@ -142,12 +142,12 @@ HistoryWindow::HistoryWindow(const GameState& g, Screen& screen, WindowBus& bus,
     tabs->setAccessibleName("Разделы истории");
     // A logarithmic scale beside each chart: a deposit of thousands is visible beside a wealth
     // of hundreds of millions.
-    auto logScale = [this](QWidget* page, Chart* chart, const char* name) {
+    auto logScale = [](QWidget* page, Chart* chart, const char* name) {
         auto* box = new QCheckBox("Логарифмическая шкала", page);
         box->setObjectName(name);
         box->setAccessibleName("Логарифмическая шкала графика");
         box->setToolTip("Шкала по степеням десяти: малые суммы видны рядом с большими");
-        connect(box, &QCheckBox::toggled, chart, &Chart::setLogScale);
+        QObject::connect(box, &QCheckBox::toggled, chart, &Chart::setLogScale);
         return box;
     };
     auto* moneyPage = new QWidget(tabs);
