@@ -7,11 +7,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QThread>
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <unistd.h>
 #endif
 
+#include <memory>
 #include <optional>
 
 #include "persistence/diskfiles.h"
@@ -200,12 +202,37 @@ bool HighScoreFiles::enter(const Winner& w, std::string& why) {
     return enterHighScore(w, scoreDirectory(), why);
 }
 
-std::vector<ScoreRecord> readHighScores(const QString& dir) {
+namespace {
+
+// The records of `files[from, to)` that read whole and well, each with its number.
+std::vector<NumberedRecord> readRecords(const std::vector<std::pair<int, QString>>& files,
+                                        size_t from, size_t to) {
     std::vector<NumberedRecord> records;
     QFile f;
-    for (const auto& [n, path] : recordFiles(dir))
-        if (auto bytes = readRecordFile(f, path))
-            if (auto r = readRecord(*bytes)) records.push_back({n, std::move(*r)});
+    for (size_t i = from; i < to; ++i)
+        if (auto bytes = readRecordFile(f, files[i].second))
+            if (auto r = readRecord(*bytes)) records.push_back({files[i].first, std::move(*r)});
+    return records;
+}
+
+}  // namespace
+
+std::vector<ScoreRecord> readHighScores(const QString& dir) {
+    const auto files = recordFiles(dir);
+    // Opening a file is the table's whole cost, and nearly all of it is the system's: a long
+    // table is read in two halves at once, so that thousands of records still open within a
+    // frame or three on two cores.
+    constexpr size_t kReadAlone = 256;
+    if (files.size() <= kReadAlone) return bestTen(readRecords(files, 0, files.size()));
+    const size_t half = files.size() / 2;
+    std::vector<NumberedRecord> second;
+    std::unique_ptr<QThread> other(
+        QThread::create([&] { second = readRecords(files, half, files.size()); }));
+    other->start();
+    std::vector<NumberedRecord> records = readRecords(files, 0, half);
+    other->wait();
+    records.insert(records.end(), std::make_move_iterator(second.begin()),
+                   std::make_move_iterator(second.end()));
     return bestTen(std::move(records));
 }
 
