@@ -11,26 +11,19 @@
 #include "persistence/lines.h"
 #include "persistence/savefile.h"
 #include "recorder.h"
+#include "started_game.h"
 
 using namespace torvel;
 using namespace torvel::test;
 
 namespace {
 
-struct Played {
-    GameState g;
-    Recorder screen;
-    ScriptedRandom rng;
-    Played() {
-        screen.answers = {"Игрок", "30"};
-        rng.addN(19, 0.5f);
-        formLoad(g, screen, rng);
-    }
+// The shared started game, with a season end that can have the bank robbed.
+struct Played : StartedGame {
     void season(bool robbed = false) {
         auto draws = quietSeason();
         if (robbed) draws[1] = 10.0f / 100.0f;  // difficulty 2: the bank draw runs over 0..100
-        rng.add(draws);
-        endOfSeason(g, screen, rng, screen);
+        StartedGame::season(draws);
     }
 };
 
@@ -58,7 +51,7 @@ TEST(History, EverySeasonEndAddsAnEntryAndANewGameClearsThem) {
     EXPECT_EQ(seasons[2].all, t.g.all);
     EXPECT_EQ(seasons[2].stoimost, t.g.stoimost);
 
-    t.rng.addN(19, 0.5f);
+    t.rng.addN(kPriceDraws, 0.5f);
     newGame(t.g, t.screen, t.rng);
     EXPECT_TRUE(t.g.history.seasons.empty());
     EXPECT_FALSE(t.g.history.startsAtLoad);
