@@ -4,7 +4,7 @@
 
 #include "core/difficulty.h"
 #include "exchange/opening.h"
-#include "market/opening.h"
+#include "market/pricelist.h"
 #include "recorder.h"
 
 using namespace torvel;
@@ -16,7 +16,7 @@ TEST(Opening, MarketDrawsThePricesOnlyWhenDue) {
     g.novsezon = true;
     ScriptedRandom rng;
     rng.addN(kPriceDraws, 0.5f);
-    openMarket(g, rng);
+    cennik(g, rng);
     EXPECT_EQ(rng.left(), 0u);
     EXPECT_EQ(rng.reseeds, 1);
     EXPECT_FALSE(g.novsezon);
@@ -41,7 +41,7 @@ TEST(Opening, MarketDrawsThePricesOnlyWhenDue) {
     // Opened again in the same season, or after a game was loaded: nothing is drawn (the script
     // is empty) and the prices stay.
     const int32_t castle = g.cenacastle;
-    openMarket(g, rng);
+    cennik(g, rng);
     EXPECT_EQ(rng.reseeds, 2);
     EXPECT_EQ(g.cenacastle, castle);
     EXPECT_FALSE(g.novsezon);

@@ -8,7 +8,7 @@
 #include <span>
 
 #include "market/assets.h"
-#include "market/opening.h"
+#include "market/pricelist.h"
 #include "ui/reach.h"
 
 namespace torvel {
@@ -163,7 +163,7 @@ MarketWindow::MarketWindow(GameState& g, Screen& screen, Random& rng, WindowBus&
     }
 
     connect(&bus, &WindowBus::changed, this, &MarketWindow::refresh);
-    openMarket(g, rng);
+    cennik(g, rng);
     refresh();
     makeReachable(this, WindowKind::Secondary);
 }

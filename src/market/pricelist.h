@@ -31,7 +31,9 @@ std::span<const PriceRow> priceList();
 // One price of the list for year `god` and draw `r`.
 int32_t priceFor(const PriceRow& row, int16_t god, float r);
 
-// Draws new prices while they are due (once per game start and season end), then clears the flag.
+// What the market window's opening does to the record: the generator is reseeded and, when a new
+// game or a season end has left the list due, its prices are drawn; otherwise nothing is drawn
+// and the prices stay. The list is due no longer either way.
 void cennik(GameState& g, Random& rng);
 // The season income of all ten stakes together.
 int64_t dividends(const GameState& g);
