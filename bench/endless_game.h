@@ -21,16 +21,16 @@ public:
     static constexpr size_t kLongestGame = (kOldestAge - 14) * 4;
 
     EndlessGame() {
-        formLoad(g, screen, rng);
-        g.procentakcii.fill(10);
+        setUpGame(g, screen, rng);
+        for (Stock& s : g.exchange.companies) s.stake = 10;
     }
 
     // One season end. The player is kept young and the calendar near its start, so that every
     // season is a full one; the history is begun again as often as the longest real game would
     // end.
     SeasonEnd season() {
-        g.birzday = 20;
-        g.god = 1999;
+        g.player.age = 20;
+        g.calendar.year = 1999;
         if (g.history.seasons.size() == kLongestGame) g.history = History{};
         return endOfSeason(g, screen, rng, table);
     }

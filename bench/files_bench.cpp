@@ -19,7 +19,7 @@ torvel::GameState startedGame() {
     torvel::GameState g;
     QuietScreen screen;
     torvel::StdRandom rng;
-    torvel::formLoad(g, screen, rng);
+    torvel::setUpGame(g, screen, rng);
     return g;
 }
 
@@ -82,7 +82,7 @@ torvel::GameState longHistory() {
                               200000 + i * 91,
                               i * 11,
                               i % 50 * 100,
-                              g.stoimost};
+                              g.exchange.column(&Stock::value)};
         for (auto& v : e.stoimost) v += i * 1000;
         g.history.add(e, {"Sony - Похоже у этой компании неприятности"});
     }

@@ -164,8 +164,8 @@ QPushButton* button(QWidget* in, const QString& name) {
 
 // Keeps the scripted player in health: the game is to last its longest, not to end by chance.
 void keepWell(GameState& g) {
-    g.zdorovie = 5;
-    g.dolgojitie = 200;
+    g.health.level = 5;
+    g.health.lifeExpectancy = 200;
 }
 
 }  // namespace
@@ -184,27 +184,28 @@ int main(int argc, char** argv) {
     StdRandom rng;
     rng.seed(2026);
     UnkeptHighScores table;
-    Dengor main(g, screen, rng, table, screen.bus());
+    MainWindow main(g, screen, rng, table, screen.bus());
     // As in the program, every season end keeps the game for the next start.
     const ResumeFile resume(dir.filePath("resume.zvk"));
     main.keepIn(&resume);
     screen.setMainWindow(&main);
     main.show();
-    formLoad(g, screen, rng);
-    g.nalichnie = 100000000;  // the script buys and sells all game long
-    g.ohrana = true;          // and keeps guards, as a player who means to last would
+    setUpGame(g, screen, rng);
+    g.money.cash = 100000000;  // the script buys and sells all game long
+    g.staff[ServiceId::Guards].hired =
+        true;  // and keeps guards, as a player who means to last would
     settle();
 
     const Asset& item = property()[0];
     const QString buyItem = QString("cmd") + item.key, sellItem = QString("cmds") + item.key;
     const QString stem = companies()[0].buttonStem;
-    auto open = [&](const char* name, QWidget* (Dengor::*window)() const) {
+    auto open = [&](const char* name, QWidget* (MainWindow::*window)() const) {
         if ((main.*window)() == nullptr) button(&main, name)->click();
         settle();
         return (main.*window)();
     };
     // A window is closed and let go, so that opening it builds it afresh.
-    auto drop = [&](QWidget* (Dengor::*window)() const) {
+    auto drop = [&](QWidget* (MainWindow::*window)() const) {
         if (QWidget* w = (main.*window)()) {
             w->close();
             delete (main.*window)();
@@ -213,13 +214,13 @@ int main(int argc, char** argv) {
     };
     struct Window {
         const char* button;
-        QWidget* (Dengor::*window)() const;
+        QWidget* (MainWindow::*window)() const;
         const char* action;
     };
-    const Window windows[] = {{"cmdbuyshell", &Dengor::marketWindow, "open market"},
-                              {"cmdbizja", &Dengor::exchangeWindow, "open exchange"},
-                              {"cmdbankir", &Dengor::bankWindow, "open bank"},
-                              {"cmdhistory", &Dengor::historyWindow, "open history"}};
+    const Window windows[] = {{"cmdbuyshell", &MainWindow::marketWindow, "open market"},
+                              {"cmdbizja", &MainWindow::exchangeWindow, "open exchange"},
+                              {"cmdbankir", &MainWindow::bankWindow, "open bank"},
+                              {"cmdhistory", &MainWindow::historyWindow, "open history"}};
     for (const Window& w : windows) open(w.button, w.window);
 
     // The longest game: from 14, the youngest start, to the accident at the oldest age, four
@@ -235,13 +236,13 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "the game ended at season %d\n", season);
             return 1;
         }
-        QWidget* market = open("cmdbuyshell", &Dengor::marketWindow);
+        QWidget* market = open("cmdbuyshell", &MainWindow::marketWindow);
         t.time("market purchase", [&] { button(market, buyItem)->click(); });
         t.time("market sale", [&] { button(market, sellItem)->click(); });
-        QWidget* exchange = open("cmdbizja", &Dengor::exchangeWindow);
+        QWidget* exchange = open("cmdbizja", &MainWindow::exchangeWindow);
         t.time("exchange trade", [&] { button(exchange, "cmd" + stem + "p")->click(); });
         t.time("exchange trade", [&] { button(exchange, "cmd" + stem + "m")->click(); });
-        QWidget* bank = open("cmdbankir", &Dengor::bankWindow);
+        QWidget* bank = open("cmdbankir", &MainWindow::bankWindow);
         t.time("bank operation", [&] { button(bank, "cmd1000vp")->click(); });
         t.time("bank operation", [&] { button(bank, "cmd1000vm")->click(); });
         if (season % 4 == 3) {
@@ -273,18 +274,18 @@ int main(int argc, char** argv) {
     // Opening "История" over 1 000 seasons of a real game: the player kept young, each season's
     // journal as the season wrote it.
     for (const Window& w : windows) drop(w.window);
-    formLoad(g, screen, rng);
-    g.ohrana = true;
+    setUpGame(g, screen, rng);
+    g.staff[ServiceId::Guards].hired = true;
     size_t lines = 0;
     for (int season = 0; season < 1000; ++season) {
         keepWell(g);
-        g.birzday = 20;
+        g.player.age = 20;
         button(&main, "cmdendturn")->click();
         settle();
     }
     for (const SeasonEntry& e : g.history.seasons) lines += e.lineCount;
     for (int i = 0; i < 30; ++i) {
-        drop(&Dengor::historyWindow);
+        drop(&MainWindow::historyWindow);
         t.time("open history over 1000 seasons", [&] { button(&main, "cmdhistory")->click(); });
     }
     std::printf("then %zu seasons with %.1f journal lines a season\n", g.history.seasons.size(),

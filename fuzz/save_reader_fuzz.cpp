@@ -19,6 +19,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     torvel::GameState reread;
     if (!torvel::readSave(written, reread, why)) std::abort();
     if (!torvel::writeSave(reread, again, why) || again != written) std::abort();
-    if (loaded.zdorovie < -5 || loaded.zdorovie > 5) std::abort();
+    if (loaded.health.level < -5 || loaded.health.level > 5) std::abort();
     return 0;
 }

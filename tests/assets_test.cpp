@@ -10,15 +10,13 @@ using namespace torvel::test;
 
 namespace {
 
-using G = GameState;
-
 struct Market {
     GameState g;
     Recorder screen;
     Market() {
-        g.nalichnie = 10000000;
-        g.normakredita = 5000;
-        g.rabocii = 50;
+        g.money.cash = 10000000;
+        g.bank.creditLimit = 5000;
+        g.workers.count = 50;
     }
 };
 
@@ -31,12 +29,6 @@ struct Described {
     const char* caption;
     const char* help;
     const char* priceBox;
-    bool G::*owned;
-    int16_t G::*count;
-    int32_t G::*price;
-    int32_t G::*paid;
-    int32_t G::*upkeep;
-    int32_t G::*income;
     int upkeepPercent;
     int incomePercent;
     int16_t workers;
@@ -48,54 +40,39 @@ struct Described {
 };
 
 const Described kDescribed[] = {
-    {AssetId::Bar, "bar", "Бар", "Купить бар", "txtcenabara", &G::bar, &G::kolbar, &G::cenabara,
-     &G::pokupkabar, &G::rashodbar, &G::dohodbar, 6, 8, 1, 10000, "Уже есть",
+    {AssetId::Bar, "bar", "Бар", "Купить бар", "txtcenabara", 6, 8, 1, 10000, "Уже есть",
      "У вас уже есть один бар", "Нет наличных", "Нужен 1 рабочий"},
-    {AssetId::Zabegalovka, "zabegalovka", "Забегаловка", "Купить забегаловку", "txtcenazabegalovki",
-     &G::zabegalovka, &G::kolzabegalovka, &G::cenazabegalovki, &G::pokupkazabegalovka,
-     &G::rashodzabegalovka, &G::dohodzabegalovka, 6, 8, 3, 20000, "Уже есть",
-     "У вас уже есть забегаловка", "Нет наличных", "Нужно иметь хотя бы 3 рабочих"},
-    {AssetId::Dom, "dom", "Дом", "Купить дом", "txtcenadoma", &G::dom, &G::koldom, &G::cenadoma,
-     &G::pokupkadom, &G::rashoddom, &G::dohoddom, 6, 8, 5, 40000, "Уже есть", "У вас уже есть дом",
-     "Нет наличных", "Нужно 5 рабочих"},
-    {AssetId::Hotel3, "hotel3", "Отель***", "Купить трехзвёздочный отель", "txtcenahotel3",
-     &G::hotel3, &G::kolhotel3, &G::cenahotel3, &G::pokupkahotel3, &G::rashodhotel3,
-     &G::dohodhotel3, 6, 8, 10, 100000, "Уже есть", "У вас уже есть трёхзвёздночный отель",
-     "Нет наличных", "Нужно 10 рабочих"},
-    {AssetId::Hotel4, "hotel4", "Отель****", "Купить четырёхзвёздочный отель", "txtcenahotel4",
-     &G::hotel4, &G::kolhotel4, &G::cenahotel4, &G::pokupkahotel4, &G::rashodhotel4,
-     &G::dohodhotel4, 6, 8, 15, 100000, "Уже есть", "У вас уже есть четырёхзвёздночный отель",
-     "Нет наличных", "Нужно 15 рабочих"},
-    {AssetId::Hotel5, "hotel5", "Отель*****", "Купить пятизвёздочный отель", "txtcenahotel5",
-     &G::hotel5, &G::kolhotel5, &G::cenahotel5, &G::pokupkahotel5, &G::rashodhotel5,
-     &G::dohodhotel5, 6, 8, 20, 100000, "Уже есть", "У вас уже есть пятизвёздночный отель",
-     "Нет наличных", "Нужно 20 рабочих"},
-    {AssetId::Airport, "airport", "Аэропорт", "Купить аэропорт", "txtcenaairporta", &G::airport,
-     &G::kolairport, &G::cenaairporta, &G::pokupkaairport, &G::rashodairport, &G::dohodairport, 6,
-     8, 30, 150000, "Уже есть", "У вас уже есть аэропорт", "Нет наличных", "Нужно 30 рабочих"},
-    {AssetId::Fabrika, "fabrika", "Фабрика", "Купить фабрику", "txtcenafabriki", &G::fabrika,
-     &G::kolfabrika, &G::cenafabriki, &G::pokupkafabrika, &G::rashodfabrika, &G::dohodfabrika, 6, 8,
-     40, 200000, "Уже есть", "У вас уже есть фабрика", "Нет наличных", "Нужно 40 рабочих"},
-    {AssetId::Zavod, "zavod", "Завод", "Купить завод", "txtcenazavoda", &G::zavod, &G::kolzavod,
-     &G::cenazavoda, &G::pokupkazavod, &G::rashodzavod, &G::dohodzavod, 6, 8, 50, 200000,
+    {AssetId::Diner, "zabegalovka", "Забегаловка", "Купить забегаловку", "txtcenazabegalovki", 6, 8,
+     3, 20000, "Уже есть", "У вас уже есть забегаловка", "Нет наличных",
+     "Нужно иметь хотя бы 3 рабочих"},
+    {AssetId::Tenement, "dom", "Дом", "Купить дом", "txtcenadoma", 6, 8, 5, 40000, "Уже есть",
+     "У вас уже есть дом", "Нет наличных", "Нужно 5 рабочих"},
+    {AssetId::Hotel3, "hotel3", "Отель***", "Купить трехзвёздочный отель", "txtcenahotel3", 6, 8,
+     10, 100000, "Уже есть", "У вас уже есть трёхзвёздночный отель", "Нет наличных",
+     "Нужно 10 рабочих"},
+    {AssetId::Hotel4, "hotel4", "Отель****", "Купить четырёхзвёздочный отель", "txtcenahotel4", 6,
+     8, 15, 100000, "Уже есть", "У вас уже есть четырёхзвёздночный отель", "Нет наличных",
+     "Нужно 15 рабочих"},
+    {AssetId::Hotel5, "hotel5", "Отель*****", "Купить пятизвёздочный отель", "txtcenahotel5", 6, 8,
+     20, 100000, "Уже есть", "У вас уже есть пятизвёздночный отель", "Нет наличных",
+     "Нужно 20 рабочих"},
+    {AssetId::Airport, "airport", "Аэропорт", "Купить аэропорт", "txtcenaairporta", 6, 8, 30,
+     150000, "Уже есть", "У вас уже есть аэропорт", "Нет наличных", "Нужно 30 рабочих"},
+    {AssetId::Factory, "fabrika", "Фабрика", "Купить фабрику", "txtcenafabriki", 6, 8, 40, 200000,
+     "Уже есть", "У вас уже есть фабрика", "Нет наличных", "Нужно 40 рабочих"},
+    {AssetId::Plant, "zavod", "Завод", "Купить завод", "txtcenazavoda", 6, 8, 50, 200000,
      "Уже есть", "У вас уже есть завод", "Нет наличных", "Нужно 50 рабочих"},
-    {AssetId::Motocikl, "motocikl", "Мотоцикл", "Купить мотоцикл", "txtcenamotocikl", &G::motocikl,
-     &G::kolmotocikl, &G::cenamotocikl, &G::pokupkamotocikl, &G::rashodmotocikl, nullptr, 10, 0, 0,
+    {AssetId::Motorcycle, "motocikl", "Мотоцикл", "Купить мотоцикл", "txtcenamotocikl", 10, 0, 0,
      5000, "Нельзя", "Больше одного мотоцикла иметь нельзя", "У вас денег просто кучами", ""},
-    {AssetId::Car, "car", "Машина", "Купить машину", "txtcenacar", &G::car, &G::kolcar, &G::cenacar,
-     &G::pokupkacar, &G::rashodcar, nullptr, 10, 0, 0, 10000, "Нельзя",
+    {AssetId::Car, "car", "Машина", "Купить машину", "txtcenacar", 10, 0, 0, 10000, "Нельзя",
      "Больше одной мошины иметь вредно", "У вас денег просто кучами", ""},
-    {AssetId::Home, "home", "Квартира", "Купить квартиру", "txtcenahome", &G::home, &G::kolhome,
-     &G::cenahome, &G::pokupkahome, &G::rashodhome, nullptr, 10, 0, 0, 50000, "Нельзя",
+    {AssetId::Flat, "home", "Квартира", "Купить квартиру", "txtcenahome", 10, 0, 0, 50000, "Нельзя",
      "У вас есть квартира", "У вас денег просто кучами", ""},
-    {AssetId::Willa, "willa", "Вилла", "Купить виллу", "txtcenawilla", &G::willa, &G::kolwilla,
-     &G::cenawilla, &G::pokupkawilla, &G::rashodwilla, nullptr, 5, 0, 0, 300000, "Нельзя",
+    {AssetId::Villa, "willa", "Вилла", "Купить виллу", "txtcenawilla", 5, 0, 0, 300000, "Нельзя",
      "У вас есть квартира", "У вас денег просто кучами", ""},
-    {AssetId::Air, "air", "Самолёт", "Купить самолёт", "txtcenaair", &G::air, &G::kolair,
-     &G::cenaair, &G::pokupkaair, &G::rashodair, nullptr, 2, 0, 0, 500000, "Нельзя",
+    {AssetId::Plane, "air", "Самолёт", "Купить самолёт", "txtcenaair", 2, 0, 0, 500000, "Нельзя",
      "У вас есть самолёт", "У вас денег просто кучами", ""},
-    {AssetId::Castle, "castle", "Дворец", "Купить дворец", "txtcenacastle", &G::castle,
-     &G::kolcastle, &G::cenacastle, &G::pokupkacastle, &G::rashodcastle, nullptr, 2, 0, 0, 1500000,
+    {AssetId::Palace, "castle", "Дворец", "Купить дворец", "txtcenacastle", 2, 0, 0, 1500000,
      "Нельзя", "У вас есть замок", "У вас нет денег", ""},
 };
 
@@ -123,36 +100,36 @@ TEST(Assets, EveryBusinessAndItemBuysAndSellsByItsRow) {
         SCOPED_TRACE(c.key);
         const Asset& a = asset(c.id);
         Market m;
-        m.g.*c.price = 10000;
-        m.g.rashod = 100;
-        m.g.dohod = 100;
+        m.g.holdings[c.id].price = 10000;
+        m.g.money.expenses = 100;
+        m.g.money.income = 100;
         buyAsset(m.g, m.screen, a);
         EXPECT_TRUE(m.screen.messages.empty());
-        EXPECT_TRUE(m.g.*c.owned);
-        EXPECT_EQ(m.g.*c.count, 1);
-        EXPECT_EQ(m.g.*c.paid, 10000);
-        EXPECT_EQ(m.g.*c.upkeep, 100 * c.upkeepPercent);
-        if (c.income) {
-            EXPECT_EQ(m.g.*c.income, 100 * c.incomePercent);
+        EXPECT_TRUE(m.g.holdings[c.id].owned);
+        EXPECT_EQ(m.g.holdings[c.id].count, 1);
+        EXPECT_EQ(m.g.holdings[c.id].paid, 10000);
+        EXPECT_EQ(m.g.holdings[c.id].upkeep, 100 * c.upkeepPercent);
+        if (isBusiness(c.id)) {
+            EXPECT_EQ(m.g.holdings[c.id].income, 100 * c.incomePercent);
         }
-        EXPECT_EQ(m.g.rashod, 100 + 100 * c.upkeepPercent);
-        EXPECT_EQ(m.g.dohod, 100 + 100 * c.incomePercent);
-        EXPECT_EQ(m.g.nalichnie, 10000000 - 10000);
-        EXPECT_EQ(m.g.nedvizimost, 10000);
-        EXPECT_EQ(m.g.normakredita, 5000 + c.creditStep);
+        EXPECT_EQ(m.g.money.expenses, 100 + 100 * c.upkeepPercent);
+        EXPECT_EQ(m.g.money.income, 100 + 100 * c.incomePercent);
+        EXPECT_EQ(m.g.money.cash, 10000000 - 10000);
+        EXPECT_EQ(m.g.money.property, 10000);
+        EXPECT_EQ(m.g.bank.creditLimit, 5000 + c.creditStep);
         EXPECT_EQ(m.screen.changes, 1);
 
         sellAsset(m.g, m.screen, a);
-        EXPECT_FALSE(m.g.*c.owned);
-        EXPECT_EQ(m.g.*c.count, 0);
-        EXPECT_EQ(m.g.nalichnie, 10000000 - 5000);
-        EXPECT_EQ(m.g.nedvizimost, 0);
-        EXPECT_EQ(m.g.rashod, 100);
-        EXPECT_EQ(m.g.dohod, 100);
-        EXPECT_EQ(m.g.normakredita, 5000);
-        EXPECT_EQ(m.g.*c.paid, 10000) << "kept after the sale";
+        EXPECT_FALSE(m.g.holdings[c.id].owned);
+        EXPECT_EQ(m.g.holdings[c.id].count, 0);
+        EXPECT_EQ(m.g.money.cash, 10000000 - 5000);
+        EXPECT_EQ(m.g.money.property, 0);
+        EXPECT_EQ(m.g.money.expenses, 100);
+        EXPECT_EQ(m.g.money.income, 100);
+        EXPECT_EQ(m.g.bank.creditLimit, 5000);
+        EXPECT_EQ(m.g.holdings[c.id].paid, 10000) << "kept after the sale";
         sellAsset(m.g, m.screen, a);  // not owned: ignored
-        EXPECT_EQ(m.g.nalichnie, 10000000 - 5000);
+        EXPECT_EQ(m.g.money.cash, 10000000 - 5000);
     }
 }
 
@@ -161,35 +138,35 @@ TEST(Assets, EachRowRefusesInItsOwnWords) {
         SCOPED_TRACE(c.key);
         const Asset& a = asset(c.id);
         Market m;
-        m.g.*c.price = 10000;
-        m.g.*c.owned = true;
+        m.g.holdings[c.id].price = 10000;
+        m.g.holdings[c.id].owned = true;
         buyAsset(m.g, m.screen, a);
-        m.g.*c.owned = false;
-        m.g.nalichnie = 9999;
+        m.g.holdings[c.id].owned = false;
+        m.g.money.cash = 9999;
         buyAsset(m.g, m.screen, a);
         EXPECT_EQ(m.screen.messages,
                   (std::vector<Shown>{{c.ownedTitle, c.ownedText}, {"Нет денег", c.cashText}}));
-        EXPECT_EQ(m.g.nalichnie, 9999);
-        EXPECT_EQ(m.g.*c.count, 0);
+        EXPECT_EQ(m.g.money.cash, 9999);
+        EXPECT_EQ(m.g.holdings[c.id].count, 0);
     }
 }
 
 TEST(Assets, BarAndPalaceFigures) {
     Market m;
-    m.g.cenabara = 10000;
+    m.g.holdings[AssetId::Bar].price = 10000;
     buyAsset(m.g, m.screen, asset(AssetId::Bar));
-    EXPECT_EQ(m.g.rashodbar, 600);
-    EXPECT_EQ(m.g.dohodbar, 800);
-    EXPECT_EQ(m.g.normakredita, 15000);
+    EXPECT_EQ(m.g.holdings[AssetId::Bar].upkeep, 600);
+    EXPECT_EQ(m.g.holdings[AssetId::Bar].income, 800);
+    EXPECT_EQ(m.g.bank.creditLimit, 15000);
 
-    m.g.cenacastle = 1000000;
-    buyAsset(m.g, m.screen, asset(AssetId::Castle));
-    EXPECT_EQ(m.g.rashodcastle, 20000);
-    EXPECT_EQ(m.g.normakredita, 1515000);
-    const int32_t cash = m.g.nalichnie;
-    sellAsset(m.g, m.screen, asset(AssetId::Castle));
-    EXPECT_EQ(m.g.nalichnie, cash + 500000);
-    EXPECT_EQ(m.g.normakredita, 15000);
+    m.g.holdings[AssetId::Palace].price = 1000000;
+    buyAsset(m.g, m.screen, asset(AssetId::Palace));
+    EXPECT_EQ(m.g.holdings[AssetId::Palace].upkeep, 20000);
+    EXPECT_EQ(m.g.bank.creditLimit, 1515000);
+    const int32_t cash = m.g.money.cash;
+    sellAsset(m.g, m.screen, asset(AssetId::Palace));
+    EXPECT_EQ(m.g.money.cash, cash + 500000);
+    EXPECT_EQ(m.g.bank.creditLimit, 15000);
 }
 
 TEST(Assets, HalfUnitsGoToTheEvenNeighbour) {
@@ -202,18 +179,18 @@ TEST(Assets, HalfUnitsGoToTheEvenNeighbour) {
     };
     for (Case c : {Case{AssetId::Bar, 10025, 0, 602, 602},
                    {AssetId::Bar, 10025, 1, 602, 602},
-                   {AssetId::Motocikl, 255, 0, 26, 26},
-                   {AssetId::Motocikl, 255, 1, 26, 26},
-                   {AssetId::Motocikl, 255, 2, 26, 28},
-                   {AssetId::Motocikl, 250, 0, 25, 25}}) {
+                   {AssetId::Motorcycle, 255, 0, 26, 26},
+                   {AssetId::Motorcycle, 255, 1, 26, 26},
+                   {AssetId::Motorcycle, 255, 2, 26, 28},
+                   {AssetId::Motorcycle, 250, 0, 25, 25}}) {
         const Asset& a = asset(c.id);
         SCOPED_TRACE(testing::Message() << a.key << ' ' << c.price << '+' << c.rashodBefore);
         Market m;
-        m.g.*a.price = c.price;
-        m.g.rashod = c.rashodBefore;
+        m.g.holdings[a.id].price = c.price;
+        m.g.money.expenses = c.rashodBefore;
         buyAsset(m.g, m.screen, a);
-        EXPECT_EQ(m.g.*a.upkeep, c.upkeep);
-        EXPECT_EQ(m.g.rashod, c.rashodAfter);
+        EXPECT_EQ(m.g.holdings[a.id].upkeep, c.upkeep);
+        EXPECT_EQ(m.g.money.expenses, c.rashodAfter);
     }
 }
 
@@ -221,35 +198,35 @@ TEST(Assets, ChecksInTheirOrder) {
     // Owned before cash, cash before workers; exactly the price is enough.
     const Asset& bar = asset(AssetId::Bar);
     Market m;
-    m.g.cenabara = 10000;
-    m.g.nalichnie = 10000;
-    m.g.rabocii = 0;
+    m.g.holdings[AssetId::Bar].price = 10000;
+    m.g.money.cash = 10000;
+    m.g.workers.count = 0;
     buyAsset(m.g, m.screen, bar);
     EXPECT_EQ(m.screen.messages.back(), (Shown{"Нет рабочих", "Нужен 1 рабочий"}));
-    m.g.nalichnie = 9999;
+    m.g.money.cash = 9999;
     buyAsset(m.g, m.screen, bar);
     EXPECT_EQ(m.screen.messages.back(), (Shown{"Нет денег", "Нет наличных"}));
-    m.g.bar = true;
+    m.g.holdings[AssetId::Bar].owned = true;
     buyAsset(m.g, m.screen, bar);
     EXPECT_EQ(m.screen.messages.back(), (Shown{"Уже есть", "У вас уже есть один бар"}));
-    m.g.bar = false;
-    m.g.nalichnie = 10000;
-    m.g.rabocii = 1;
+    m.g.holdings[AssetId::Bar].owned = false;
+    m.g.money.cash = 10000;
+    m.g.workers.count = 1;
     buyAsset(m.g, m.screen, bar);
-    EXPECT_EQ(m.g.nalichnie, 0);
-    EXPECT_TRUE(m.g.bar);
-    EXPECT_EQ(m.g.rabocii, 1) << "workers are tested, never used up";
+    EXPECT_EQ(m.g.money.cash, 0);
+    EXPECT_TRUE(m.g.holdings[AssetId::Bar].owned);
+    EXPECT_EQ(m.g.workers.count, 1) << "workers are tested, never used up";
     EXPECT_EQ(m.screen.messages.size(), 3u);
 
     Market p;
-    p.g.cenacastle = 2000000;
-    p.g.nalichnie = 1;
-    buyAsset(p.g, p.screen, asset(AssetId::Castle));
+    p.g.holdings[AssetId::Palace].price = 2000000;
+    p.g.money.cash = 1;
+    buyAsset(p.g, p.screen, asset(AssetId::Palace));
     EXPECT_EQ(p.screen.messages.back(), (Shown{"Нет денег", "У вас нет денег"}));
-    p.g.willa = true;
-    buyAsset(p.g, p.screen, asset(AssetId::Willa));
+    p.g.holdings[AssetId::Villa].owned = true;
+    buyAsset(p.g, p.screen, asset(AssetId::Villa));
     EXPECT_EQ(p.screen.messages.back(), (Shown{"Нельзя", "У вас есть квартира"}));
-    EXPECT_EQ(p.g.nalichnie, 1);
+    EXPECT_EQ(p.g.money.cash, 1);
 }
 
 TEST(Assets, WorkersNeededByEachBusiness) {
@@ -258,14 +235,14 @@ TEST(Assets, WorkersNeededByEachBusiness) {
         SCOPED_TRACE(c.key);
         const Asset& a = asset(c.id);
         Market m;
-        m.g.*c.price = 100;
-        m.g.rabocii = static_cast<int16_t>(c.workers - 1);
+        m.g.holdings[c.id].price = 100;
+        m.g.workers.count = static_cast<int16_t>(c.workers - 1);
         buyAsset(m.g, m.screen, a);
         ASSERT_EQ(m.screen.messages.size(), 1u);
         EXPECT_EQ(m.screen.messages[0], (Shown{"Нет рабочих", c.workersText}));
-        m.g.rabocii = c.workers;
+        m.g.workers.count = c.workers;
         buyAsset(m.g, m.screen, a);
-        EXPECT_TRUE(m.g.*c.owned);
+        EXPECT_TRUE(m.g.holdings[c.id].owned);
     }
 }
 
@@ -274,52 +251,52 @@ TEST(Assets, PropertyNeedsNoWorkers) {
         if (c.workers != 0) continue;
         SCOPED_TRACE(c.key);
         Market m;
-        m.g.rabocii = 0;
-        m.g.*c.price = 100;
+        m.g.workers.count = 0;
+        m.g.holdings[c.id].price = 100;
         buyAsset(m.g, m.screen, asset(c.id));
         EXPECT_TRUE(m.screen.messages.empty());
-        EXPECT_TRUE(m.g.*c.owned);
+        EXPECT_TRUE(m.g.holdings[c.id].owned);
     }
 }
 
 TEST(Assets, WorkersLeaveLastHiredFirst) {
     Market m;
-    m.g.rabocii = 0;
-    m.g.cenarabochego = 1250;
+    m.g.workers.count = 0;
+    m.g.workers.price = 1250;
     hireWorker(m.g, m.screen);
-    m.g.cenarabochego = 2000;
+    m.g.workers.price = 2000;
     hireWorker(m.g, m.screen);
-    EXPECT_EQ(m.g.zarplata[1], 125);
-    EXPECT_EQ(m.g.zarplata[2], 200);
-    EXPECT_EQ(m.g.rashod, 325);
-    EXPECT_EQ(m.g.nalichnie, 10000000 - 3250);
+    EXPECT_EQ(m.g.workers.wages[1], 125);
+    EXPECT_EQ(m.g.workers.wages[2], 200);
+    EXPECT_EQ(m.g.money.expenses, 325);
+    EXPECT_EQ(m.g.money.cash, 10000000 - 3250);
     dismissWorker(m.g, m.screen);
-    EXPECT_EQ(m.g.rashod, 125);
-    EXPECT_EQ(m.g.rabocii, 1);
-    EXPECT_EQ(m.g.naim, 1);
+    EXPECT_EQ(m.g.money.expenses, 125);
+    EXPECT_EQ(m.g.workers.count, 1);
+    EXPECT_EQ(m.g.workers.hires, 1);
     dismissWorker(m.g, m.screen);
     dismissWorker(m.g, m.screen);
     EXPECT_EQ(m.screen.messages, (std::vector<Shown>{{"Нет рботников", "У вас нет рабочих"}}));
-    EXPECT_EQ(m.g.rashod, 0);
+    EXPECT_EQ(m.g.money.expenses, 0);
 }
 
 TEST(Assets, FiftyWorkersAtMost) {
     Market m;
-    m.g.rabocii = 0;
-    m.g.cenarabochego = 1255;  // wage 125.5: 126 in the list
+    m.g.workers.count = 0;
+    m.g.workers.price = 1255;  // wage 125.5: 126 in the list
     for (int i = 0; i < 50; ++i) hireWorker(m.g, m.screen);
-    EXPECT_EQ(m.g.naim, 50);
-    EXPECT_EQ(m.g.rabocii, 50);
-    EXPECT_EQ(m.g.zarplata[50], 126);
+    EXPECT_EQ(m.g.workers.hires, 50);
+    EXPECT_EQ(m.g.workers.count, 50);
+    EXPECT_EQ(m.g.workers.wages[50], 126);
     EXPECT_TRUE(m.screen.messages.empty());
-    m.g.nalichnie = 0;
+    m.g.money.cash = 0;
     hireWorker(m.g, m.screen);
     EXPECT_EQ(m.screen.messages, (std::vector<Shown>{{"Зачем?", "Зачем вам столько?"}}));
-    m.g.naim = 10;
+    m.g.workers.hires = 10;
     hireWorker(m.g, m.screen);
     EXPECT_EQ(m.screen.messages.back(), (Shown{"Нет денег", "Нет наличных"}));
-    EXPECT_EQ(m.g.zarplata[0], 0);
-    EXPECT_EQ(m.g.zarplata[51], 0);
+    EXPECT_EQ(m.g.workers.wages[0], 0);
+    EXPECT_EQ(m.g.workers.wages[51], 0);
 }
 
 TEST(Assets, ServicesHiredOnce) {
@@ -329,23 +306,16 @@ TEST(Assets, ServicesHiredOnce) {
         const char* caption;
         const char* help;
         const char* priceBox;
-        bool G::*hired;
-        int16_t G::*count;
-        int32_t G::*price;
-        int32_t G::*upkeep;
         const char* owned;
         const char* cash;
     };
     const Case cases[] = {
-        {ServiceId::Vrach, "vrach", "Врач", "Нанять врача", "txtcenavrach", &G::vrach, &G::kolvrach,
-         &G::cenavrach, &G::rashodvrach, "Больше одного врача иметь нельзя",
-         "У вас денег просто кучами"},
-        {ServiceId::Advokat, "advokat", "Адвокат", "Нанять адвоката", "txtcenaadvokat", &G::advokat,
-         &G::koladvokat, &G::cenaadvokat, &G::rashodadvokat, "У вас уже есть адвокат",
-         "Нету бабак"},
-        {ServiceId::Ohrana, "ohrana", "Охрана", "Нанять охрану", "txtcenaohrana", &G::ohrana,
-         &G::kolohrana, &G::cenaohrana, &G::rashodohrana, "Вам что одной охраны мало?",
-         "Мало денег"},
+        {ServiceId::Doctor, "vrach", "Врач", "Нанять врача", "txtcenavrach",
+         "Больше одного врача иметь нельзя", "У вас денег просто кучами"},
+        {ServiceId::Lawyer, "advokat", "Адвокат", "Нанять адвоката", "txtcenaadvokat",
+         "У вас уже есть адвокат", "Нету бабак"},
+        {ServiceId::Guards, "ohrana", "Охрана", "Нанять охрану", "txtcenaohrana",
+         "Вам что одной охраны мало?", "Мало денег"},
     };
     ASSERT_EQ(services().size(), std::size(cases));
     for (size_t i = 0; i < std::size(cases); ++i) {
@@ -358,23 +328,23 @@ TEST(Assets, ServicesHiredOnce) {
         EXPECT_STREQ(s.help, c.help);
         EXPECT_STREQ(s.priceBox, c.priceBox);
         Market m;
-        m.g.*c.price = 30005;
-        m.g.nalichnie = 30004;
+        m.g.staff[c.id].price = 30005;
+        m.g.money.cash = 30004;
         hireService(m.g, m.screen, s);
         EXPECT_EQ(m.screen.messages.back(), (Shown{"Нет денег", c.cash}));
-        m.g.nalichnie = 30005;
+        m.g.money.cash = 30005;
         hireService(m.g, m.screen, s);
-        EXPECT_TRUE(m.g.*c.hired);
-        EXPECT_EQ(m.g.*c.count, 1);
-        EXPECT_EQ(m.g.*c.upkeep, 3000);  // 10 percent: 3000.5 to the even neighbour
-        EXPECT_EQ(m.g.rashod, 3000);
-        EXPECT_EQ(m.g.nalichnie, 0);
+        EXPECT_TRUE(m.g.staff[c.id].hired);
+        EXPECT_EQ(m.g.staff[c.id].count, 1);
+        EXPECT_EQ(m.g.staff[c.id].upkeep, 3000);  // 10 percent: 3000.5 to the even neighbour
+        EXPECT_EQ(m.g.money.expenses, 3000);
+        EXPECT_EQ(m.g.money.cash, 0);
         hireService(m.g, m.screen, s);
         EXPECT_EQ(m.screen.messages.back(), (Shown{"Нельзя", c.owned}));
         dismissService(m.g, m.screen, s);
-        EXPECT_FALSE(m.g.*c.hired);
-        EXPECT_EQ(m.g.*c.count, 0);
-        EXPECT_EQ(m.g.rashod, 0);
+        EXPECT_FALSE(m.g.staff[c.id].hired);
+        EXPECT_EQ(m.g.staff[c.id].count, 0);
+        EXPECT_EQ(m.g.money.expenses, 0);
         dismissService(m.g, m.screen, s);  // ignored
         EXPECT_EQ(m.screen.messages.size(), 2u);
     }

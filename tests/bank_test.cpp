@@ -12,12 +12,12 @@ using namespace torvel::test;
 
 namespace {
 
-struct Bank {
+struct Teller {
     GameState g;
     Recorder screen;
-    Bank() {
-        g.normakredita = 5000;
-        g.nalichnie = 100000;
+    Teller() {
+        g.bank.creditLimit = 5000;
+        g.money.cash = 100000;
     }
     void press(BankOp op, int32_t n, int times = 1) {
         for (int i = 0; i < times; ++i) bankOperation(g, screen, op, n);
@@ -27,65 +27,65 @@ struct Bank {
 }  // namespace
 
 TEST(Bank, CreditUpToTheLimitInclusive) {
-    Bank b;
+    Teller b;
     b.press(BankOp::TakeCredit, 1000, 5);
-    EXPECT_EQ(b.g.kredit, 5000);
-    EXPECT_EQ(b.g.nalichnie, 105000);
+    EXPECT_EQ(b.g.bank.credit, 5000);
+    EXPECT_EQ(b.g.money.cash, 105000);
     EXPECT_TRUE(b.screen.messages.empty());
     b.press(BankOp::TakeCredit, 1000);
     EXPECT_EQ(
         b.screen.messages,
         (std::vector<Shown>{{"Недадим", "Больше мы тебе ничего не дадим вот твоя норма: 5000"}}));
-    EXPECT_EQ(b.g.kredit, 5000);
+    EXPECT_EQ(b.g.bank.credit, 5000);
     EXPECT_EQ(b.screen.changes, 5);
 }
 
 TEST(Bank, RepayingMoreThanOwedIsIgnoredAndOnesClearIt) {
-    Bank b;
-    b.g.kredit = 50;
+    Teller b;
+    b.g.bank.credit = 50;
     b.press(BankOp::Repay, 100);
-    EXPECT_EQ(b.g.kredit, 50);
+    EXPECT_EQ(b.g.bank.credit, 50);
     EXPECT_TRUE(b.screen.messages.empty());
     b.press(BankOp::Repay, 1, 50);
-    EXPECT_EQ(b.g.kredit, 0);
-    EXPECT_EQ(b.g.nalichnie, 100000 - 50);
+    EXPECT_EQ(b.g.bank.credit, 0);
+    EXPECT_EQ(b.g.money.cash, 100000 - 50);
 }
 
 TEST(Bank, RepayingWithoutCashSaysSo) {
-    Bank b;
-    b.g.kredit = 1000;
-    b.g.nalichnie = 999;
+    Teller b;
+    b.g.bank.credit = 1000;
+    b.g.money.cash = 999;
     b.press(BankOp::Repay, 1000);
     EXPECT_EQ(b.screen.messages, (std::vector<Shown>{{"Нет денег", "Нет денег"}}));
-    EXPECT_EQ(b.g.kredit, 1000);
-    EXPECT_EQ(b.g.nalichnie, 999);
+    EXPECT_EQ(b.g.bank.credit, 1000);
+    EXPECT_EQ(b.g.money.cash, 999);
 }
 
 TEST(Bank, DepositAndWithdraw) {
-    Bank b;
-    b.g.nalichnie = 1000;
+    Teller b;
+    b.g.money.cash = 1000;
     b.press(BankOp::Deposit, 10000);  // more than the cash: ignored
-    EXPECT_EQ(b.g.bank, 0);
+    EXPECT_EQ(b.g.bank.deposit, 0);
     b.press(BankOp::Deposit, 1000);
-    EXPECT_EQ(b.g.nalichnie, 0);
-    EXPECT_EQ(b.g.bank, 1000);
-    EXPECT_EQ(b.g.procenti, 50);
+    EXPECT_EQ(b.g.money.cash, 0);
+    EXPECT_EQ(b.g.bank.deposit, 1000);
+    EXPECT_EQ(b.g.bank.yearlyInterest, 50);
     b.press(BankOp::Withdraw, 10000);  // more than the deposit: ignored
-    EXPECT_EQ(b.g.bank, 1000);
+    EXPECT_EQ(b.g.bank.deposit, 1000);
     b.press(BankOp::Withdraw, 1000);
-    EXPECT_EQ(b.g.nalichnie, 1000);
-    EXPECT_EQ(b.g.bank, 0);
+    EXPECT_EQ(b.g.money.cash, 1000);
+    EXPECT_EQ(b.g.bank.deposit, 0);
     EXPECT_TRUE(b.screen.messages.empty());
 }
 
 TEST(Bank, CreditLimitMessageAndHugeSums) {
-    Bank b;
+    Teller b;
     showCreditLimit(b.g, b.screen);
     EXPECT_EQ(b.screen.messages, (std::vector<Shown>{{"Норма кредита", "Ваша норма: 5000"}}));
-    b.g.normakredita = INT32_MAX;
-    b.g.kredit = INT32_MAX - 5;
+    b.g.bank.creditLimit = INT32_MAX;
+    b.g.bank.credit = INT32_MAX - 5;
     b.press(BankOp::TakeCredit, 1000000);  // over the limit, computed without wrapping
-    EXPECT_EQ(b.g.kredit, INT32_MAX - 5);
+    EXPECT_EQ(b.g.bank.credit, INT32_MAX - 5);
 }
 
 TEST(Bank, TwentyTwoButtonsInFourFamilies) {

@@ -15,7 +15,7 @@ constexpr int k30 = 2, k50 = 3, k60 = 4, k100 = 5;
 
 Chips holding(std::initializer_list<std::pair<int, int64_t>> units) {
     Chips c;
-    for (auto [d, n] : units) c.nabor[static_cast<size_t>(d)] = n;
+    for (auto [d, n] : units) c.units[static_cast<size_t>(d)] = n;
     return c;
 }
 
@@ -43,14 +43,14 @@ TEST(Casino, Door) {
         SCOPED_TRACE(c.cash);
         GameState g;
         Recorder screen;
-        g.nalichnie = c.cash;
-        g.ohrana = c.guards;
-        EXPECT_EQ(payvhod(g, screen, c.way), c.outcome);
-        EXPECT_EQ(g.nalichnie, c.cashAfter);
+        g.money.cash = c.cash;
+        g.staff[ServiceId::Guards].hired = c.guards;
+        EXPECT_EQ(payAtDoor(g, screen, c.way), c.outcome);
+        EXPECT_EQ(g.money.cash, c.cashAfter);
         const std::vector<Shown> said =
             c.said ? std::vector<Shown>{{"Нет", c.said}} : std::vector<Shown>{};
         EXPECT_EQ(screen.messages, said);
-        EXPECT_TRUE(g.ohrana == c.guards) << "the guards stay hired";
+        EXPECT_TRUE(g.staff[ServiceId::Guards].hired == c.guards) << "the guards stay hired";
     }
 }
 
@@ -58,24 +58,24 @@ TEST(Casino, BuyingAndChangingBack) {
     GameState g;
     Recorder screen;
     Chips c;
-    g.nalichnie = 20000;
+    g.money.cash = 20000;
     buyChips(g, screen, c, k5);
-    EXPECT_EQ(g.nalichnie, 0);
-    EXPECT_EQ(c.fishki(), 5);
+    EXPECT_EQ(g.money.cash, 0);
+    EXPECT_EQ(c.chipCount(), 5);
     buyChips(g, screen, c, k100);  // short of money: nothing, and nothing said
-    EXPECT_EQ(c.fishki(), 5);
+    EXPECT_EQ(c.chipCount(), 5);
     EXPECT_TRUE(screen.messages.empty());
     leaveCasino(g, screen, c);
-    EXPECT_EQ(g.nalichnie, 12500) << "20000 in, 12500 out";
-    EXPECT_EQ(c.fishki(), 0);
+    EXPECT_EQ(g.money.cash, 12500) << "20000 in, 12500 out";
+    EXPECT_EQ(c.chipCount(), 0);
 
     for (int d = 0; d < kDenominations; ++d) {
         GameState rich;
         Chips mine;
-        rich.nalichnie = 1000000;
+        rich.money.cash = 1000000;
         buyChips(rich, screen, mine, d);
-        EXPECT_EQ(rich.nalichnie, 1000000 - denominations()[static_cast<size_t>(d)].price);
-        EXPECT_EQ(mine.fishki(), denominations()[static_cast<size_t>(d)].chips);
+        EXPECT_EQ(rich.money.cash, 1000000 - denominations()[static_cast<size_t>(d)].price);
+        EXPECT_EQ(mine.chipCount(), denominations()[static_cast<size_t>(d)].chips);
     }
 }
 
@@ -102,21 +102,21 @@ TEST(Casino, ChipsChangedBackAtTheCashLimitLoseNothingUnsaid) {
          }) {
         GameState g;
         Recorder screen;
-        g.nalichnie = c.cash;
-        g.bank = c.bank;
+        g.money.cash = c.cash;
+        g.bank.deposit = c.bank;
         Chips chips = holding({{k100, c.hundreds}});
-        const int64_t back = chips.fishki() * kChipValueOnLeaving;
+        const int64_t back = chips.chipCount() * kChipValueOnLeaving;
         leaveCasino(g, screen, chips);
-        EXPECT_EQ(g.nalichnie, c.cashAfter);
-        EXPECT_EQ(g.bank, c.bankAfter);
-        EXPECT_EQ(int64_t{c.cash} + c.bank + back, int64_t{g.nalichnie} + g.bank + c.lost)
+        EXPECT_EQ(g.money.cash, c.cashAfter);
+        EXPECT_EQ(g.bank.deposit, c.bankAfter);
+        EXPECT_EQ(int64_t{c.cash} + c.bank + back, int64_t{g.money.cash} + g.bank.deposit + c.lost)
             << "nothing changed back is lost unsaid";
         if (c.message) {
             EXPECT_EQ(screen.messages, (std::vector<Shown>{{"Казино", c.message}}));
         } else {
             EXPECT_TRUE(screen.messages.empty());
         }
-        EXPECT_EQ(chips.fishki(), 0);
+        EXPECT_EQ(chips.chipCount(), 0);
     }
 }
 
@@ -137,9 +137,9 @@ TEST(Casino, BetsBreakLargerUnitsIntoTens) {
         Recorder screen;
         Chips chips = c.before;
         placeBet(screen, chips, 7);
-        EXPECT_EQ(chips.nabor, c.after);
-        EXPECT_EQ(chips.stavki[7], c.taken);
-        EXPECT_EQ(chips.kolstavok, c.taken ? 1 : 0);
+        EXPECT_EQ(chips.units, c.after);
+        EXPECT_EQ(chips.bets[7], c.taken);
+        EXPECT_EQ(chips.betCount, c.taken ? 1 : 0);
         if (!c.taken) {
             EXPECT_EQ(screen.messages, (std::vector<Shown>{{"Нет", "Нужно хотя бы 10 фишек"}}));
         }
@@ -150,18 +150,18 @@ TEST(Casino, SixBetsAtMostAndASpinClearsTheTable) {
     Recorder screen;
     Chips c = holding({{k10, 10}});
     for (int k = 1; k <= 7; ++k) placeBet(screen, c, k);
-    EXPECT_EQ(c.kolstavok, 6);
-    EXPECT_FALSE(c.stavki[7]);
-    EXPECT_EQ(c.nabor[k10], 4);
+    EXPECT_EQ(c.betCount, 6);
+    EXPECT_FALSE(c.bets[7]);
+    EXPECT_EQ(c.units[k10], 4);
     EXPECT_EQ(screen.messages,
               (std::vector<Shown>{{"Набор закончен", "Ставки больше не принимаются"}}));
     ScriptedRandom rng({number(0)});
     spin(screen, rng, c);
     EXPECT_EQ(screen.messages.back(), (Shown{"Проигрыш", "К сожалению вы проиграли"}))
         << "0 always loses";
-    EXPECT_EQ(c.kolstavok, 0);
-    for (bool b : c.stavki) EXPECT_FALSE(b);
-    EXPECT_EQ(c.nabor[k10], 4) << "staked chips are gone";
+    EXPECT_EQ(c.betCount, 0);
+    for (bool b : c.bets) EXPECT_FALSE(b);
+    EXPECT_EQ(c.units[k10], 4) << "staked chips are gone";
 }
 
 TEST(Casino, ASpinWithoutBetsDrawsNothing) {
@@ -193,10 +193,10 @@ TEST(Casino, PrizesByTheNumberOfBets) {
         for (int k = 12; k > 12 - c.bets; --k) placeBet(screen, chips, k);
         ScriptedRandom rng({0.99f});  // 11.88 rounds to 12, which wins half as often
         spin(screen, rng, chips);
-        EXPECT_EQ(chips.vipalo, 12);
+        EXPECT_EQ(chips.lastSpin, 12);
         EXPECT_EQ(screen.messages, (std::vector<Shown>{{"Выигрыш", c.text}}));
-        EXPECT_EQ(chips.nabor[k10], c.tens);
-        EXPECT_EQ(chips.nabor[k5], c.fives);
+        EXPECT_EQ(chips.units[k10], c.tens);
+        EXPECT_EQ(chips.units[k5], c.fives);
     }
 }
 
@@ -216,7 +216,7 @@ TEST(Casino, LohotronBreaksUnitsIntoFivesWhenFewerThanTwoAreHeld) {
         Reels reels{Face::None, Face::None, Face::None};
         ScriptedRandom rng({face(Face::Neutral), face(Face::Sad), face(Face::Sad)});
         playLohotron(screen, rng, chips, reels);
-        EXPECT_EQ(chips.nabor, c.after);
+        EXPECT_EQ(chips.units, c.after);
         EXPECT_EQ(reels, (Reels{Face::Neutral, Face::Sad, Face::Sad}));
         EXPECT_TRUE(screen.messages.empty());
     }
@@ -253,7 +253,7 @@ TEST(Casino, LohotronPays) {
         ScriptedRandom rng({face(c.faces[0]), face(c.faces[1]), face(c.faces[2])});
         playLohotron(screen, rng, chips, reels);
         EXPECT_EQ(reels, c.faces);
-        EXPECT_EQ(chips.nabor[k5], 1 + c.fives);
+        EXPECT_EQ(chips.units[k5], 1 + c.fives);
         const std::vector<Shown> said =
             c.text ? std::vector<Shown>{{"Выигрыш", c.text}} : std::vector<Shown>{};
         EXPECT_EQ(screen.messages, said);

@@ -40,23 +40,23 @@ struct Game : StartedGame {
         endOfSeason(g, screen, rng, screen);
     }
     void own(const Asset& a, int32_t paid) {
-        g.*a.owned = true;
-        g.*a.count = 1;
-        g.*a.paid = paid;
-        g.*a.upkeep = paid * 6 / 100;
-        g.rashod += g.*a.upkeep;
-        if (a.income) {
-            g.*a.income = paid * 8 / 100;
-            g.dohod += g.*a.income;
+        g.holdings[a.id].owned = true;
+        g.holdings[a.id].count = 1;
+        g.holdings[a.id].paid = paid;
+        g.holdings[a.id].upkeep = paid * 6 / 100;
+        g.money.expenses += g.holdings[a.id].upkeep;
+        if (isBusiness(a.id)) {
+            g.holdings[a.id].income = paid * 8 / 100;
+            g.money.income += g.holdings[a.id].income;
         }
-        g.nedvizimost += paid;
+        g.money.property += paid;
     }
     void hire(ServiceId id) {
         const Service& s = service(id);
-        g.*s.hired = true;
-        g.*s.count = 1;
-        g.*s.upkeep = 1000;
-        g.rashod += 1000;
+        g.staff[s.id].hired = true;
+        g.staff[s.id].count = 1;
+        g.staff[s.id].upkeep = 1000;
+        g.money.expenses += 1000;
     }
 };
 
@@ -86,14 +86,14 @@ TEST(Health, HospitalCourse) {
          }) {
         GameState g;
         Recorder screen;
-        g.zdorovie = c.before;
-        g.nalichnie = c.cash;
+        g.health.level = c.before;
+        g.money.cash = c.cash;
         SCOPED_TRACE(testing::Message() << "health " << c.before << " cash " << c.cash);
         hospitalCourse(g, screen);
-        EXPECT_EQ(g.zdorovie, c.after);
-        EXPECT_EQ(g.nalichnie, c.cashAfter);
+        EXPECT_EQ(g.health.level, c.after);
+        EXPECT_EQ(g.money.cash, c.cashAfter);
         EXPECT_EQ(screen.messages, c.shown);
-        EXPECT_EQ(g.all, c.cash < 100000 ? 0 : c.cashAfter) << "the display is refreshed";
+        EXPECT_EQ(g.money.wealth, c.cash < 100000 ? 0 : c.cashAfter) << "the display is refreshed";
     }
 }
 
@@ -123,14 +123,14 @@ TEST(Health, BeatingsAndThefts) {
                      << "roll " << c.draka << " health " << c.health << " cash " << c.cash);
         GameState g;
         Recorder screen;
-        g.sloznost = c.difficulty;
-        g.zdorovie = c.health;
-        g.nalichnie = c.cash;
+        g.player.difficulty = c.difficulty;
+        g.health.level = c.health;
+        g.money.cash = c.cash;
         ScriptedRandom rng({hit(c.draka, 40 - 5 * c.difficulty)});
-        EXPECT_TRUE(pizdelka(g, screen, rng));
-        EXPECT_EQ(g.draka, c.draka);
-        EXPECT_EQ(g.zdorovie, c.healthAfter);
-        EXPECT_EQ(g.nalichnie, c.cashAfter);
+        EXPECT_TRUE(beatingsAndThefts(g, screen, rng));
+        EXPECT_EQ(g.health.lastBeatingRoll, c.draka);
+        EXPECT_EQ(g.health.level, c.healthAfter);
+        EXPECT_EQ(g.money.cash, c.cashAfter);
         ASSERT_EQ(screen.messages.size(), c.title ? 1u : 0u);
         if (c.title) {
             EXPECT_EQ(screen.messages[0].title, c.title);
@@ -141,7 +141,7 @@ TEST(Health, BeatingsAndThefts) {
 TEST(Health, ABeatingAtTheWorstLevelKills) {
     for (int draka : {4, 6}) {
         Game t(2);
-        t.g.zdorovie = -5;
+        t.g.health.level = -5;
         t.screen.choice = GameOverChoice::Exit;
         t.season({{kBeatingDraw, hit(draka, 30)}});
         ASSERT_EQ(t.screen.messages.size(), 2u);
@@ -156,7 +156,7 @@ TEST(Health, ABeatingAtTheWorstLevelKills) {
 
 TEST(Health, GuardsPreventBeatingsAndTakeNoDraw) {
     Game t;
-    t.hire(ServiceId::Ohrana);
+    t.hire(ServiceId::Guards);
     auto draws = quietSeason();
     draws.erase(draws.begin() + kBeatingDraw);
     t.rng.add(draws);
@@ -186,12 +186,12 @@ TEST(Health, LifeExpectancyFollowsHealth) {
             SCOPED_TRACE(testing::Message() << "health " << c.health << " roll " << n);
             GameState g;
             Recorder screen;
-            g.zdorovie = c.health;
-            g.dolgojitie = 61;
+            g.health.level = c.health;
+            g.health.lifeExpectancy = 61;
             ScriptedRandom rng({n == c.range ? 0.99f : hit(n, c.range)});
-            EXPECT_TRUE(proverkanadolgojitie(g, screen, rng));
-            EXPECT_EQ(g.sluchainost, n);
-            EXPECT_EQ(g.dolgojitie, n == c.target ? 61 + c.change : 61);
+            EXPECT_TRUE(checkLifeExpectancy(g, screen, rng));
+            EXPECT_EQ(g.health.lastRoll, n);
+            EXPECT_EQ(g.health.lifeExpectancy, n == c.target ? 61 + c.change : 61);
             EXPECT_TRUE(screen.messages.empty());
         }
     }
@@ -199,7 +199,7 @@ TEST(Health, LifeExpectancyFollowsHealth) {
 
 TEST(Health, TheWorstLevelsLifeDrawKills) {
     Game t;
-    t.g.zdorovie = -5;
+    t.g.health.level = -5;
     t.screen.choice = GameOverChoice::NewGame;
     t.season({{kLifeDraw, hit(1, 3)}}, true);
     EXPECT_EQ(t.screen.messages,
@@ -207,7 +207,7 @@ TEST(Health, TheWorstLevelsLifeDrawKills) {
                   {"Смерть", "Либо у вас нет денег на вроча либо вы жмот, но в итоге вы умерли"}}));
     EXPECT_EQ(t.screen.gameOvers, 1);
     EXPECT_TRUE(t.screen.results.empty());
-    EXPECT_EQ(t.g.zdorovie, 0) << "a new game";
+    EXPECT_EQ(t.g.health.level, 0) << "a new game";
     EXPECT_EQ(t.rng.left(), quietSeason().size() - kFirstNewsDraw)
         << "after death only the new game's prices are drawn";
 }
@@ -231,7 +231,7 @@ TEST(Health, DoctorsVerdict) {
     EXPECT_EQ(healthVerdict(-6), "");
     EXPECT_EQ(healthVerdict(6), "");
     GameState g;
-    g.dolgojitie = 64;
+    g.health.lifeExpectancy = 64;
     EXPECT_EQ(lifeVerdict(g), "что Вы больше 64 не проживёте");
 }
 
@@ -244,9 +244,9 @@ TEST(Mishaps, ABusinessIsLostOnlyByItsRollAndOnlyWhenOwned) {
     };
     const Case cases[] = {
         {AssetId::Bar, 0, 10000, "Бар обонкротился и был продан"},
-        {AssetId::Zabegalovka, 10, 20000,
+        {AssetId::Diner, 10, 20000,
          "Полиция нашла в забегаловке наркоманов, в связи с этим забегаловка была продана"},
-        {AssetId::Dom, 15, 40000,
+        {AssetId::Tenement, 15, 40000,
          "В доме было слишком много тароканов и все жильцы переехали в другое место, дом был "
          "продан"},
         {AssetId::Hotel3, 20, 100000,
@@ -257,8 +257,8 @@ TEST(Mishaps, ABusinessIsLostOnlyByItsRollAndOnlyWhenOwned) {
         {AssetId::Airport, 35, 150000,
          "Террористы захвотили аэропорт и вы быстренько продали его ничего незнающему "
          "предпринемателю"},
-        {AssetId::Fabrika, 40, 200000, "ПОЖАР на фабрике, всё что уцелело было распродано"},
-        {AssetId::Zavod, 50, 200000,
+        {AssetId::Factory, 40, 200000, "ПОЖАР на фабрике, всё что уцелело было распродано"},
+        {AssetId::Plant, 50, 200000,
          "Завод взорвался из-за ошибки работника, всё что уцелело было распродано"},
     };
     for (const Case& c : cases) {
@@ -267,37 +267,37 @@ TEST(Mishaps, ABusinessIsLostOnlyByItsRollAndOnlyWhenOwned) {
             SCOPED_TRACE(testing::Message() << a.key << (owned ? " owned" : " not owned"));
             GameState g;
             Recorder screen;
-            g.sloznost = 1;  // business range 130
+            g.player.difficulty = 1;  // business range 130
             if (owned) {
-                g.*a.owned = true;
-                g.*a.count = 1;
-                g.*a.paid = 100001;
-                g.*a.upkeep = 6000;
-                g.*a.income = 8000;
-                g.nedvizimost = 100001;
-                g.rashod = 6000;
-                g.dohod = 8000;
-                g.normakredita = 5000 + c.creditStep;
+                g.holdings[a.id].owned = true;
+                g.holdings[a.id].count = 1;
+                g.holdings[a.id].paid = 100001;
+                g.holdings[a.id].upkeep = 6000;
+                g.holdings[a.id].income = 8000;
+                g.money.property = 100001;
+                g.money.expenses = 6000;
+                g.money.income = 8000;
+                g.bank.creditLimit = 5000 + c.creditStep;
             }
             GameState sold = g;
             sellAsset(sold, screen, a);
             ScriptedRandom rng({0.5f, hit(c.roll, 130), 0.5f});
-            sluchai(g, screen, rng);
-            EXPECT_EQ(g.sluchaidelo, owned);
-            EXPECT_FALSE(g.*a.owned);
+            drawMishaps(g, screen, rng);
+            EXPECT_EQ(g.mishaps[MishapSlot::Business].waiting, owned);
+            EXPECT_FALSE(g.holdings[a.id].owned);
             if (!owned) {
-                EXPECT_EQ(g.sluchaidelotext, "");
+                EXPECT_EQ(g.mishaps[MishapSlot::Business].text, "");
                 continue;
             }
-            EXPECT_EQ(g.sluchaidelotext, c.text);
+            EXPECT_EQ(g.mishaps[MishapSlot::Business].text, c.text);
             // Exactly as the market sells it: half the price paid, upkeep and income gone.
-            EXPECT_EQ(g.nalichnie, 50000) << "100000.5 goes to the even neighbour";
-            EXPECT_EQ(g.nalichnie, sold.nalichnie);
-            EXPECT_EQ(g.nedvizimost, 0);
-            EXPECT_EQ(g.rashod, 0);
-            EXPECT_EQ(g.dohod, 0);
-            EXPECT_EQ(g.normakredita, 5000);
-            EXPECT_EQ(g.*a.count, 0);
+            EXPECT_EQ(g.money.cash, 50000) << "100000.5 goes to the even neighbour";
+            EXPECT_EQ(g.money.cash, sold.money.cash);
+            EXPECT_EQ(g.money.property, 0);
+            EXPECT_EQ(g.money.expenses, 0);
+            EXPECT_EQ(g.money.income, 0);
+            EXPECT_EQ(g.bank.creditLimit, 5000);
+            EXPECT_EQ(g.holdings[a.id].count, 0);
         }
     }
     // Every roll threatens its own business alone: with all nine owned, each of the rolls above
@@ -306,14 +306,14 @@ TEST(Mishaps, ABusinessIsLostOnlyByItsRollAndOnlyWhenOwned) {
         SCOPED_TRACE(n);
         GameState g;
         Recorder screen;
-        g.sloznost = 1;
-        for (const Case& c : cases) g.*asset(c.id).owned = true, g.*asset(c.id).count = 1;
+        g.player.difficulty = 1;
+        for (const Case& c : cases) g.holdings[c.id].owned = true, g.holdings[c.id].count = 1;
         ScriptedRandom rng({0.5f, hit(n, 130), 0.5f});
-        sluchai(g, screen, rng);
+        drawMishaps(g, screen, rng);
         int left = 0;
-        for (const Case& c : cases) left += g.*asset(c.id).owned ? 1 : 0;
+        for (const Case& c : cases) left += g.holdings[c.id].owned ? 1 : 0;
         EXPECT_EQ(left, n == 45 ? 9 : 8);
-        EXPECT_EQ(g.sluchaidelo, n != 45) << "45 threatens nobody";
+        EXPECT_EQ(g.mishaps[MishapSlot::Business].waiting, n != 45) << "45 threatens nobody";
     }
 }
 
@@ -342,24 +342,25 @@ TEST(Mishaps, RangesFollowTheDifficultyAndTheGuards) {
             SCOPED_TRACE(offset);
             GameState g;
             Recorder screen;
-            g.sloznost = c.difficulty;
-            g.bank = 5000;
-            g.zavod = true;
-            g.kolzavod = 1;
-            if (c.guards) g.ohrana = true, g.kolohrana = 1;
-            g.vrach = true;
-            g.kolvrach = 1;
+            g.player.difficulty = c.difficulty;
+            g.bank.deposit = 5000;
+            g.holdings[AssetId::Plant].owned = true;
+            g.holdings[AssetId::Plant].count = 1;
+            if (c.guards)
+                g.staff[ServiceId::Guards].hired = true, g.staff[ServiceId::Guards].count = 1;
+            g.staff[ServiceId::Doctor].hired = true;
+            g.staff[ServiceId::Doctor].count = 1;
             // The doctor's roll is 0, the lowest: it has no draw below it.
             const float doctor = near(std::max(0.0, offset), c.staff);
             ScriptedRandom rng({near(10 + offset, c.bank), near(50 + offset, c.business),
                                 c.guards ? near(9 + offset, c.staff) : doctor});
-            sluchai(g, screen, rng);
-            EXPECT_EQ(g.sluchaibank, strikes);
-            EXPECT_EQ(g.sluchaidelo, strikes);
+            drawMishaps(g, screen, rng);
+            EXPECT_EQ(g.mishaps[MishapSlot::Bank].waiting, strikes);
+            EXPECT_EQ(g.mishaps[MishapSlot::Business].waiting, strikes);
             if (c.guards) {
-                EXPECT_EQ(g.ohrana, !strikes);
+                EXPECT_EQ(g.staff[ServiceId::Guards].hired, !strikes);
             } else if (offset > 0) {
-                EXPECT_EQ(g.vrach, !strikes);
+                EXPECT_EQ(g.staff[ServiceId::Doctor].hired, !strikes);
             }
         }
     }
@@ -390,31 +391,36 @@ TEST(Mishaps, BankAndStaff) {
                                         << c.bankRoll << " staff roll " << c.staffRoll);
         GameState g;
         Recorder screen;
-        g.sloznost = c.difficulty;
-        g.bank = c.deposit;
+        g.player.difficulty = c.difficulty;
+        g.bank.deposit = c.deposit;
         const int widen = c.guards ? 30 : 0;
-        if (c.guards) g.ohrana = true, g.kolohrana = 1, g.rashodohrana = 700, g.rashod += 700;
-        if (c.doctor) g.vrach = true, g.kolvrach = 1, g.rashodvrach = 300, g.rashod += 300;
-        const int32_t expenses = g.rashod;
+        if (c.guards)
+            g.staff[ServiceId::Guards].hired = true, g.staff[ServiceId::Guards].count = 1,
+            g.staff[ServiceId::Guards].upkeep = 700, g.money.expenses += 700;
+        if (c.doctor)
+            g.staff[ServiceId::Doctor].hired = true, g.staff[ServiceId::Doctor].count = 1,
+            g.staff[ServiceId::Doctor].upkeep = 300, g.money.expenses += 300;
+        const int32_t expenses = g.money.expenses;
         ScriptedRandom rng({hit(c.bankRoll, 140 + widen - 20 * c.difficulty), 0.5f,
                             hit(c.staffRoll, 70 + widen - 20 * c.difficulty)});
-        sluchai(g, screen, rng);
-        EXPECT_EQ(g.sluchaibank, c.robbed);
-        EXPECT_EQ(g.bank, c.robbed ? 0 : c.deposit);
-        EXPECT_EQ(g.sluchaibanktext, c.robbed ? "Банк где хронились ваши капиталы ограбили" : "");
-        EXPECT_EQ(g.sluchaipersonaltext, c.staffText);
-        EXPECT_EQ(g.sluchaipersonal, *c.staffText != 0);
+        drawMishaps(g, screen, rng);
+        EXPECT_EQ(g.mishaps[MishapSlot::Bank].waiting, c.robbed);
+        EXPECT_EQ(g.bank.deposit, c.robbed ? 0 : c.deposit);
+        EXPECT_EQ(g.mishaps[MishapSlot::Bank].text,
+                  c.robbed ? "Банк где хронились ваши капиталы ограбили" : "");
+        EXPECT_EQ(g.mishaps[MishapSlot::Staff].text, c.staffText);
+        EXPECT_EQ(g.mishaps[MishapSlot::Staff].waiting, *c.staffText != 0);
         const std::string lost = c.staffText;
         if (lost == "Врач скончался") {
-            EXPECT_FALSE(g.vrach);
-            EXPECT_EQ(g.kolvrach, 0);
-            EXPECT_EQ(g.rashod, expenses - 300) << "dismissed without refund";
+            EXPECT_FALSE(g.staff[ServiceId::Doctor].hired);
+            EXPECT_EQ(g.staff[ServiceId::Doctor].count, 0);
+            EXPECT_EQ(g.money.expenses, expenses - 300) << "dismissed without refund";
         } else if (!lost.empty()) {
-            EXPECT_FALSE(g.ohrana);
-            EXPECT_EQ(g.rashod, expenses - 700);
+            EXPECT_FALSE(g.staff[ServiceId::Guards].hired);
+            EXPECT_EQ(g.money.expenses, expenses - 700);
         } else {
-            EXPECT_EQ(g.vrach, c.doctor);
-            EXPECT_EQ(g.ohrana, c.guards);
+            EXPECT_EQ(g.staff[ServiceId::Doctor].hired, c.doctor);
+            EXPECT_EQ(g.staff[ServiceId::Guards].hired, c.guards);
         }
         EXPECT_TRUE(screen.messages.empty()) << "mishaps speak only in the season results";
     }
@@ -422,24 +428,24 @@ TEST(Mishaps, BankAndStaff) {
 
 TEST(Mishaps, LinesReachTheSeasonResultsAndSlotsClearTheNextSeason) {
     Game t(3);
-    t.g.bank = 10000;
+    t.g.bank.deposit = 10000;
     t.own(asset(AssetId::Bar), 20000);
-    t.hire(ServiceId::Vrach);
+    t.hire(ServiceId::Doctor);
     t.season({{kBankDraw, hit(10, 80)}, {kBusinessDraw, 0.0f}, {kStaffDraw, 0.0f}});
     ASSERT_EQ(t.screen.results.size(), 1u);
     EXPECT_EQ(t.screen.results[0],
               (std::vector<std::string>{"Банк где хронились ваши капиталы ограбили",
                                         "Бар обонкротился и был продан", "Врач скончался"}));
-    EXPECT_EQ(t.g.bank, 0);
-    EXPECT_FALSE(t.g.bar);
-    EXPECT_FALSE(t.g.vrach);
+    EXPECT_EQ(t.g.bank.deposit, 0);
+    EXPECT_FALSE(t.g.holdings[AssetId::Bar].owned);
+    EXPECT_FALSE(t.g.staff[ServiceId::Doctor].hired);
     // The sale came before the books: the bar's income and upkeep are gone from the season.
-    EXPECT_EQ(t.g.dohod, 0);
+    EXPECT_EQ(t.g.money.income, 0);
     t.season();
     EXPECT_TRUE(t.screen.results[1].empty());
-    EXPECT_EQ(t.g.sluchaibanktext, "");
-    EXPECT_EQ(t.g.sluchaidelotext, "");
-    EXPECT_EQ(t.g.sluchaipersonaltext, "");
+    EXPECT_EQ(t.g.mishaps[MishapSlot::Bank].text, "");
+    EXPECT_EQ(t.g.mishaps[MishapSlot::Business].text, "");
+    EXPECT_EQ(t.g.mishaps[MishapSlot::Staff].text, "");
 }
 
 TEST(Career, Promotion) {
@@ -476,40 +482,39 @@ TEST(Career, Promotion) {
          }) {
         GameState g;
         Recorder screen;
-        g.dolznost = c.rank;
-        g.ozidanie = c.wait;
-        g.birzday = 47;
-        bool GameState::*items[] = {&GameState::motocikl, &GameState::car, &GameState::home,
-                                    &GameState::willa,    &GameState::air, &GameState::castle};
-        for (int i = 0; i < c.items; ++i) g.*items[i] = true;
+        g.career.rank = c.rank;
+        g.career.yearsWaited = c.wait;
+        g.player.age = 47;
+        for (size_t i = 0; i < static_cast<size_t>(c.items); ++i)
+            g.holdings[torvel::property()[i].id].owned = true;
         SCOPED_TRACE(testing::Message()
                      << "rank " << c.rank << " wait " << c.wait << " items " << c.items);
         promote(g, screen);
-        EXPECT_EQ(g.dolznost, c.rankAfter);
-        EXPECT_EQ(g.ozidanie, c.waitAfter);
+        EXPECT_EQ(g.career.rank, c.rankAfter);
+        EXPECT_EQ(g.career.yearsWaited, c.waitAfter);
         EXPECT_EQ(screen.messages, c.shown);
-        EXPECT_EQ(g.pobeda, false) << "only a promotion into the top rank wins";
+        EXPECT_EQ(g.career.reachedTop, false) << "only a promotion into the top rank wins";
         EXPECT_EQ(screen.changes, 1) << "the rank box is redrawn";
     }
 }
 
 TEST(Career, TheTopRankWinsOnceTheFortuneIsThere) {
     Game t;
-    t.hire(ServiceId::Advokat);
+    t.hire(ServiceId::Lawyer);
     for (const Asset& a : property()) t.own(a, 1000);
-    t.g.dolznost = 4;
-    t.g.birzday = 52;
+    t.g.career.rank = 4;
+    t.g.player.age = 52;
     promote(t.g, t.screen);
     EXPECT_EQ(t.screen.messages, (std::vector<Shown>{{"Повышение", "Теперь вы ТОРВЕЛЬ"}}));
-    EXPECT_TRUE(t.g.pobeda);
-    EXPECT_EQ(t.g.dolznost, 5);
-    EXPECT_EQ(t.g.vozrastpobedi, 52);
-    EXPECT_EQ(statusName(t.g.dolznost), "Торвель");
+    EXPECT_TRUE(t.g.career.reachedTop);
+    EXPECT_EQ(t.g.career.rank, 5);
+    EXPECT_EQ(t.g.career.ageAtTop, 52);
+    EXPECT_EQ(statusName(t.g.career.rank), "Торвель");
     t.screen.messages.clear();
-    t.g.nalichnie = 9000000;
+    t.g.money.cash = 9000000;
     t.season();
     EXPECT_EQ(t.screen.gameOvers, 0);
-    t.g.nalichnie = 10000000;
+    t.g.money.cash = 10000000;
     t.season({}, true);
     EXPECT_EQ(t.screen.gameOvers, 1);
     EXPECT_EQ(t.screen.messages.front().title, "Конец");

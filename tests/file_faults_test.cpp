@@ -154,7 +154,7 @@ TEST(FileFaults, AFailingDiskHarmsNoSaveAndNoTable) {
         const auto before = snapshot(dir.path());
 
         FailingDisk disk(c.suffix, c.room, c.lies);
-        g.nalichnie = 777;
+        g.money.cash = 777;
         const QString suffix = c.suffix;
         const bool saveFails = suffix.endsWith(".zvk") || suffix.endsWith(".zvh");
         for (const QString& path : {old, dir.filePath("новая.zvk")}) {
@@ -206,7 +206,7 @@ TEST(FileFaults, AFullFilesystemReportsEveryWriteAndKeepsTheOldFiles) {
     }
     const auto before = snapshot(mnt);
 
-    g.nalichnie = 777;
+    g.money.cash = 777;
     const QString over = saveGameFile(g, old);
     EXPECT_EQ(over, "на диске нет места");
     const QString fresh = saveGameFile(g, QDir(mnt).filePath("новая.zvk"));
@@ -219,7 +219,7 @@ TEST(FileFaults, AFullFilesystemReportsEveryWriteAndKeepsTheOldFiles) {
     GameState loaded = started("Другой");
     Recorder screen;
     ASSERT_EQ(loadGameFile(loaded, screen, old), QString());
-    EXPECT_EQ(loaded.name, "Игрок");
+    EXPECT_EQ(loaded.player.name, "Игрок");
     EXPECT_EQ(loaded.history.seasons.size(), 1u) << "the old save keeps its history";
 }
 
@@ -227,7 +227,7 @@ TEST(FileFaults, ARefusedSaveLeavesTheOldSaveAndHistoryAndCreatesNothing) {
     QTemporaryDir dir;
     const GameState g = started("Игрок");
     GameState changed = g;
-    changed.nalichnie = 777;
+    changed.money.cash = 777;
 
     // A name that is a directory: refused, and no history of that name appears.
     ASSERT_TRUE(QDir(dir.path()).mkdir("каталог.zvk"));
@@ -289,7 +289,7 @@ TEST(FileFaults, AHistoryThatCannotFollowTheSaveIsToldAndTheSaveStands) {
         f->target = history;
         return f;
     });
-    g.nalichnie = 777;
+    g.money.cash = 777;
     QString historyWhy;
     const QString reason = saveGameFile(g, path, &historyWhy);
     setSaveFileMaker({});
@@ -300,7 +300,7 @@ TEST(FileFaults, AHistoryThatCannotFollowTheSaveIsToldAndTheSaveStands) {
     GameState loaded = started("Другой");
     Recorder screen;
     ASSERT_EQ(loadGameFile(loaded, screen, path, &historyWhy), QString());
-    EXPECT_EQ(loaded.nalichnie, 777) << "the save stands";
+    EXPECT_EQ(loaded.money.cash, 777) << "the save stands";
     EXPECT_TRUE(loaded.history.startsAtLoad);
     EXPECT_TRUE(historyWhy.contains("это каталог")) << historyWhy.toStdString();
 }
@@ -332,7 +332,7 @@ TEST(FileFaults, AFifoInAnyFilesPlaceIsRefusedAtOnce) {
         QString historyWhy;
         GameState loaded = started("Другой");
         EXPECT_EQ(loadGameFile(loaded, screen, game, &historyWhy), QString());
-        EXPECT_EQ(loaded.name, "Игрок");
+        EXPECT_EQ(loaded.player.name, "Игрок");
         EXPECT_TRUE(loaded.history.startsAtLoad);
         EXPECT_EQ(historyWhy, "«партия.zvh»: это не обычный файл, а канал или устройство");
         EXPECT_NE(saveGameFile(g, game), QString()) << "nor is it replaced by a save";

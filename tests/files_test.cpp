@@ -29,9 +29,9 @@ TEST(Files, SaveAndLoadThroughADirectory) {
     QTemporaryDir dir;
     const QString path = dir.filePath("игра.zvk");
     GameState g = startedGame("Первый");
-    g.nalichnie = 123456;
+    g.money.cash = 123456;
     ASSERT_EQ(saveGameFile(g, path), QString());
-    g.nalichnie = 1;
+    g.money.cash = 1;
     ASSERT_EQ(saveGameFile(g, path), QString()) << "a second save replaces the first";
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"игра.zvh", "игра.zvk"}))
         << "the save and its history, no temporary file left";
@@ -39,8 +39,8 @@ TEST(Files, SaveAndLoadThroughADirectory) {
     GameState other = startedGame("Второй");
     Recorder screen;
     ASSERT_EQ(loadGameFile(other, screen, path), QString());
-    EXPECT_EQ(other.name, "Первый");
-    EXPECT_EQ(other.nalichnie, 1);
+    EXPECT_EQ(other.player.name, "Первый");
+    EXPECT_EQ(other.money.cash, 1);
 }
 
 TEST(Files, ASaveThatCannotBeMadeChangesNothing) {
@@ -55,7 +55,7 @@ TEST(Files, ASaveThatCannotBeMadeChangesNothing) {
     EXPECT_NE(saveGameFile(g, dir.filePath("нет/игра.zvk")), QString());
 
     GameState bad = g;
-    bad.name = "Имя 😀";
+    bad.player.name = "Имя 😀";
     EXPECT_NE(saveGameFile(bad, path), QString());
     EXPECT_EQ(contents(path), before) << "the file on disk stays whole";
 }

@@ -36,30 +36,30 @@ void showEveryWindow(const Shoot& shoot) {
     BusRecorder screen;
     SteadyRandom rng;
     screen.answers = {"Кузьма Заречный", "25"};
-    Dengor main(g, screen, rng, screen, screen.bus);
-    formLoad(g, screen, rng);
+    MainWindow main(g, screen, rng, screen, screen.bus);
+    setUpGame(g, screen, rng);
     // A game some seasons in: staff, a bar, a motorcycle, a stake.
     for (int i = 0; i < 3; ++i) hireWorker(g, screen);
     buyAsset(g, screen, asset(AssetId::Bar));
-    buyAsset(g, screen, asset(AssetId::Motocikl));
-    hireService(g, screen, service(ServiceId::Vrach));
-    hireService(g, screen, service(ServiceId::Advokat));
+    buyAsset(g, screen, asset(AssetId::Motorcycle));
+    hireService(g, screen, service(ServiceId::Doctor));
+    hireService(g, screen, service(ServiceId::Lawyer));
     for (int i = 0; i < 3; ++i) main.tick();
     show(shoot, &main, "main");
 
-    main.cmdbuyshell_Click();
+    main.onMarket();
     show(shoot, main.marketWindow(), "market");
-    main.cmdbizja_Click();
+    main.onExchange();
     main.findChild<QWidget*>("birja")->findChild<QPushButton*>("cmdmicrosoftp")->click();
     show(shoot, main.exchangeWindow(), "exchange");
-    main.cmdbankir_Click();
+    main.onBank();
     show(shoot, main.bankWindow(), "bank");
     // Forty seasons of history for its charts.
     for (int i = 0; i < 40; ++i) {
-        g.nalichnie += (i % 7) * 9000 - 20000;
-        main.cmdendturn_Click();
+        g.money.cash += (i % 7) * 9000 - 20000;
+        main.onEndSeason();
     }
-    main.cmdhistory_Click();
+    main.onHistory();
     auto* history = main.historyWindow();
     auto* tabs = history->findChild<QTabWidget*>("tabs");
     show(shoot, history, "history_money");
@@ -71,7 +71,7 @@ void showEveryWindow(const Shoot& shoot) {
     show(shoot, history, "history_journal");
     tabs->setCurrentIndex(3);
     show(shoot, history, "history_table");
-    main.vmdhelp2_Click();
+    main.onHelp();
     show(shoot, main.helpWindow(), "help");
 
     ResultsDialog results(
@@ -81,20 +81,16 @@ void showEveryWindow(const Shoot& shoot) {
          "Kodak - Вывеска компании свалилась на мимо проходящего прохожего, уменьшилась "
          "посещаемость"});
     show(shoot, &results, "results");
-    g.zdorovie = 3;
-    g.dolgojitie = 64;
+    g.health.level = 3;
+    g.health.lifeExpectancy = 64;
     HealthDialog health(g);
     show(shoot, &health, "health");
-    g.zdorovie = -5;
+    g.health.level = -5;
     HealthDialog ill(g);
     show(shoot, &ill, "health_ill");
-    g.savemode = true;
-    g.loadmode = false;
-    SaveGameDialog saving(g, screen, QDir::homePath());
+    SaveGameDialog saving(g, screen, SaveMode::Save, QDir::homePath());
     show(shoot, &saving, "save");
-    g.savemode = false;
-    g.loadmode = true;
-    SaveGameDialog loading(g, screen, QDir::homePath());
+    SaveGameDialog loading(g, screen, SaveMode::Load, QDir::homePath());
     show(shoot, &loading, "load");
     ScoreTableDialog table({{396, "Кузьма Заречный", 50, 60, 10250000, "Трудно"},
                             {354, "Вася Пупкин", 35, 40, 12000000, "Средне"},
@@ -102,7 +98,7 @@ void showEveryWindow(const Shoot& shoot) {
     show(shoot, &table, "table");
     DoorDialog door(g, screen);
     show(shoot, &door, "door");
-    g.nalichnie = 1000000;
+    g.money.cash = 1000000;
     CasinoDialog casino(g, screen, rng, screen.bus);
     casino.findChild<QPushButton*>("Command6")->click();
     casino.findChild<QPushButton*>("Command1")->click();

@@ -33,13 +33,13 @@ TEST(HighScores, AWonGameIsEnteredInTheTable) {
     for (const std::string failure : {"", "на диске нет места"}) {
         SCOPED_TRACE(failure);
         GameState g;
-        g.name = "Кузьма";
-        g.pobeda = true;
-        g.vozrastpobedi = 35;
-        g.birzday = 40;
-        g.nalichnie = 9000000;
-        g.all = 10000000;
-        g.sloznost = 3;
+        g.player.name = "Кузьма";
+        g.career.reachedTop = true;
+        g.career.ageAtTop = 35;
+        g.player.age = 40;
+        g.money.cash = 9000000;
+        g.money.wealth = 10000000;
+        g.player.difficulty = 3;
         Recorder screen;
         screen.scoreFailure = failure;
         ASSERT_TRUE(endgame(g, screen, screen));

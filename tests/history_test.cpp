@@ -32,8 +32,8 @@ struct Played : StartedGame {
 TEST(History, EverySeasonEndAddsAnEntryAndANewGameClearsThem) {
     Played t;
     EXPECT_TRUE(t.g.history.seasons.empty());
-    t.g.bank = 50000;
-    t.g.kredit = 1000;
+    t.g.bank.deposit = 50000;
+    t.g.bank.credit = 1000;
     t.season(true);
     t.season();
     t.season();
@@ -47,9 +47,9 @@ TEST(History, EverySeasonEndAddsAnEntryAndANewGameClearsThem) {
     EXPECT_EQ(seasons[0].kredit, 1050);
     EXPECT_TRUE(t.g.history.lines(seasons[1]).empty());
     EXPECT_EQ(seasons[2].sezon, 3);
-    EXPECT_EQ(seasons[2].nalichnie, t.g.nalichnie);
-    EXPECT_EQ(seasons[2].all, t.g.all);
-    EXPECT_EQ(seasons[2].stoimost, t.g.stoimost);
+    EXPECT_EQ(seasons[2].nalichnie, t.g.money.cash);
+    EXPECT_EQ(seasons[2].all, t.g.money.wealth);
+    EXPECT_EQ(seasons[2].stoimost, t.g.exchange.column(&Stock::value));
 
     t.rng.addN(kPriceDraws, 0.5f);
     newGame(t.g, t.screen, t.rng);
@@ -59,7 +59,7 @@ TEST(History, EverySeasonEndAddsAnEntryAndANewGameClearsThem) {
 
 TEST(History, FileRoundTripBelongsToItsSave) {
     Played t;
-    t.g.bank = 50000;
+    t.g.bank.deposit = 50000;
     t.season(true);
     t.season();
     std::string save, bytes, why;

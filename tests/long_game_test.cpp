@@ -33,26 +33,30 @@ private:
 void checkInvariants(const GameState& g, int step) {
     int64_t paid = 0;
     for (const Asset& a : allAssets()) {
-        ASSERT_EQ(g.*a.owned, g.*a.count == 1) << a.key << " at step " << step;
-        if (g.*a.owned) paid += g.*a.paid;
+        ASSERT_EQ(g.holdings[a.id].owned, g.holdings[a.id].count == 1)
+            << a.key << " at step " << step;
+        if (g.holdings[a.id].owned) paid += g.holdings[a.id].paid;
     }
-    for (const Service& s : services()) ASSERT_EQ(g.*s.hired, g.*s.count == 1) << s.key;
-    ASSERT_EQ(g.nedvizimost, paid) << "step " << step;
-    ASSERT_EQ(g.all, static_cast<int64_t>(g.nalichnie) + g.nedvizimost + g.bank) << "step " << step;
-    ASSERT_EQ(g.rabocii, g.naim);
-    ASSERT_GE(g.naim, 0);
-    ASSERT_LE(g.naim, 50);
-    ASSERT_GE(g.kredit, 0);
-    ASSERT_LE(g.kredit, std::max(g.normakredita, g.kredit));
-    ASSERT_GE(g.zdorovie, -5);
-    ASSERT_LE(g.zdorovie, 5);
-    ASSERT_GE(g.dolznost, 0);
-    ASSERT_LE(g.dolznost, 5);
-    ASSERT_GE(g.ozidanie, 0);
-    ASSERT_LE(g.ozidanie, 4);
-    ASSERT_GE(g.sezon, 1);
-    ASSERT_LE(g.sezon, 4);
-    for (int32_t stake : g.procentakcii) {
+    for (const Service& s : services())
+        ASSERT_EQ(g.staff[s.id].hired, g.staff[s.id].count == 1) << s.key;
+    ASSERT_EQ(g.money.property, paid) << "step " << step;
+    ASSERT_EQ(g.money.wealth,
+              static_cast<int64_t>(g.money.cash) + g.money.property + g.bank.deposit)
+        << "step " << step;
+    ASSERT_EQ(g.workers.count, g.workers.hires);
+    ASSERT_GE(g.workers.hires, 0);
+    ASSERT_LE(g.workers.hires, 50);
+    ASSERT_GE(g.bank.credit, 0);
+    ASSERT_LE(g.bank.credit, std::max(g.bank.creditLimit, g.bank.credit));
+    ASSERT_GE(g.health.level, -5);
+    ASSERT_LE(g.health.level, 5);
+    ASSERT_GE(g.career.rank, 0);
+    ASSERT_LE(g.career.rank, 5);
+    ASSERT_GE(g.career.yearsWaited, 0);
+    ASSERT_LE(g.career.yearsWaited, 4);
+    ASSERT_GE(g.calendar.season, 1);
+    ASSERT_LE(g.calendar.season, 4);
+    for (int32_t stake : g.exchange.column(&Stock::stake)) {
         ASSERT_GE(stake, 0);
         ASSERT_LE(stake, 100);
     }
@@ -66,17 +70,18 @@ void checkSaveRoundTrip(const GameState& g, int step) {
     ASSERT_TRUE(readSave(bytes, loaded, why)) << why << " at step " << step;
     ASSERT_TRUE(writeSave(loaded, again, why));
     ASSERT_EQ(again, bytes) << "step " << step;
-    for (const Asset& a : allAssets()) ASSERT_EQ(loaded.*a.owned, g.*a.owned) << a.key;
+    for (const Asset& a : allAssets())
+        ASSERT_EQ(loaded.holdings[a.id].owned, g.holdings[a.id].owned) << a.key;
     int64_t wages = 0;
-    for (int slot = 1; slot <= std::min<int>(g.naim, kMaxHires); ++slot)
-        wages += loaded.zarplata[static_cast<size_t>(slot)];
+    for (int slot = 1; slot <= std::min<int>(g.workers.hires, kMaxHires); ++slot)
+        wages += loaded.workers.wages[static_cast<size_t>(slot)];
     int64_t upkeep = 0;
     for (const Asset& a : allAssets())
-        if (g.*a.owned) upkeep += g.*a.upkeep;
+        if (g.holdings[a.id].owned) upkeep += g.holdings[a.id].upkeep;
     for (const Service& s : services())
-        if (g.*s.hired) upkeep += g.*s.upkeep;
-    if (g.naim > 0) {
-        ASSERT_EQ(wages, std::max<int64_t>(0, g.rashod - upkeep)) << "step " << step;
+        if (g.staff[s.id].hired) upkeep += g.staff[s.id].upkeep;
+    if (g.workers.hires > 0) {
+        ASSERT_EQ(wages, std::max<int64_t>(0, g.money.expenses - upkeep)) << "step " << step;
     }
 }
 
@@ -92,7 +97,7 @@ void play(uint64_t seed, bool climber, Recorder& screen) {
     Replayable rules(seed);
     Replayable player(seed * 7919);
     screen.answers = {"zirovoveva", "20"};  // rich enough to buy everything
-    formLoad(g, screen, rules);
+    setUpGame(g, screen, rules);
     const auto buttons = bankButtons();
     for (int step = 0; step < 20000; ++step) {
         const int what = static_cast<int>(player.next() * 12);
@@ -110,20 +115,19 @@ void play(uint64_t seed, bool climber, Recorder& screen) {
                 buyAsset(g, screen, asset);
                 break;
             case 3:
-                if (!climber || asset.income) sellAsset(g, screen, asset);
+                if (!climber || isBusiness(asset.id)) sellAsset(g, screen, asset);
                 break;
             case 4:
                 hireService(g, screen, service);
                 break;
             case 5:
-                if (!climber || service.hired != &GameState::advokat)
-                    dismissService(g, screen, service);
+                if (!climber || service.id != ServiceId::Lawyer) dismissService(g, screen, service);
                 break;
             case 6:
-                buyShare(g, screen, static_cast<int>(u * kCompanies));
+                buyShare(g, screen, idAt<CompanyId>(static_cast<size_t>(u * kCompanies)));
                 break;
             case 7:
-                sellShare(g, screen, static_cast<int>(u * kCompanies));
+                sellShare(g, screen, idAt<CompanyId>(static_cast<size_t>(u * kCompanies)));
                 break;
             case 8: {
                 const BankButton& b =
@@ -142,7 +146,7 @@ void play(uint64_t seed, bool climber, Recorder& screen) {
                 endOfSeason(g, screen, rules, screen);
                 break;
         }
-        proverka(g, screen);
+        refreshDisplay(g, screen);
         checkInvariants(g, step);
         if (step % 97 == 0) checkSaveRoundTrip(g, step);
         if (::testing::Test::HasFatalFailure()) return;

@@ -37,23 +37,23 @@ TEST(Money, BankMovesAtTheLimits) {
          }) {
         GameState g;
         Recorder screen;
-        g.nalichnie = c.cash;
-        g.bank = c.deposit;
-        g.kredit = c.credit;
-        g.normakredita = kMax;
+        g.money.cash = c.cash;
+        g.bank.deposit = c.deposit;
+        g.bank.credit = c.credit;
+        g.bank.creditLimit = kMax;
         bankOperation(g, screen, c.op, c.amount);
         const int64_t n = c.moves ? c.amount : 0;
         switch (c.op) {
             case BankOp::Deposit:
             case BankOp::Withdraw:
-                EXPECT_EQ(int64_t{g.nalichnie} + g.bank, int64_t{c.cash} + c.deposit)
+                EXPECT_EQ(int64_t{g.money.cash} + g.bank.deposit, int64_t{c.cash} + c.deposit)
                     << "nothing created, nothing lost";
-                EXPECT_EQ(g.bank, c.deposit + (c.op == BankOp::Deposit ? n : -n));
+                EXPECT_EQ(g.bank.deposit, c.deposit + (c.op == BankOp::Deposit ? n : -n));
                 break;
             case BankOp::TakeCredit:
             case BankOp::Repay:
-                EXPECT_EQ(int64_t{g.nalichnie} - g.kredit, int64_t{c.cash} - c.credit);
-                EXPECT_EQ(g.kredit, c.credit + (c.op == BankOp::TakeCredit ? n : -n));
+                EXPECT_EQ(int64_t{g.money.cash} - g.bank.credit, int64_t{c.cash} - c.credit);
+                EXPECT_EQ(g.bank.credit, c.credit + (c.op == BankOp::TakeCredit ? n : -n));
                 break;
         }
     }
@@ -80,41 +80,42 @@ TEST(Money, BuyingAndSellingAtTheLimits) {
         GameState g;
         Recorder screen;
         const Asset& bar = asset(AssetId::Bar);
-        g.nalichnie = c.cash;
-        g.nedvizimost = c.estate;
-        g.rabocii = 1;
+        g.money.cash = c.cash;
+        g.money.property = c.estate;
+        g.workers.count = 1;
         if (c.buying) {
-            g.cenabara = c.price;
+            g.holdings[AssetId::Bar].price = c.price;
             buyAsset(g, screen, bar);
         } else {
-            g.bar = true;
-            g.kolbar = 1;
-            g.pokupkabar = c.price;
+            g.holdings[AssetId::Bar].owned = true;
+            g.holdings[AssetId::Bar].count = 1;
+            g.holdings[AssetId::Bar].paid = c.price;
             EXPECT_EQ(sellAsset(g, screen, bar), c.moves);
         }
-        EXPECT_EQ(g.bar, c.buying == c.moves);
+        EXPECT_EQ(g.holdings[AssetId::Bar].owned, c.buying == c.moves);
         // A purchase moves the price from cash to estate; a sale takes the price paid off the
         // estate and gives half of it in cash.
         const int64_t estateIn = c.moves ? (c.buying ? c.price : -int64_t{c.price}) : 0;
-        EXPECT_EQ(g.nalichnie, c.cash + c.cashIn);
-        EXPECT_EQ(g.nedvizimost, c.estate + estateIn);
+        EXPECT_EQ(g.money.cash, c.cash + c.cashIn);
+        EXPECT_EQ(g.money.property, c.estate + estateIn);
     }
 }
 
 TEST(Money, SharesAtTheCashLimit) {
     GameState g;
     Recorder screen;
-    g.stoimost = startValues();
-    poroverkabirza(g, screen);
-    g.procentakcii[0] = 1;
-    g.nalichnie = kMax - 10;
-    sellShare(g, screen, 0);
-    EXPECT_EQ(g.procentakcii[0], 1) << "the sale cannot be paid whole: no sale";
-    EXPECT_EQ(g.nalichnie, kMax - 10);
-    g.nalichnie = kMax - g.prodazaakcii[0];
-    sellShare(g, screen, 0);
-    EXPECT_EQ(g.procentakcii[0], 0);
-    EXPECT_EQ(g.nalichnie, kMax);
+    g.exchange.setValues(startValues());
+    deriveSharePrices(g, screen);
+    g.exchange[CompanyId::Microsoft].stake = 1;
+    g.money.cash = kMax - 10;
+    sellShare(g, screen, CompanyId::Microsoft);
+    EXPECT_EQ(g.exchange[CompanyId::Microsoft].stake, 1)
+        << "the sale cannot be paid whole: no sale";
+    EXPECT_EQ(g.money.cash, kMax - 10);
+    g.money.cash = kMax - g.exchange[CompanyId::Microsoft].sellPrice;
+    sellShare(g, screen, CompanyId::Microsoft);
+    EXPECT_EQ(g.exchange[CompanyId::Microsoft].stake, 0);
+    EXPECT_EQ(g.money.cash, kMax);
 }
 
 TEST(Money, MoveWholeChangesAllOrNothing) {

@@ -21,8 +21,8 @@ struct News {
     std::vector<std::string> lines;
     void call(int roll) {
         ScriptedRandom rng({drawFor(roll)});
-        proverkapogoda(g, rng, lines);
-        EXPECT_EQ(g.pogoda, roll);
+        companyNews(g, rng, lines);
+        EXPECT_EQ(g.exchange.lastNewsRoll, roll);
     }
 };
 
@@ -192,11 +192,9 @@ TEST(News, SingleAndDoubleRolls) {
         News n;
         n.call(c.roll);
         EXPECT_EQ(n.lines, c.lines);
-        EXPECT_EQ(n.g.stroka, static_cast<int16_t>(c.lines.size()));
         for (const Company& company : companies()) {
             auto it = c.severities.find(company.id);
-            EXPECT_EQ(n.g.novosti[companyIndex(company.id)],
-                      it == c.severities.end() ? 0 : it->second)
+            EXPECT_EQ(n.g.exchange[company.id].news, it == c.severities.end() ? 0 : it->second)
                 << company.label;
         }
     }
@@ -204,10 +202,11 @@ TEST(News, SingleAndDoubleRolls) {
 
 TEST(News, WaitingMishapsComeFirstAndOnlyOnce) {
     News n;
-    n.g.sluchaibank = n.g.sluchaidelo = n.g.sluchaipersonal = true;
-    n.g.sluchaibanktext = "банк";
-    n.g.sluchaidelotext = "дело";
-    n.g.sluchaipersonaltext = "охрана";
+    n.g.mishaps[MishapSlot::Bank].waiting = n.g.mishaps[MishapSlot::Business].waiting =
+        n.g.mishaps[MishapSlot::Staff].waiting = true;
+    n.g.mishaps[MishapSlot::Bank].text = "банк";
+    n.g.mishaps[MishapSlot::Business].text = "дело";
+    n.g.mishaps[MishapSlot::Staff].text = "охрана";
     n.call(90);
     n.call(13);
     n.call(43);
@@ -218,16 +217,17 @@ TEST(News, WaitingMishapsComeFirstAndOnlyOnce) {
     EXPECT_EQ(n.lines[3], "Mitsumi - Похоже у этой компании неприятности");
     EXPECT_EQ(n.lines[7], "RussianOIL - Белорусы опять расковыряли трубу по которой течёт нефть");
     EXPECT_EQ(n.lines[8], "CocaCola - Цены на акции снижаются");
-    EXPECT_EQ(n.g.stroka, 9);
-    EXPECT_FALSE(n.g.sluchaibank || n.g.sluchaidelo || n.g.sluchaipersonal);
-    EXPECT_EQ(n.g.sluchaibanktext, "банк") << "texts are left as they are";
+    EXPECT_FALSE(n.g.mishaps[MishapSlot::Bank].waiting ||
+                 n.g.mishaps[MishapSlot::Business].waiting ||
+                 n.g.mishaps[MishapSlot::Staff].waiting);
+    EXPECT_EQ(n.g.mishaps[MishapSlot::Bank].text, "банк") << "texts are left as they are";
 }
 
 TEST(News, TheLastSeverityOfASeasonHolds) {
     News n;
     n.call(64);   // RussianOIL, severity 3
     n.call(103);  // RussianOIL, severity 1
-    EXPECT_EQ(n.g.novosti[companyIndex(CompanyId::RussianOil)], 1);
+    EXPECT_EQ(n.g.exchange[CompanyId::RussianOil].news, 1);
 }
 
 TEST(News, EveryRollWritesTheDescribedRowsInTableOrder) {
@@ -244,6 +244,6 @@ TEST(News, EveryRollWritesTheDescribedRowsInTableOrder) {
         News n;
         n.call(roll);
         EXPECT_EQ(n.lines, lines);
-        EXPECT_EQ(n.g.novosti, severities);
+        EXPECT_EQ(n.g.exchange.column(&Stock::news), severities);
     }
 }

@@ -51,8 +51,8 @@ struct Kept : ::testing::Test, WindowGame {
     void SetUp() override {
         start("Вася Пупкин", "30", &resume);
         // A game with something in it: a motorcycle, a stake, a few seasons of history.
-        buyAsset(g, screen, asset(AssetId::Motocikl));
-        g.procentakcii[2] = 7;
+        buyAsset(g, screen, asset(AssetId::Motorcycle));
+        g.exchange[CompanyId::CocaCola].stake = 7;
         for (int i = 0; i < 3; ++i) season();
         screen.messages.clear();
     }
@@ -83,8 +83,8 @@ TEST_F(Kept, EveryWayOfLeavingKeepsTheSameGame) {
     };
     for (const auto& [way, leave] : ways) {
         resume.forget();
-        g.nalichnie += 1234;  // the game in memory, not that of the season end before
-        proverka(g, screen);
+        g.money.cash += 1234;  // the game in memory, not that of the season end before
+        refreshDisplay(g, screen);
         leave();
         resume.settle();
         ASSERT_TRUE(QFile::exists(resume.path())) << way;
@@ -125,7 +125,7 @@ TEST_F(Kept, AFailedKeepIsToldOnTheHelpLine) {
 TEST_F(Kept, NothingIsKeptWhileAModalWindowHoldsTheGame) {
     ASSERT_EQ(resume.keep(g), QString());
     const QByteArray before = contents(resume.path());
-    g.nalichnie -= 500;  // paid at the casino's door, say, with chips in hand
+    g.money.cash -= 500;  // paid at the casino's door, say, with chips in hand
     QDialog casino(main.get());
     casino.setModal(true);
     casino.show();
@@ -144,32 +144,33 @@ TEST_F(Kept, EveryEndingRemovesItBeforeThePlayerHearsOfIt) {
         GameOverChoice choice;
     };
     const std::vector<Ending> endings = {
-        {"natural death", [&] { g.dolgojitie = 10; }, "cmdendturn", GameOverChoice::NewGame},
+        {"natural death", [&] { g.health.lifeExpectancy = 10; }, "cmdendturn",
+         GameOverChoice::NewGame},
         // Every draw 0.14: the beating of a player whose health is at its worst.
         {"death from a beating",
          [&] {
-             g.zdorovie = -5;
+             g.health.level = -5;
              rng.value = 0.14f;
          },
          "cmdendturn", GameOverChoice::Exit},
         // Every draw 0.3: the deadly life-expectancy draw of the worst health.
         {"death of ill health",
          [&] {
-             g.zdorovie = -5;
+             g.health.level = -5;
              rng.value = 0.3f;
          },
          "cmdendturn", GameOverChoice::NewGame},
         {"bankruptcy",
          [&] {
-             g.sezon = 4;
-             g.kredit = 1000;
-             g.letkredita = 9;
+             g.calendar.season = 4;
+             g.bank.credit = 1000;
+             g.bank.creditYears = 9;
          },
          "cmdendturn", GameOverChoice::Exit},
         {"win",
          [&] {
-             g.pobeda = true;
-             g.nalichnie = 20000000;
+             g.career.reachedTop = true;
+             g.money.cash = 20000000;
          },
          "cmdendturn", GameOverChoice::NewGame},
         {"leaving, then a new game", [] {}, "cmdexit", GameOverChoice::NewGame},
@@ -188,7 +189,7 @@ TEST_F(Kept, EveryEndingRemovesItBeforeThePlayerHearsOfIt) {
     for (const Ending& e : endings) {
         SCOPED_TRACE(e.name);
         rng.value = 0.5f;
-        formLoad(g, screen, rng);
+        setUpGame(g, screen, rng);
         season();
         ASSERT_TRUE(keptOnDisk());
         screen.gameOvers = 0;
@@ -207,9 +208,9 @@ TEST_F(Kept, EveryEndingRemovesItBeforeThePlayerHearsOfIt) {
     }
     rng.value = 0.5f;
     // A new game after an ending is kept from its own first season end.
-    formLoad(g, screen, rng);
+    setUpGame(g, screen, rng);
     season();
-    EXPECT_EQ(kept().sezon, 2);
+    EXPECT_EQ(kept().calendar.season, 2);
 }
 
 namespace {
@@ -225,8 +226,8 @@ struct Start : ::testing::Test {
         Recorder first;
         first.answers = {"Вася Пупкин", "30"};
         first.difficulty = 3;
-        formLoad(played, first, rng);
-        buyAsset(played, first, asset(AssetId::Motocikl));
+        setUpGame(played, first, rng);
+        buyAsset(played, first, asset(AssetId::Motorcycle));
         for (int i = 0; i < 6; ++i) endOfSeason(played, first, rng, first);
         ASSERT_EQ(resume.keep(played), QString());
     }
@@ -243,7 +244,7 @@ TEST_F(Start, YesTakesUpTheKeptGame) {
               (std::vector<Shown>{{"Продолжить игру?",
                                    "Продолжить игру?\n\nИгрок: Вася Пупкин\nСезон: Осень 2000\n"
                                    "Наличные: " +
-                                       std::to_string(played.nalichnie)}}));
+                                       std::to_string(played.money.cash)}}));
     EXPECT_TRUE(screen.prompts.empty());
     EXPECT_EQ(screen.difficultyShown, 0);
     EXPECT_EQ(savedBytes(g), savedBytes(played));
@@ -253,9 +254,9 @@ TEST_F(Start, YesTakesUpTheKeptGame) {
     // The same player begins again: name, difficulty and the starting age of the kept game.
     newGame(g, screen, rng);
     EXPECT_TRUE(screen.prompts.empty());
-    EXPECT_EQ(g.name, "Вася Пупкин");
-    EXPECT_EQ(g.birzday, 30);
-    EXPECT_EQ(g.nalichnie, 300000);
+    EXPECT_EQ(g.player.name, "Вася Пупкин");
+    EXPECT_EQ(g.player.age, 30);
+    EXPECT_EQ(g.money.cash, 300000);
 }
 
 TEST_F(Start, NoOrNoOfferGivesTheStartUpAndLeavesTheKeptGame) {
@@ -268,8 +269,8 @@ TEST_F(Start, NoOrNoOfferGivesTheStartUpAndLeavesTheKeptGame) {
         EXPECT_FALSE(startOrResume(g, fresh, rng, offered ? &resume : nullptr));
         EXPECT_EQ(fresh.questions.size(), offered ? 1u : 0u);
         EXPECT_EQ(fresh.prompts.size(), 2u);
-        EXPECT_EQ(g.name, "Петя");
-        EXPECT_EQ(g.nazvsezona, "Весна");
+        EXPECT_EQ(g.player.name, "Петя");
+        EXPECT_EQ(g.calendar.seasonName, "Весна");
         EXPECT_EQ(contents(resume.path()), before);
     }
 }
@@ -319,7 +320,7 @@ TEST_F(Start, ADirectoryInTheWayIsNotReadAndIsMovedAside) {
     EXPECT_FALSE(startOrResume(g, screen, rng, &resume));
     EXPECT_EQ(screen.messages.size(), 1u);
     EXPECT_FALSE(resume.exists());
-    EXPECT_EQ(g.name, "Петя");
+    EXPECT_EQ(g.player.name, "Петя");
 }
 
 TEST_F(Start, UnfinishedWritesOfAKilledRunAreSweptAway) {
@@ -351,7 +352,7 @@ TEST_F(Start, AHistoryThatCannotBeReadIsToldAsALoadTellsIt) {
     EXPECT_TRUE(startOrResume(g, screen, rng, &resume));
     ASSERT_EQ(screen.messages.size(), 1u);
     EXPECT_EQ(screen.messages[0].title, "Игра продолжена");
-    EXPECT_EQ(g.nalichnie, played.nalichnie);
+    EXPECT_EQ(g.money.cash, played.money.cash);
     EXPECT_TRUE(g.history.startsAtLoad);
 }
 
@@ -413,7 +414,7 @@ TEST(TwoCopies, TheSecondNeitherOffersNorTouchesTheKeptGame) {
         Recorder quiet;
         quiet.answers = {"Вася Пупкин", "30"};
         SteadyRandom rng;
-        formLoad(played, quiet, rng);
+        setUpGame(played, quiet, rng);
         ASSERT_EQ(ResumeFile(path).keep(played), QString());
     }
     const QByteArray before = contents(path);

@@ -28,49 +28,75 @@ std::string fixture(const char* name) {
 // The state of the golden file, every field set by its name.
 GameState goldenState() {
     GameState g;
-    g.novsezon = true;
-    g.sekundi = 7, g.minuti = -8, g.chasi = 0, g.sloznost = 3;
-    g.name = "Кузьма Заречный";
-    g.birzday = 45;
-    g.nalichnie = INT32_MIN, g.nedvizimost = INT32_MAX, g.bank = 0, g.procenti = 12;
-    g.kredit = 13, g.letkredita = 14, g.rabocii = 15, g.dohod = -16, g.all = 17;
-    g.god = 2003, g.sezon = 4, g.nazvsezona = "Зима", g.rashod = 20, g.naim = 15;
-    g.cenarabochego = 22, g.cenavrach = 23, g.cenaadvokat = 24, g.cenaohrana = 25;
-    g.normakredita = 26;
-    g.kolvrach = 1, g.koladvokat = 0, g.kolohrana = 1;
-    for (size_t i = 0; i < g.novosti.size(); ++i) g.novosti[i] = static_cast<int16_t>(i % 6);
-    g.pogoda = 40, g.dolgojitie = 41, g.zdorovie = -5, g.sluchainost = 43, g.dolznost = 5;
-    g.ozidanie = 4, g.draka = 46, g.pobeda = false;
-    g.kolbar = 0, g.kolzabegalovka = 1, g.koldom = 0, g.kolhotel3 = 1, g.kolhotel4 = 0;
-    g.kolhotel5 = 1, g.kolairport = 0, g.kolfabrika = 1, g.kolzavod = 0;
-    g.zarplata[51] = INT16_MIN;
-    g.rashodvrach = 58, g.rashodadvokat = 59, g.rashodohrana = 60;
-    g.cenabara = 6100, g.cenazabegalovki = 6200, g.cenadoma = 6300, g.cenahotel3 = 6400;
-    g.cenahotel4 = 6500, g.cenahotel5 = 6600, g.cenaairporta = 6700, g.cenafabriki = 6800;
-    g.cenazavoda = 6900;
-    g.rashodbar = 7000, g.rashodzabegalovka = 7100, g.rashoddom = 7200, g.rashodhotel3 = 7300;
-    g.rashodhotel4 = 7400, g.rashodhotel5 = 7500, g.rashodairport = 7600;
-    g.rashodfabrika = 7700, g.rashodzavod = 7800;
-    g.dohodbar = 7900, g.dohodzabegalovka = 8000, g.dohoddom = 8100, g.dohodhotel3 = 8200;
-    g.dohodhotel4 = 8300, g.dohodhotel5 = 8400, g.dohodairport = 8500, g.dohodfabrika = 8600;
-    g.dohodzavod = 8700;
-    g.pokupkabar = 8800, g.pokupkazabegalovka = 8900, g.pokupkadom = 9000;
-    g.pokupkahotel3 = 9100, g.pokupkahotel4 = 9200, g.pokupkahotel5 = 9300;
-    g.pokupkaairport = 9400, g.pokupkafabrika = 9500, g.pokupkazavod = 9600;
-    g.kolmotocikl = 1, g.kolcar = 0, g.kolhome = 1, g.kolwilla = 0, g.kolair = 1, g.kolcastle = 0;
-    g.rashodmotocikl = 10300, g.rashodcar = 10400, g.rashodhome = 10500, g.rashodwilla = 10600;
-    g.rashodair = 10700, g.rashodcastle = 10800;
-    g.pokupkamotocikl = 10900, g.pokupkacar = 11000, g.pokupkahome = 11100;
-    g.pokupkawilla = 11200, g.pokupkaair = 11300, g.pokupkacastle = 11400;
-    g.cenamotocikl = 11500, g.cenacar = 11600, g.cenahome = 11700, g.cenawilla = 11800;
-    g.cenaair = 11900, g.cenacastle = 12000;
+    g.calendar.pricesDue = true;
+    g.clock.seconds = 7, g.clock.minutes = -8, g.clock.hours = 0, g.player.difficulty = 3;
+    g.player.name = "Кузьма Заречный";
+    g.player.age = 45;
+    g.money.cash = INT32_MIN, g.money.property = INT32_MAX, g.bank.deposit = 0,
+    g.bank.yearlyInterest = 12;
+    g.bank.credit = 13, g.bank.creditYears = 14, g.workers.count = 15, g.money.income = -16,
+    g.money.wealth = 17;
+    g.calendar.year = 2003, g.calendar.season = 4, g.calendar.seasonName = "Зима",
+    g.money.expenses = 20, g.workers.hires = 15;
+    g.workers.price = 22, g.staff[ServiceId::Doctor].price = 23,
+    g.staff[ServiceId::Lawyer].price = 24, g.staff[ServiceId::Guards].price = 25;
+    g.bank.creditLimit = 26;
+    g.staff[ServiceId::Doctor].count = 1, g.staff[ServiceId::Lawyer].count = 0,
+    g.staff[ServiceId::Guards].count = 1;
+    for (size_t i = 0; i < g.exchange.column(&Stock::news).size(); ++i)
+        g.exchange[idAt<CompanyId>(i)].news = static_cast<int16_t>(i % 6);
+    g.exchange.lastNewsRoll = 40, g.health.lifeExpectancy = 41, g.health.level = -5,
+    g.health.lastRoll = 43, g.career.rank = 5;
+    g.career.yearsWaited = 4, g.health.lastBeatingRoll = 46, g.career.reachedTop = false;
+    g.holdings[AssetId::Bar].count = 0, g.holdings[AssetId::Diner].count = 1,
+    g.holdings[AssetId::Tenement].count = 0, g.holdings[AssetId::Hotel3].count = 1,
+    g.holdings[AssetId::Hotel4].count = 0;
+    g.holdings[AssetId::Hotel5].count = 1, g.holdings[AssetId::Airport].count = 0,
+    g.holdings[AssetId::Factory].count = 1, g.holdings[AssetId::Plant].count = 0;
+    g.workers.wages[51] = INT16_MIN;
+    g.staff[ServiceId::Doctor].upkeep = 58, g.staff[ServiceId::Lawyer].upkeep = 59,
+    g.staff[ServiceId::Guards].upkeep = 60;
+    g.holdings[AssetId::Bar].price = 6100, g.holdings[AssetId::Diner].price = 6200,
+    g.holdings[AssetId::Tenement].price = 6300, g.holdings[AssetId::Hotel3].price = 6400;
+    g.holdings[AssetId::Hotel4].price = 6500, g.holdings[AssetId::Hotel5].price = 6600,
+    g.holdings[AssetId::Airport].price = 6700, g.holdings[AssetId::Factory].price = 6800;
+    g.holdings[AssetId::Plant].price = 6900;
+    g.holdings[AssetId::Bar].upkeep = 7000, g.holdings[AssetId::Diner].upkeep = 7100,
+    g.holdings[AssetId::Tenement].upkeep = 7200, g.holdings[AssetId::Hotel3].upkeep = 7300;
+    g.holdings[AssetId::Hotel4].upkeep = 7400, g.holdings[AssetId::Hotel5].upkeep = 7500,
+    g.holdings[AssetId::Airport].upkeep = 7600;
+    g.holdings[AssetId::Factory].upkeep = 7700, g.holdings[AssetId::Plant].upkeep = 7800;
+    g.holdings[AssetId::Bar].income = 7900, g.holdings[AssetId::Diner].income = 8000,
+    g.holdings[AssetId::Tenement].income = 8100, g.holdings[AssetId::Hotel3].income = 8200;
+    g.holdings[AssetId::Hotel4].income = 8300, g.holdings[AssetId::Hotel5].income = 8400,
+    g.holdings[AssetId::Airport].income = 8500, g.holdings[AssetId::Factory].income = 8600;
+    g.holdings[AssetId::Plant].income = 8700;
+    g.holdings[AssetId::Bar].paid = 8800, g.holdings[AssetId::Diner].paid = 8900,
+    g.holdings[AssetId::Tenement].paid = 9000;
+    g.holdings[AssetId::Hotel3].paid = 9100, g.holdings[AssetId::Hotel4].paid = 9200,
+    g.holdings[AssetId::Hotel5].paid = 9300;
+    g.holdings[AssetId::Airport].paid = 9400, g.holdings[AssetId::Factory].paid = 9500,
+    g.holdings[AssetId::Plant].paid = 9600;
+    g.holdings[AssetId::Motorcycle].count = 1, g.holdings[AssetId::Car].count = 0,
+    g.holdings[AssetId::Flat].count = 1, g.holdings[AssetId::Villa].count = 0,
+    g.holdings[AssetId::Plane].count = 1, g.holdings[AssetId::Palace].count = 0;
+    g.holdings[AssetId::Motorcycle].upkeep = 10300, g.holdings[AssetId::Car].upkeep = 10400,
+    g.holdings[AssetId::Flat].upkeep = 10500, g.holdings[AssetId::Villa].upkeep = 10600;
+    g.holdings[AssetId::Plane].upkeep = 10700, g.holdings[AssetId::Palace].upkeep = 10800;
+    g.holdings[AssetId::Motorcycle].paid = 10900, g.holdings[AssetId::Car].paid = 11000,
+    g.holdings[AssetId::Flat].paid = 11100;
+    g.holdings[AssetId::Villa].paid = 11200, g.holdings[AssetId::Plane].paid = 11300,
+    g.holdings[AssetId::Palace].paid = 11400;
+    g.holdings[AssetId::Motorcycle].price = 11500, g.holdings[AssetId::Car].price = 11600,
+    g.holdings[AssetId::Flat].price = 11700, g.holdings[AssetId::Villa].price = 11800;
+    g.holdings[AssetId::Plane].price = 11900, g.holdings[AssetId::Palace].price = 12000;
     for (int i = 0; i < kCompanies; ++i) {
         const auto k = static_cast<size_t>(i);
-        g.stoimost[k] = (121 + i) * 1000;
-        g.stoimostakcii[k] = (131 + i) * 1000;
-        g.prodazaakcii[k] = (141 + i) * 1000;
-        g.dahod[k] = (151 + i) * 1000;
-        g.procentakcii[k] = i * 11;
+        g.exchange[idAt<CompanyId>(k)].value = (121 + i) * 1000;
+        g.exchange[idAt<CompanyId>(k)].buyPrice = (131 + i) * 1000;
+        g.exchange[idAt<CompanyId>(k)].sellPrice = (141 + i) * 1000;
+        g.exchange[idAt<CompanyId>(k)].stakeIncome = (151 + i) * 1000;
+        g.exchange[idAt<CompanyId>(k)].stake = i * 11;
     }
     return g;
 }
@@ -84,11 +110,11 @@ std::string saved(const GameState& g) {
 // A game some seasons in, as a player leaves it.
 GameState playedGame() {
     StartedGame t("Игрок Первый");
-    t.g.nalichnie = 5000000;
+    t.g.money.cash = 5000000;
     for (int i = 0; i < 3; ++i) hireWorker(t.g, t.screen);
     buyAsset(t.g, t.screen, asset(AssetId::Bar));
     buyAsset(t.g, t.screen, asset(AssetId::Car));
-    hireService(t.g, t.screen, service(ServiceId::Vrach));
+    hireService(t.g, t.screen, service(ServiceId::Doctor));
     return t.g;
 }
 
@@ -107,13 +133,16 @@ TEST(SaveFile, ReadsTheGoldenFileIntoTheSameRecord) {
     ASSERT_TRUE(readSave(fixture("golden.zvk"), loaded, why)) << why;
     GameState expected = goldenState();
     EXPECT_EQ(saved(loaded), saved(expected));
-    EXPECT_EQ(loaded.name, "Кузьма Заречный");
-    EXPECT_EQ(loaded.nalichnie, INT32_MIN);
-    EXPECT_EQ(loaded.zarplata[51], INT16_MIN);
+    EXPECT_EQ(loaded.player.name, "Кузьма Заречный");
+    EXPECT_EQ(loaded.money.cash, INT32_MIN);
+    EXPECT_EQ(loaded.workers.wages[51], INT16_MIN);
     // Flags follow the counts.
-    EXPECT_TRUE(loaded.zabegalovka && loaded.hotel3 && loaded.motocikl && loaded.vrach);
-    EXPECT_FALSE(loaded.bar || loaded.car || loaded.advokat);
-    EXPECT_TRUE(loaded.ohrana);
+    EXPECT_TRUE(loaded.holdings[AssetId::Diner].owned && loaded.holdings[AssetId::Hotel3].owned &&
+                loaded.holdings[AssetId::Motorcycle].owned &&
+                loaded.staff[ServiceId::Doctor].hired);
+    EXPECT_FALSE(loaded.holdings[AssetId::Bar].owned || loaded.holdings[AssetId::Car].owned ||
+                 loaded.staff[ServiceId::Lawyer].hired);
+    EXPECT_TRUE(loaded.staff[ServiceId::Guards].hired);
 }
 
 TEST(SaveFile, NumberLines) {
@@ -129,15 +158,15 @@ TEST(SaveFile, NumberLines) {
 
 TEST(SaveFile, RoundTripOfAPlayedGame) {
     GameState g = playedGame();
-    g.name = "  Имя, с \"кавычками\" и  пробелами ";
-    g.kredit = -1;
-    g.pobeda = true;
+    g.player.name = "  Имя, с \"кавычками\" и  пробелами ";
+    g.bank.credit = -1;
+    g.career.reachedTop = true;
     GameState loaded;
     std::string why;
     ASSERT_TRUE(readSave(saved(g), loaded, why)) << why;
     EXPECT_EQ(saved(loaded), saved(g));
-    EXPECT_EQ(loaded.name, g.name);
-    EXPECT_EQ(loaded.vozrastpobedi, 30) << "the loaded age when the win flag is set";
+    EXPECT_EQ(loaded.player.name, g.player.name);
+    EXPECT_EQ(loaded.career.ageAtTop, 30) << "the loaded age when the win flag is set";
 }
 
 TEST(SaveFile, LineEndsOfEveryKindAreRead) {
@@ -210,7 +239,8 @@ TEST(SaveFile, ADamagedFileIsRefusedWholeAndTheGameStaysAsItWas) {
         EXPECT_FALSE(loadGame(g, screen, c.bytes, why));
         EXPECT_EQ(why, c.why);
         EXPECT_EQ(saved(g), before);
-        EXPECT_TRUE(g.bar && g.car && g.vrach);
+        EXPECT_TRUE(g.holdings[AssetId::Bar].owned && g.holdings[AssetId::Car].owned &&
+                    g.staff[ServiceId::Doctor].hired);
         EXPECT_EQ(screen.changes, 0);
     }
 }
@@ -224,7 +254,7 @@ TEST(SaveFile, HealthOutsideItsRangeIsBroughtToTheNearestBound) {
         GameState loaded;
         std::string why;
         ASSERT_TRUE(readSave(joinLines(out), loaded, why)) << why;
-        EXPECT_EQ(loaded.zdorovie, health);
+        EXPECT_EQ(loaded.health.level, health);
     }
 }
 
@@ -235,36 +265,40 @@ TEST(SaveFile, ALoadedGameIsThatGameAlone) {
     // In memory: another game that owns more and has mishaps waiting.
     GameState g = playedGame();
     Recorder screen;
-    hireService(g, screen, service(ServiceId::Advokat));
-    buyAsset(g, screen, asset(AssetId::Zavod));
-    buyAsset(g, screen, asset(AssetId::Castle));
-    g.pobeda = true;
-    g.vozrastpobedi = 77;
-    g.sluchaibank = true;
-    g.sluchaibanktext = "Банк где хронились ваши капиталы ограбили";
+    hireService(g, screen, service(ServiceId::Lawyer));
+    buyAsset(g, screen, asset(AssetId::Plant));
+    buyAsset(g, screen, asset(AssetId::Palace));
+    g.career.reachedTop = true;
+    g.career.ageAtTop = 77;
+    g.mishaps[MishapSlot::Bank].waiting = true;
+    g.mishaps[MishapSlot::Bank].text = "Банк где хронились ваши капиталы ограбили";
     std::string why;
     ASSERT_TRUE(loadGame(g, screen, file, why)) << why;
-    EXPECT_FALSE(g.advokat || g.zavod || g.castle) << "flags cleared with their counts";
-    EXPECT_TRUE(g.bar && g.car && g.vrach);
-    EXPECT_FALSE(g.pobeda);
-    EXPECT_EQ(g.vozrastpobedi, 0);
-    EXPECT_FALSE(g.sluchaibank);
-    EXPECT_EQ(g.sluchaibanktext, "");
+    EXPECT_FALSE(g.staff[ServiceId::Lawyer].hired || g.holdings[AssetId::Plant].owned ||
+                 g.holdings[AssetId::Palace].owned)
+        << "flags cleared with their counts";
+    EXPECT_TRUE(g.holdings[AssetId::Bar].owned && g.holdings[AssetId::Car].owned &&
+                g.staff[ServiceId::Doctor].hired);
+    EXPECT_FALSE(g.career.reachedTop);
+    EXPECT_EQ(g.career.ageAtTop, 0);
+    EXPECT_FALSE(g.mishaps[MishapSlot::Bank].waiting);
+    EXPECT_EQ(g.mishaps[MishapSlot::Bank].text, "");
     EXPECT_EQ(saved(g), file);
     EXPECT_GT(screen.changes, 0) << "every window redraws";
 
     // Dismissing every worker takes out exactly the wages the books held.
-    const int32_t upkeep = g.rashodbar + g.rashodcar + g.rashodvrach;
-    while (g.naim > 0) dismissWorker(g, screen);
-    EXPECT_EQ(g.rashod, upkeep);
-    EXPECT_EQ(g.rabocii, 0);
+    const int32_t upkeep = g.holdings[AssetId::Bar].upkeep + g.holdings[AssetId::Car].upkeep +
+                           g.staff[ServiceId::Doctor].upkeep;
+    while (g.workers.hires > 0) dismissWorker(g, screen);
+    EXPECT_EQ(g.money.expenses, upkeep);
+    EXPECT_EQ(g.workers.count, 0);
 }
 
 TEST(SaveFile, ANameTheFileCannotCarryIsRefused) {
     for (const char* name : {"Две\nстроки", "Возврат\r", "Смайлик 😀", "中文"}) {
         SCOPED_TRACE(name);
         GameState g = goldenState();
-        g.name = name;
+        g.player.name = name;
         std::string bytes, why;
         EXPECT_FALSE(writeSave(g, bytes, why));
         EXPECT_FALSE(why.empty());
@@ -279,8 +313,8 @@ TEST(SaveFile, TheStartUpQuestionRefusesSuchANameAndAsksAgain) {
     ScriptedRandom rng;
     screen.answers = {"Смайлик 😀", "Вася", "20"};
     rng.addN(kPriceDraws, 0.5f);
-    formLoad(g, screen, rng);
-    EXPECT_EQ(g.name, "Вася");
+    setUpGame(g, screen, rng);
+    EXPECT_EQ(g.player.name, "Вася");
     ASSERT_EQ(screen.messages.size(), 1u);
     EXPECT_EQ(screen.messages[0].title, "Имя");
     EXPECT_EQ(screen.prompts.size(), 3u);

@@ -24,18 +24,18 @@ struct Game : StartedGame {
 
 TEST(Season, FourSeasonsMakeAYearAndPayOneYearsInterest) {
     Game t;
-    t.g.bank = 100000;
-    t.g.nalichnie = 0;
-    proverka(t.g, t.screen);
+    t.g.bank.deposit = 100000;
+    t.g.money.cash = 0;
+    refreshDisplay(t.g, t.screen);
     const char* names[] = {"Лето", "Осень", "Зима", "Весна"};
     for (int s = 0; s < 4; ++s) {
         t.season();
-        EXPECT_EQ(t.g.nazvsezona, names[s]);
+        EXPECT_EQ(t.g.calendar.seasonName, names[s]);
     }
     EXPECT_EQ(seasonText(t.g), "Весна    2000");
-    EXPECT_EQ(t.g.birzday, 31);
-    EXPECT_EQ(t.g.bank, 105000);
-    EXPECT_EQ(t.g.procenti, 5250);
+    EXPECT_EQ(t.g.player.age, 31);
+    EXPECT_EQ(t.g.bank.deposit, 105000);
+    EXPECT_EQ(t.g.bank.yearlyInterest, 5250);
     EXPECT_EQ(t.screen.results.size(), 4u);
     EXPECT_TRUE(t.screen.messages.empty());
     EXPECT_EQ(t.rng.left(), 0u);
@@ -43,39 +43,39 @@ TEST(Season, FourSeasonsMakeAYearAndPayOneYearsInterest) {
 
 TEST(Season, CreditGrowsFivePercentASeason) {
     Game t;
-    t.g.kredit = 1000;
+    t.g.bank.credit = 1000;
     t.season();
-    EXPECT_EQ(t.g.kredit, 1050);
+    EXPECT_EQ(t.g.bank.credit, 1050);
     t.season();
-    EXPECT_EQ(t.g.kredit, 1102);  // 1102.5 goes to the even neighbour
+    EXPECT_EQ(t.g.bank.credit, 1102);  // 1102.5 goes to the even neighbour
 }
 
 TEST(Season, BooksAddIncomeLessExpensesAndStakeIncomeOnce) {
     Game t;
-    t.g.procentakcii[0] = 10;  // 5000000 / 10000 × 10 = 5000 a season
-    poroverkabirza(t.g, t.screen);
-    t.g.dohod = 800 + 5000;  // a bar's income and the stake
-    t.g.rashod = 600;
-    t.g.nalichnie = 1000;
+    t.g.exchange[CompanyId::Microsoft].stake = 10;  // 5000000 / 10000 × 10 = 5000 a season
+    deriveSharePrices(t.g, t.screen);
+    t.g.money.income = 800 + 5000;  // a bar's income and the stake
+    t.g.money.expenses = 600;
+    t.g.money.cash = 1000;
     t.season();
     // At the draws of 0 every value falls by nothing: the stake still earns 5000 next season.
-    EXPECT_EQ(t.g.nalichnie, 1000 + 800 - 600 + 5000);
-    EXPECT_EQ(t.g.dohod, 800 + t.g.dahod[0]);
+    EXPECT_EQ(t.g.money.cash, 1000 + 800 - 600 + 5000);
+    EXPECT_EQ(t.g.money.income, 800 + t.g.exchange[CompanyId::Microsoft].stakeIncome);
 }
 
 TEST(Season, CreditTermWarnsAtTheNinthYearAndBankruptsAtTheTenth) {
     Game t;
-    t.g.letkredita = 7;
-    t.g.kredit = 1;
-    t.g.normakredita = INT32_MAX;
-    t.g.sezon = 4;
+    t.g.bank.creditYears = 7;
+    t.g.bank.credit = 1;
+    t.g.bank.creditLimit = INT32_MAX;
+    t.g.calendar.season = 4;
     t.season();  // 8th year change with credit
-    EXPECT_EQ(t.g.letkredita, 8);
+    EXPECT_EQ(t.g.bank.creditYears, 8);
     EXPECT_TRUE(t.screen.messages.empty());
-    t.g.sezon = 4;
+    t.g.calendar.season = 4;
     t.season();
     EXPECT_EQ(t.screen.messages, (std::vector<Shown>{{"Банк", "Время отдовать кредит"}}));
-    t.g.sezon = 4;
+    t.g.calendar.season = 4;
     t.screen.messages.clear();
     t.screen.choice = GameOverChoice::Exit;
     t.rng.add(quietSeason());
@@ -91,11 +91,11 @@ TEST(Season, CreditTermWarnsAtTheNinthYearAndBankruptsAtTheTenth) {
 
 TEST(Season, RepayingBeforeTheYearChangeResetsTheTerm) {
     Game t;
-    t.g.letkredita = 9;
-    t.g.kredit = 0;
-    t.g.sezon = 4;
+    t.g.bank.creditYears = 9;
+    t.g.bank.credit = 0;
+    t.g.calendar.season = 4;
     t.season();
-    EXPECT_EQ(t.g.letkredita, 0);
+    EXPECT_EQ(t.g.bank.creditYears, 0);
 }
 
 TEST(Season, RankCheck) {
@@ -113,19 +113,20 @@ TEST(Season, RankCheck) {
                    {true, true, true, 3, 3}}) {
         SCOPED_TRACE(testing::Message() << c.lawyer << c.plane << c.castle << c.before);
         Game t;
-        t.g.advokat = c.lawyer;
-        t.g.motocikl = t.g.car = t.g.home = t.g.willa = true;
-        t.g.air = c.plane;
-        t.g.castle = c.castle;
-        t.g.dolznost = c.before;
+        t.g.staff[ServiceId::Lawyer].hired = c.lawyer;
+        t.g.holdings[AssetId::Motorcycle].owned = t.g.holdings[AssetId::Car].owned =
+            t.g.holdings[AssetId::Flat].owned = t.g.holdings[AssetId::Villa].owned = true;
+        t.g.holdings[AssetId::Plane].owned = c.plane;
+        t.g.holdings[AssetId::Palace].owned = c.castle;
+        t.g.career.rank = c.before;
         t.season();
-        EXPECT_EQ(t.g.dolznost, c.after);
+        EXPECT_EQ(t.g.career.rank, c.after);
     }
     Game t;
-    t.g.advokat = true;
-    t.g.dolznost = 2;
+    t.g.staff[ServiceId::Lawyer].hired = true;
+    t.g.career.rank = 2;
     t.season();
-    EXPECT_EQ(t.g.dolznost, 0) << "rank 2 without motorcycle, car and apartment";
+    EXPECT_EQ(t.g.career.rank, 0) << "rank 2 without motorcycle, car and apartment";
 }
 
 TEST(Season, HealthDriftStaysWithinBounds) {
@@ -143,22 +144,22 @@ TEST(Season, HealthDriftStaysWithinBounds) {
                    {false, 0, 0.0f, 0}}) {
         SCOPED_TRACE(testing::Message() << c.doctor << ' ' << c.before << ' ' << c.draw);
         Game t;
-        t.g.vrach = c.doctor;
-        t.g.zdorovie = c.before;
+        t.g.staff[ServiceId::Doctor].hired = c.doctor;
+        t.g.health.level = c.before;
         auto draws = quietSeason();
         draws[0] = c.draw;
         t.rng.add(draws);
         endOfSeason(t.g, t.screen, t.rng, t.screen);
-        EXPECT_EQ(t.g.zdorovie, c.after);
+        EXPECT_EQ(t.g.health.level, c.after);
     }
 }
 
 TEST(Season, NaturalDeathEndsTheGameAndNothingAfterItRuns) {
     Game t;
-    t.g.birzday = 60;
-    t.g.startvozrast = 60;
-    t.g.sezon = 4;
-    t.g.kredit = 1000;
+    t.g.player.age = 60;
+    t.g.player.startingAge = 60;
+    t.g.calendar.season = 4;
+    t.g.bank.credit = 1000;
     t.screen.choice = GameOverChoice::NewGame;
     t.rng.add(quietSeason());
     endOfSeason(t.g, t.screen, t.rng, t.screen);
@@ -167,16 +168,16 @@ TEST(Season, NaturalDeathEndsTheGameAndNothingAfterItRuns) {
     EXPECT_TRUE(t.screen.results.empty());
     // A fresh game: spring 1999 at the starting age, no credit interest charged on it.
     EXPECT_EQ(seasonText(t.g), "Весна    1999");
-    EXPECT_EQ(t.g.birzday, 60);
-    EXPECT_EQ(t.g.kredit, 0);
-    EXPECT_EQ(t.g.stoimost, startValues());
+    EXPECT_EQ(t.g.player.age, 60);
+    EXPECT_EQ(t.g.bank.credit, 0);
+    EXPECT_EQ(t.g.exchange.column(&Stock::value), startValues());
 }
 
 TEST(Season, AccidentAt121) {
     Game t;
-    t.g.birzday = 120;
-    t.g.dolgojitie = 200;
-    t.g.sezon = 4;
+    t.g.player.age = 120;
+    t.g.health.lifeExpectancy = 200;
+    t.g.calendar.season = 4;
     t.screen.choice = GameOverChoice::Exit;
     t.rng.add(quietSeason());
     endOfSeason(t.g, t.screen, t.rng, t.screen);
@@ -194,8 +195,8 @@ TEST(Season, WinNeedsTheTopRankAndTenMillion) {
     for (Case c : {Case{true, 9999999, false}, {true, 10000000, true}, {false, 50000000, false}}) {
         SCOPED_TRACE(c.cash);
         Game t;
-        t.g.pobeda = c.top;
-        t.g.nalichnie = c.cash;
+        t.g.career.reachedTop = c.top;
+        t.g.money.cash = c.cash;
         if (c.won) t.rng.addN(kPriceDraws, 0.5f);  // the new game's prices
         t.season();
         EXPECT_EQ(t.screen.gameOvers, c.won ? 1 : 0);
@@ -214,13 +215,13 @@ TEST(Season, WinNeedsTheTopRankAndTenMillion) {
 
 TEST(Season, MoneyNeverWraps) {
     Game t;
-    t.g.nalichnie = INT32_MAX - 10;
-    t.g.dohod = 1000000;
-    t.g.kredit = 2100000000;
+    t.g.money.cash = INT32_MAX - 10;
+    t.g.money.income = 1000000;
+    t.g.bank.credit = 2100000000;
     t.season();
-    EXPECT_EQ(t.g.nalichnie, INT32_MAX);
-    EXPECT_EQ(t.g.kredit, INT32_MAX);
-    EXPECT_EQ(t.g.all, INT32_MAX);
+    EXPECT_EQ(t.g.money.cash, INT32_MAX);
+    EXPECT_EQ(t.g.bank.credit, INT32_MAX);
+    EXPECT_EQ(t.g.money.wealth, INT32_MAX);
 }
 
 // A season's results window is open when "Конец сезона" is asked again: nothing happens, and
@@ -238,24 +239,24 @@ TEST(Season, ASecondStartDuringASeasonChangesNothing) {
     ScriptedRandom rng;
     screen.answers = {"Игрок", "30"};
     rng.addN(kPriceDraws, 0.5f);
-    formLoad(g, screen, rng);
+    setUpGame(g, screen, rng);
     screen.again = [&] {
         const GameState before = g;
         endOfSeason(g, screen, rng, screen);  // draws nothing: the script holds one season only
-        EXPECT_EQ(g.sezon, before.sezon);
-        EXPECT_EQ(g.nalichnie, before.nalichnie);
+        EXPECT_EQ(g.calendar.season, before.calendar.season);
+        EXPECT_EQ(g.money.cash, before.money.cash);
         EXPECT_EQ(g.history.seasons.size(), before.history.seasons.size());
     };
     rng.add(quietSeason());
     endOfSeason(g, screen, rng, screen);
     EXPECT_EQ(screen.results.size(), 1u);
     ASSERT_EQ(g.history.seasons.size(), 1u);
-    EXPECT_EQ(g.nazvsezona, "Лето");
+    EXPECT_EQ(g.calendar.seasonName, "Лето");
     EXPECT_EQ(rng.left(), 0u);
 
     screen.again = nullptr;
     rng.add(quietSeason());
     endOfSeason(g, screen, rng, screen);
-    EXPECT_EQ(g.nazvsezona, "Осень");
+    EXPECT_EQ(g.calendar.seasonName, "Осень");
     EXPECT_EQ(g.history.seasons.size(), 2u);
 }

@@ -27,25 +27,25 @@ TEST(Shares, DerivedAmounts) {
                    {INT32_MAX, 100, 21474836, 2147484, 5368709}}) {
         SCOPED_TRACE(c.value);
         GameState g;
-        g.stoimost[0] = c.value;
-        g.procentakcii[0] = c.stake;
-        deriveShare(g, 0);
-        EXPECT_EQ(g.dahod[0], c.income);
-        EXPECT_EQ(g.prodazaakcii[0], c.sell);
-        EXPECT_EQ(g.stoimostakcii[0], c.buy);
+        g.exchange[CompanyId::Microsoft].value = c.value;
+        g.exchange[CompanyId::Microsoft].stake = c.stake;
+        deriveShare(g, CompanyId::Microsoft);
+        EXPECT_EQ(g.exchange[CompanyId::Microsoft].stakeIncome, c.income);
+        EXPECT_EQ(g.exchange[CompanyId::Microsoft].sellPrice, c.sell);
+        EXPECT_EQ(g.exchange[CompanyId::Microsoft].buyPrice, c.buy);
     }
 }
 
 TEST(Shares, StartValuesGiveTheFirstSeasonsPrices) {
     GameState g;
     Recorder screen;
-    g.stoimost = startValues();
-    poroverkabirza(g, screen);
-    EXPECT_EQ(g.stoimostakcii,
+    g.exchange.setValues(startValues());
+    deriveSharePrices(g, screen);
+    EXPECT_EQ(g.exchange.column(&Stock::buyPrice),
               (Companies32{12500, 10000, 12500, 7500, 8750, 1875, 6875, 1250, 2500, 6250}));
-    EXPECT_EQ(g.prodazaakcii,
+    EXPECT_EQ(g.exchange.column(&Stock::sellPrice),
               (Companies32{5000, 4000, 5000, 3000, 3500, 750, 2750, 500, 1000, 2500}));
-    EXPECT_EQ(g.dahod, Companies32{});
+    EXPECT_EQ(g.exchange.column(&Stock::stakeIncome), Companies32{});
     EXPECT_EQ(screen.changes, 1);
 }
 
@@ -63,12 +63,12 @@ TEST(Shares, MoveUsesTwentyOneDrawsAndOneBonus) {
                    {0.99f, 3, 0},
                    {1.0f / 74, 2, 1}}) {
         GameState g;
-        g.sloznost = c.sloznost;
-        g.stoimost = startValues();
+        g.player.difficulty = c.sloznost;
+        g.exchange.setValues(startValues());
         std::vector<float> draws{c.bonusDraw};
         for (int i = 0; i < kCompanies; ++i) draws.insert(draws.end(), {0.5f, 0.25f});
         ScriptedRandom rng(draws);
-        cennikbirza(g, rng);
+        moveShareValues(g, rng);
         EXPECT_EQ(rng.left(), 0u);
         EXPECT_EQ(rng.reseeds, 1);
         const auto list = companies();
@@ -76,32 +76,33 @@ TEST(Shares, MoveUsesTwentyOneDrawsAndOneBonus) {
             const auto k = static_cast<size_t>(i);
             const int32_t expected = list[k].start + list[k].riseSpan / 2 - c.sloznost * 25000 +
                                      (i + 1 == c.bonusCompany ? kBonus : 0);
-            EXPECT_EQ(g.stoimost[k], expected) << "company " << i + 1 << " draw " << c.bonusDraw;
+            EXPECT_EQ(g.exchange[idAt<CompanyId>(k)].value, expected)
+                << "company " << i + 1 << " draw " << c.bonusDraw;
         }
     }
 }
 
 TEST(Shares, NewsSeverityLowersTheValue) {
     GameState g;
-    g.sloznost = 1;
-    g.stoimost = startValues();
-    g.novosti[0] = 5;
-    g.novosti[7] = 5;
+    g.player.difficulty = 1;
+    g.exchange.setValues(startValues());
+    g.exchange[CompanyId::Microsoft].news = 5;
+    g.exchange[CompanyId::GeneralMotors].news = 5;
     ScriptedRandom rng(std::vector<float>(21, 0.0f));
-    cennikbirza(g, rng);
-    EXPECT_EQ(g.stoimost[0], 5000000 - 1500000);
-    EXPECT_EQ(g.stoimost[7], 500000 - 300000);
-    EXPECT_EQ(g.stoimost[1], 4000000);
+    moveShareValues(g, rng);
+    EXPECT_EQ(g.exchange[CompanyId::Microsoft].value, 5000000 - 1500000);
+    EXPECT_EQ(g.exchange[CompanyId::GeneralMotors].value, 500000 - 300000);
+    EXPECT_EQ(g.exchange[CompanyId::Ibm].value, 4000000);
 }
 
 TEST(Shares, ValuesSaturateInsteadOfWrapping) {
     GameState g;
-    g.sloznost = 1;
-    g.stoimost.fill(INT32_MAX - 5);
+    g.player.difficulty = 1;
+    for (Stock& s : g.exchange.companies) s.value = INT32_MAX - 5;
     std::vector<float> draws{0.1f};  // bonus for company 7
     draws.insert(draws.end(), 20, 0.9f);
     ScriptedRandom rng(draws);
-    cennikbirza(g, rng);
-    EXPECT_EQ(g.stoimost[6], INT32_MAX);
-    EXPECT_GT(g.stoimost[0], 2000000000);
+    moveShareValues(g, rng);
+    EXPECT_EQ(g.exchange[CompanyId::Sony].value, INT32_MAX);
+    EXPECT_GT(g.exchange[CompanyId::Microsoft].value, 2000000000);
 }

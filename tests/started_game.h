@@ -23,7 +23,7 @@ struct StartedGame {
         screen.answers = {name, age};
         screen.difficulty = difficulty;
         rng.addN(kPriceDraws, 0.5f);
-        formLoad(g, screen, rng);
+        setUpGame(g, screen, rng);
         screen.messages.clear();
     }
     // One season end on the given draws, a quiet one unless told otherwise.

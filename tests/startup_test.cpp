@@ -18,7 +18,7 @@ struct Start {
     Recorder screen;
     ScriptedRandom rng;
     Start() { rng.addN(kPriceDraws, 0.5f); }
-    void load() { formLoad(g, screen, rng); }
+    void load() { setUpGame(g, screen, rng); }
 };
 
 }  // namespace
@@ -34,13 +34,12 @@ TEST(Startup, AsksNameAgeAndDifficultyAtTheFirstStart) {
     EXPECT_EQ(s.screen.defaults, (std::vector<std::string>{"", "18"}));
     EXPECT_EQ(s.screen.difficultyShown, 1);
     EXPECT_TRUE(s.screen.messages.empty());
-    EXPECT_EQ(s.g.name, "Вася");
-    EXPECT_EQ(s.g.vozrasttext, "30");
-    EXPECT_EQ(s.g.birzday, 30);
-    EXPECT_EQ(s.g.startvozrast, 30);
-    EXPECT_EQ(s.g.sloznost, 3);
-    EXPECT_EQ(s.g.nalichnie, 300000);
-    EXPECT_EQ(s.g.all, 300000);
+    EXPECT_EQ(s.g.player.name, "Вася");
+    EXPECT_EQ(s.g.player.age, 30);
+    EXPECT_EQ(s.g.player.startingAge, 30);
+    EXPECT_EQ(s.g.player.difficulty, 3);
+    EXPECT_EQ(s.g.money.cash, 300000);
+    EXPECT_EQ(s.g.money.wealth, 300000);
     EXPECT_EQ(seasonText(s.g), "Весна    1999");
     EXPECT_EQ(s.screen.clock, std::vector<bool>{true});
 }
@@ -48,9 +47,8 @@ TEST(Startup, AsksNameAgeAndDifficultyAtTheFirstStart) {
 TEST(Startup, CancelAndEmptyAnswersTakeTheDefaults) {
     Start s;  // no answers: both boxes cancelled
     s.load();
-    EXPECT_EQ(s.g.name, kDefaultName);
-    EXPECT_EQ(s.g.vozrasttext, "18");
-    EXPECT_EQ(s.g.birzday, 18);
+    EXPECT_EQ(s.g.player.name, kDefaultName);
+    EXPECT_EQ(s.g.player.age, 18);
 }
 
 TEST(Startup, AgeRules) {
@@ -78,8 +76,8 @@ TEST(Startup, AgeRules) {
         Start s;
         s.screen.answers = {"Петя", c.typed};
         s.load();
-        EXPECT_EQ(s.g.birzday, c.age);
-        EXPECT_EQ(s.g.startvozrast, c.age);
+        EXPECT_EQ(s.g.player.age, c.age);
+        EXPECT_EQ(s.g.player.startingAge, c.age);
         const std::vector<Shown> warning{{"Нельзя", "Меньше 14-и лет ставить нельзя"}};
         EXPECT_EQ(s.screen.messages, c.warned ? warning : std::vector<Shown>{});
     }
@@ -90,8 +88,10 @@ TEST(Startup, DifficultyGivesTheStartingCash) {
         Start s;
         s.screen.difficulty = static_cast<int16_t>(d);
         s.load();
-        EXPECT_EQ(s.g.nalichnie, cash);
-        EXPECT_EQ(difficultyName(s.g.sloznost), d == 1 ? "Легко" : d == 2 ? "Нормально" : "Трудно");
+        EXPECT_EQ(s.g.money.cash, cash);
+        EXPECT_EQ(difficultyName(s.g.player.difficulty), d == 1   ? "Легко"
+                                                         : d == 2 ? "Нормально"
+                                                                  : "Трудно");
     }
 }
 
@@ -105,8 +105,8 @@ TEST(Startup, NameCodesReplaceTheCash) {
         s.screen.answers = {name, "20"};
         s.screen.difficulty = 1;
         s.load();
-        EXPECT_EQ(s.g.nalichnie, cash);
-        EXPECT_EQ(s.g.all, cash);
+        EXPECT_EQ(s.g.money.cash, cash);
+        EXPECT_EQ(s.g.money.wealth, cash);
     }
 }
 
@@ -118,40 +118,42 @@ TEST(Startup, NewGameResetsTheGameAndKeepsThePlayer) {
 
     GameState& g = s.g;
     // A game in progress: everything the table lists moved away from its start.
-    g.pobeda = true;
-    g.ozidanie = 1;
-    g.dolgojitie = 70;
-    g.zdorovie = -3;
-    g.novosti[4] = 5;
-    g.normakredita = 99;
-    g.rashod = 7;
-    g.naim = 3;
-    g.letkredita = 4;
-    g.sezon = 3;
-    g.god = 2005;
-    g.nazvsezona = "Осень";
-    g.motocikl = g.castle = true;
-    g.bar = g.zavod = true;
-    g.vrach = g.advokat = g.ohrana = true;
-    g.rabocii = 3;
-    g.kolbar = g.kolcastle = 1;
-    g.kolvrach = g.koladvokat = g.kolohrana = 1;
-    g.dohod = 5;
-    g.stoimost[0] = -5;
-    g.procentakcii[9] = 50;
-    g.dolznost = 4;
-    g.birzday = 40;
-    g.nedvizimost = 9;
-    g.bank = 9;
-    g.kredit = 9;
-    g.minuti = 7;
-    g.chasi = 2;
-    g.sekundi = 9;
-    g.pokupkabar = 12345;
-    g.rashodbar = 600;
-    g.dohodbar = 800;
-    g.vozrastpobedi = 33;
-    g.zarplata[1] = 125;
+    g.career.reachedTop = true;
+    g.career.yearsWaited = 1;
+    g.health.lifeExpectancy = 70;
+    g.health.level = -3;
+    g.exchange[CompanyId::Mmm].news = 5;
+    g.bank.creditLimit = 99;
+    g.money.expenses = 7;
+    g.workers.hires = 3;
+    g.bank.creditYears = 4;
+    g.calendar.season = 3;
+    g.calendar.year = 2005;
+    g.calendar.seasonName = "Осень";
+    g.holdings[AssetId::Motorcycle].owned = g.holdings[AssetId::Palace].owned = true;
+    g.holdings[AssetId::Bar].owned = g.holdings[AssetId::Plant].owned = true;
+    g.staff[ServiceId::Doctor].hired = g.staff[ServiceId::Lawyer].hired =
+        g.staff[ServiceId::Guards].hired = true;
+    g.workers.count = 3;
+    g.holdings[AssetId::Bar].count = g.holdings[AssetId::Palace].count = 1;
+    g.staff[ServiceId::Doctor].count = g.staff[ServiceId::Lawyer].count =
+        g.staff[ServiceId::Guards].count = 1;
+    g.money.income = 5;
+    g.exchange[CompanyId::Microsoft].value = -5;
+    g.exchange[CompanyId::Kodak].stake = 50;
+    g.career.rank = 4;
+    g.player.age = 40;
+    g.money.property = 9;
+    g.bank.deposit = 9;
+    g.bank.credit = 9;
+    g.clock.minutes = 7;
+    g.clock.hours = 2;
+    g.clock.seconds = 9;
+    g.holdings[AssetId::Bar].paid = 12345;
+    g.holdings[AssetId::Bar].upkeep = 600;
+    g.holdings[AssetId::Bar].income = 800;
+    g.career.ageAtTop = 33;
+    g.workers.wages[1] = 125;
 
     s.rng.addN(kPriceDraws, 0.5f);
     newGame(g, s.screen, s.rng);
@@ -159,54 +161,60 @@ TEST(Startup, NewGameResetsTheGameAndKeepsThePlayer) {
     EXPECT_EQ(s.screen.prompts.size(), 2u) << "no questions on a new game";
     EXPECT_EQ(s.screen.difficultyShown, 1);
     EXPECT_EQ(s.screen.tradeWindowsClosed, 1);
-    EXPECT_TRUE(g.novaiaigra);
-    EXPECT_FALSE(g.pobeda);
-    EXPECT_EQ(g.ozidanie, 4);
-    EXPECT_EQ(g.dolgojitie, 61);
-    EXPECT_EQ(g.zdorovie, 0);
-    EXPECT_EQ(g.novosti, Companies16{});
-    EXPECT_EQ(g.normakredita, 5000);
-    EXPECT_EQ(g.rashod, 0);
-    EXPECT_EQ(g.naim, 0);
-    EXPECT_EQ(g.letkredita, 0);
+    EXPECT_TRUE(g.player.known);
+    EXPECT_FALSE(g.career.reachedTop);
+    EXPECT_EQ(g.career.yearsWaited, 4);
+    EXPECT_EQ(g.health.lifeExpectancy, 61);
+    EXPECT_EQ(g.health.level, 0);
+    EXPECT_EQ(g.exchange.column(&Stock::news), Companies16{});
+    EXPECT_EQ(g.bank.creditLimit, 5000);
+    EXPECT_EQ(g.money.expenses, 0);
+    EXPECT_EQ(g.workers.hires, 0);
+    EXPECT_EQ(g.bank.creditYears, 0);
     EXPECT_EQ(seasonText(g), "Весна    1999");
-    EXPECT_EQ(g.sezon, 1);
-    EXPECT_FALSE(g.motocikl || g.castle || g.bar || g.zavod || g.vrach || g.advokat || g.ohrana);
-    EXPECT_EQ(g.kolbar + g.kolcastle + g.kolvrach + g.koladvokat + g.kolohrana, 0);
-    EXPECT_EQ(g.rabocii, 0);
-    EXPECT_EQ(g.dohod, 0);
-    EXPECT_EQ(g.stoimost, startValues());
-    EXPECT_EQ(g.procentakcii, Companies32{});
-    EXPECT_EQ(g.dolznost, 0);
-    EXPECT_EQ(g.birzday, 25);
-    EXPECT_EQ(g.nalichnie, 100000);
-    EXPECT_EQ(g.nedvizimost + g.bank + g.kredit, 0);
-    EXPECT_EQ(g.minuti + g.chasi + g.sekundi, 0);
+    EXPECT_EQ(g.calendar.season, 1);
+    EXPECT_FALSE(g.holdings[AssetId::Motorcycle].owned || g.holdings[AssetId::Palace].owned ||
+                 g.holdings[AssetId::Bar].owned || g.holdings[AssetId::Plant].owned ||
+                 g.staff[ServiceId::Doctor].hired || g.staff[ServiceId::Lawyer].hired ||
+                 g.staff[ServiceId::Guards].hired);
+    EXPECT_EQ(g.holdings[AssetId::Bar].count + g.holdings[AssetId::Palace].count +
+                  g.staff[ServiceId::Doctor].count + g.staff[ServiceId::Lawyer].count +
+                  g.staff[ServiceId::Guards].count,
+              0);
+    EXPECT_EQ(g.workers.count, 0);
+    EXPECT_EQ(g.money.income, 0);
+    EXPECT_EQ(g.exchange.column(&Stock::value), startValues());
+    EXPECT_EQ(g.exchange.column(&Stock::stake), Companies32{});
+    EXPECT_EQ(g.career.rank, 0);
+    EXPECT_EQ(g.player.age, 25);
+    EXPECT_EQ(g.money.cash, 100000);
+    EXPECT_EQ(g.money.property + g.bank.deposit + g.bank.credit, 0);
+    EXPECT_EQ(g.clock.minutes + g.clock.hours + g.clock.seconds, 0);
     EXPECT_EQ(s.screen.clock, (std::vector<bool>{true, true}));
     // Kept: the player, and what nothing reads until it is bought again.
-    EXPECT_EQ(g.name, "Вася");
-    EXPECT_EQ(g.startvozrast, 25);
-    EXPECT_EQ(g.sloznost, 1);
-    EXPECT_EQ(g.vozrastpobedi, 33);
-    EXPECT_EQ(g.pokupkabar, 12345);
-    EXPECT_EQ(g.rashodbar, 600);
-    EXPECT_EQ(g.dohodbar, 800);
-    EXPECT_EQ(g.zarplata[1], 125);
+    EXPECT_EQ(g.player.name, "Вася");
+    EXPECT_EQ(g.player.startingAge, 25);
+    EXPECT_EQ(g.player.difficulty, 1);
+    EXPECT_EQ(g.career.ageAtTop, 33);
+    EXPECT_EQ(g.holdings[AssetId::Bar].paid, 12345);
+    EXPECT_EQ(g.holdings[AssetId::Bar].upkeep, 600);
+    EXPECT_EQ(g.holdings[AssetId::Bar].income, 800);
+    EXPECT_EQ(g.workers.wages[1], 125);
     // Computed at once: prices and share prices.
-    EXPECT_FALSE(g.novsezon);
-    EXPECT_EQ(g.stoimostakcii[0], 12500);
+    EXPECT_FALSE(g.calendar.pricesDue);
+    EXPECT_EQ(g.exchange[CompanyId::Microsoft].buyPrice, 12500);
 }
 
 TEST(Display, ProverkaComputesInterestAndWealth) {
     GameState g;
     Recorder screen;
-    g.nalichnie = 7;
-    g.nedvizimost = 11;
+    g.money.cash = 7;
+    g.money.property = 11;
     for (auto [bank, interest] : {std::pair{1000, 50}, {1010, 50}, {1030, 52}, {10, 0}, {30, 2}}) {
-        g.bank = bank;
-        proverka(g, screen);
-        EXPECT_EQ(g.procenti, interest) << bank;
-        EXPECT_EQ(g.all, 18 + bank);
+        g.bank.deposit = bank;
+        refreshDisplay(g, screen);
+        EXPECT_EQ(g.bank.yearlyInterest, interest) << bank;
+        EXPECT_EQ(g.money.wealth, 18 + bank);
     }
     EXPECT_EQ(screen.changes, 5);
 }
@@ -219,8 +227,8 @@ TEST(Display, PlayClockWraps) {
     EXPECT_EQ(clockTitle(g), "Торвель  0:0:60");
     clockTick(g);
     EXPECT_EQ(clockTitle(g), "Торвель  0:1:1");
-    g.minuti = 60;
-    g.sekundi = 60;
+    g.clock.minutes = 60;
+    g.clock.seconds = 60;
     clockTick(g);
     EXPECT_EQ(clockTitle(g), "Торвель  1:1:1");
 }

@@ -11,17 +11,17 @@ using namespace torvel::test;
 
 namespace {
 
-struct Exchange {
+struct Trader {
     GameState g;
     Recorder screen;
-    Exchange() {
-        g.stoimost = startValues();
-        g.nalichnie = 100000;
-        poroverkabirza(g, screen);
+    Trader() {
+        g.exchange.setValues(startValues());
+        g.money.cash = 100000;
+        deriveSharePrices(g, screen);
     }
-    void value(int i, int32_t v) {
-        g.stoimost[static_cast<size_t>(i)] = v;
-        poroverkabirza(g, screen);
+    void value(CompanyId c, int32_t v) {
+        g.exchange[c].value = v;
+        deriveSharePrices(g, screen);
     }
 };
 
@@ -33,16 +33,16 @@ const Shown kNone{"У вас их нет", "У вас 0% акций, меньш�
 }  // namespace
 
 TEST(Trade, BuyAndSellCompanyOneAtTheStart) {
-    Exchange e;
-    buyShare(e.g, e.screen, 0);
-    EXPECT_EQ(e.g.nalichnie, 100000 - 12500);
-    EXPECT_EQ(e.g.procentakcii[0], 1);
-    EXPECT_EQ(e.g.dahod[0], 500);
-    EXPECT_EQ(e.g.dohod, 500);
-    sellShare(e.g, e.screen, 0);
-    EXPECT_EQ(e.g.nalichnie, 100000 - 12500 + 5000);
-    EXPECT_EQ(e.g.procentakcii[0], 0);
-    EXPECT_EQ(e.g.dohod, 0);
+    Trader e;
+    buyShare(e.g, e.screen, CompanyId::Microsoft);
+    EXPECT_EQ(e.g.money.cash, 100000 - 12500);
+    EXPECT_EQ(e.g.exchange[CompanyId::Microsoft].stake, 1);
+    EXPECT_EQ(e.g.exchange[CompanyId::Microsoft].stakeIncome, 500);
+    EXPECT_EQ(e.g.money.income, 500);
+    sellShare(e.g, e.screen, CompanyId::Microsoft);
+    EXPECT_EQ(e.g.money.cash, 100000 - 12500 + 5000);
+    EXPECT_EQ(e.g.exchange[CompanyId::Microsoft].stake, 0);
+    EXPECT_EQ(e.g.money.income, 0);
     EXPECT_TRUE(e.screen.messages.empty());
 }
 
@@ -56,54 +56,54 @@ TEST(Trade, BuyChecksInOrder) {
     for (const Case& c : {Case{-1, 0, 0, kBankrupt}, Case{-1, 100, 0, kBankrupt},
                           Case{5000000, 100, 0, kFull}, Case{5000000, 5, 12499, kNoCash}}) {
         SCOPED_TRACE(testing::Message() << c.value << ' ' << c.stake);
-        Exchange e;
-        e.g.procentakcii[0] = c.stake;
-        e.value(0, c.value);
-        e.g.nalichnie = c.cash;
-        buyShare(e.g, e.screen, 0);
+        Trader e;
+        e.g.exchange[CompanyId::Microsoft].stake = c.stake;
+        e.value(CompanyId::Microsoft, c.value);
+        e.g.money.cash = c.cash;
+        buyShare(e.g, e.screen, CompanyId::Microsoft);
         EXPECT_EQ(e.screen.messages, std::vector<Shown>{c.message});
-        EXPECT_EQ(e.g.procentakcii[0], c.stake);
-        EXPECT_EQ(e.g.nalichnie, c.cash);
+        EXPECT_EQ(e.g.exchange[CompanyId::Microsoft].stake, c.stake);
+        EXPECT_EQ(e.g.money.cash, c.cash);
     }
 }
 
 TEST(Trade, EdgesOfBuying) {
-    Exchange e;
-    e.g.nalichnie = 12500;  // exactly the price
-    buyShare(e.g, e.screen, 0);
-    EXPECT_EQ(e.g.nalichnie, 0);
-    e.g.procentakcii[1] = 99;
-    e.g.nalichnie = 10000;
-    buyShare(e.g, e.screen, 1);
-    EXPECT_EQ(e.g.procentakcii[1], 100);
-    e.value(2, 0);  // value 0 is no bankruptcy: bought for nothing
-    buyShare(e.g, e.screen, 2);
-    EXPECT_EQ(e.g.procentakcii[2], 1);
+    Trader e;
+    e.g.money.cash = 12500;  // exactly the price
+    buyShare(e.g, e.screen, CompanyId::Microsoft);
+    EXPECT_EQ(e.g.money.cash, 0);
+    e.g.exchange[CompanyId::Ibm].stake = 99;
+    e.g.money.cash = 10000;
+    buyShare(e.g, e.screen, CompanyId::Ibm);
+    EXPECT_EQ(e.g.exchange[CompanyId::Ibm].stake, 100);
+    e.value(CompanyId::CocaCola, 0);  // value 0 is no bankruptcy: bought for nothing
+    buyShare(e.g, e.screen, CompanyId::CocaCola);
+    EXPECT_EQ(e.g.exchange[CompanyId::CocaCola].stake, 1);
     EXPECT_TRUE(e.screen.messages.empty());
-    EXPECT_EQ(e.g.dohod, 500 + 40000);
+    EXPECT_EQ(e.g.money.income, 500 + 40000);
 }
 
 TEST(Trade, SellingABankruptStakeCostsMoney) {
-    Exchange e;
-    e.g.procentakcii[4] = 2;
-    e.value(4, -1000000);
-    e.g.dohod = e.g.dahod[4];  // -200
-    e.g.nalichnie = 500;
-    sellShare(e.g, e.screen, 4);
-    EXPECT_EQ(e.g.nalichnie, -500);
-    EXPECT_EQ(e.g.procentakcii[4], 1);
-    EXPECT_EQ(e.g.dohod, -100);
-    sellShare(e.g, e.screen, 4);
-    sellShare(e.g, e.screen, 4);
+    Trader e;
+    e.g.exchange[CompanyId::Mmm].stake = 2;
+    e.value(CompanyId::Mmm, -1000000);
+    e.g.money.income = e.g.exchange[CompanyId::Mmm].stakeIncome;  // -200
+    e.g.money.cash = 500;
+    sellShare(e.g, e.screen, CompanyId::Mmm);
+    EXPECT_EQ(e.g.money.cash, -500);
+    EXPECT_EQ(e.g.exchange[CompanyId::Mmm].stake, 1);
+    EXPECT_EQ(e.g.money.income, -100);
+    sellShare(e.g, e.screen, CompanyId::Mmm);
+    sellShare(e.g, e.screen, CompanyId::Mmm);
     EXPECT_EQ(e.screen.messages, std::vector<Shown>{kNone});
-    EXPECT_EQ(e.g.dohod, 0);
+    EXPECT_EQ(e.g.money.income, 0);
 }
 
 TEST(Trade, SellTakesOnePercentsShareOfTheIncomeRounded) {
-    Exchange e;
-    e.g.procentakcii[5] = 4;
-    e.value(5, 750000);  // dahod = 75 × 4 = 300
-    e.g.dohod = 1000 + 300;
-    sellShare(e.g, e.screen, 5);
-    EXPECT_EQ(e.g.dohod, 1000 + 225);
+    Trader e;
+    e.g.exchange[CompanyId::Creative].stake = 4;
+    e.value(CompanyId::Creative, 750000);  // the stake brings 75 × 4 = 300
+    e.g.money.income = 1000 + 300;
+    sellShare(e.g, e.screen, CompanyId::Creative);
+    EXPECT_EQ(e.g.money.income, 1000 + 225);
 }

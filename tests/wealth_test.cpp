@@ -34,22 +34,22 @@ TEST(Wealth, CashRealEstateAndDepositSummedAndHeld) {
                    {INT32_MIN, -5, 0, INT32_MIN}}) {
         SCOPED_TRACE(testing::Message() << c.cash << " " << c.realEstate << " " << c.bank);
         GameState g;
-        g.nalichnie = c.cash;
-        g.nedvizimost = c.realEstate;
-        g.bank = c.bank;
+        g.money.cash = c.cash;
+        g.money.property = c.realEstate;
+        g.bank.deposit = c.bank;
         EXPECT_EQ(wealthOf(g), c.wealth);
     }
 }
 
 TEST(Wealth, RecountSetsTheInterestAndTheWealth) {
     GameState g;
-    g.nalichnie = 7;
-    g.nedvizimost = 11;
-    g.bank = 1030;
-    g.procenti = -1;
-    g.all = -1;
+    g.money.cash = 7;
+    g.money.property = 11;
+    g.bank.deposit = 1030;
+    g.bank.yearlyInterest = -1;
+    g.money.wealth = -1;
     recountWealth(g);
-    EXPECT_EQ(g.procenti, 52);
-    EXPECT_EQ(g.all, 1048);
-    EXPECT_EQ(g.bank, 1030);
+    EXPECT_EQ(g.bank.yearlyInterest, 52);
+    EXPECT_EQ(g.money.wealth, 1048);
+    EXPECT_EQ(g.bank.deposit, 1030);
 }

@@ -132,7 +132,8 @@ void checkTab(QWidget* window, Problems& out) {
 
 void checkEscape(QWidget* window, Problems& out) {
     // The main window and the game-over question are not left by Escape; every other is.
-    const bool secondary = window->objectName() != "Dengor" && window->objectName() != "gameover";
+    const bool secondary =
+        window->objectName() != "MainWindow" && window->objectName() != "gameover";
     activate(window);
     press(window, Qt::Key_Escape);
     if (window->isVisible() == secondary)

@@ -12,60 +12,63 @@ using namespace torvel::test;
 
 TEST(Opening, MarketDrawsThePricesOnlyWhenDue) {
     GameState g;
-    g.god = 1999;
-    g.novsezon = true;
+    g.calendar.year = 1999;
+    g.calendar.pricesDue = true;
     ScriptedRandom rng;
     rng.addN(kPriceDraws, 0.5f);
-    cennik(g, rng);
+    updatePrices(g, rng);
     EXPECT_EQ(rng.left(), 0u);
     EXPECT_EQ(rng.reseeds, 1);
-    EXPECT_FALSE(g.novsezon);
+    EXPECT_FALSE(g.calendar.pricesDue);
     // The described prices of spring 1999 at a draw of one half, halves to the even neighbour.
-    using G = GameState;
     struct Case {
-        int32_t G::*field;
+        PriceOf of;
         int32_t price;
     };
-    for (Case c : {Case{&G::cenarabochego, 1750},  // 249.5 + 1500
-                   {&G::cenavrach, 15750},
-                   {&G::cenaadvokat, 32500},
-                   {&G::cenaohrana, 56750},
-                   {&G::cenabara, 10167},
-                   {&G::cenazavoda, 2166667},
-                   {&G::cenamotocikl, 375},
-                   {&G::cenacastle, 1050000}}) {
+    for (Case c : {Case{WorkerHire{}, 1750},  // 249.5 + 1500
+                   {ServiceId::Doctor, 15750},
+                   {ServiceId::Lawyer, 32500},
+                   {ServiceId::Guards, 56750},
+                   {AssetId::Bar, 10167},
+                   {AssetId::Plant, 2166667},
+                   {AssetId::Motorcycle, 375},
+                   {AssetId::Palace, 1050000}}) {
         SCOPED_TRACE(c.price);
-        EXPECT_EQ(g.*c.field, c.price);
+        const PriceRow* row = nullptr;
+        for (const PriceRow& r : priceList())
+            if (r.of == c.of) row = &r;
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(priceField(g, *row), c.price);
     }
 
     // Opened again in the same season, or after a game was loaded: nothing is drawn (the script
     // is empty) and the prices stay.
-    const int32_t castle = g.cenacastle;
-    cennik(g, rng);
+    const int32_t castle = g.holdings[AssetId::Palace].price;
+    updatePrices(g, rng);
     EXPECT_EQ(rng.reseeds, 2);
-    EXPECT_EQ(g.cenacastle, castle);
-    EXPECT_FALSE(g.novsezon);
+    EXPECT_EQ(g.holdings[AssetId::Palace].price, castle);
+    EXPECT_FALSE(g.calendar.pricesDue);
 }
 
 TEST(Opening, ExchangeDerivesTheSharePricesAndRecountsTheWealth) {
     GameState g;
-    g.stoimost[0] = 5000000;
-    g.procentakcii[0] = 3;
-    g.stoimost[9] = 1234567;
-    g.procentakcii[9] = 7;
-    g.nalichnie = 100;
-    g.nedvizimost = 20;
-    g.bank = 1030;
+    g.exchange[CompanyId::Microsoft].value = 5000000;
+    g.exchange[CompanyId::Microsoft].stake = 3;
+    g.exchange[CompanyId::Kodak].value = 1234567;
+    g.exchange[CompanyId::Kodak].stake = 7;
+    g.money.cash = 100;
+    g.money.property = 20;
+    g.bank.deposit = 1030;
     Recorder screen;
     openExchange(g, screen);
-    EXPECT_EQ(g.dahod[0], 1500);
-    EXPECT_EQ(g.prodazaakcii[0], 5000);
-    EXPECT_EQ(g.stoimostakcii[0], 12500);
-    EXPECT_EQ(g.dahod[9], 864);           // 864.1969
-    EXPECT_EQ(g.prodazaakcii[9], 1235);   // 1234.567
-    EXPECT_EQ(g.stoimostakcii[9], 3086);  // 3086.4175
-    EXPECT_EQ(g.procenti, 52);
-    EXPECT_EQ(g.all, 1150);
+    EXPECT_EQ(g.exchange[CompanyId::Microsoft].stakeIncome, 1500);
+    EXPECT_EQ(g.exchange[CompanyId::Microsoft].sellPrice, 5000);
+    EXPECT_EQ(g.exchange[CompanyId::Microsoft].buyPrice, 12500);
+    EXPECT_EQ(g.exchange[CompanyId::Kodak].stakeIncome, 864);  // 864.1969
+    EXPECT_EQ(g.exchange[CompanyId::Kodak].sellPrice, 1235);   // 1234.567
+    EXPECT_EQ(g.exchange[CompanyId::Kodak].buyPrice, 3086);    // 3086.4175
+    EXPECT_EQ(g.bank.yearlyInterest, 52);
+    EXPECT_EQ(g.money.wealth, 1150);
     EXPECT_GE(screen.changes, 1);
 }
 

@@ -94,15 +94,15 @@ struct WindowGame {
     GameState g;
     BusRecorder screen;
     SteadyRandom rng;
-    std::unique_ptr<Dengor> main;
+    std::unique_ptr<MainWindow> main;
 
     // `keep`, when given, is where the main window keeps the game between runs; it must outlive
     // the window (a fixture that owns it resets `main` first).
     void start(const char* name, const char* age, const ResumeFile* keep = nullptr) {
         screen.answers = {name, age};
-        main = std::make_unique<Dengor>(g, screen, rng, screen, screen.bus);
+        main = std::make_unique<MainWindow>(g, screen, rng, screen, screen.bus);
         if (keep) main->keepIn(keep);
-        formLoad(g, screen, rng);
+        setUpGame(g, screen, rng);
         main->show();
     }
 };

@@ -119,10 +119,10 @@ TEST_F(Fixture, HoverHelpStaysWhenTheMouseLeaves) {
 }
 
 TEST_F(Fixture, NewGameStartsAtOnceWithoutQuestions) {
-    g.nalichnie = 5;
-    g.sezon = 3;
-    g.nazvsezona = "Осень";
-    g.dolznost = 3;
+    g.money.cash = 5;
+    g.calendar.season = 3;
+    g.calendar.seasonName = "Осень";
+    g.career.rank = 3;
     for (int i = 0; i < 7; ++i) main->tick();
     click(main.get(), "cmdnew");
     EXPECT_EQ(screen.prompts.size(), 2u);
@@ -136,7 +136,7 @@ TEST_F(Fixture, NewGameStartsAtOnceWithoutQuestions) {
 }
 
 TEST_F(Fixture, SeasonEndRedrawsEveryFigureAndTheRank) {
-    g.dolznost = 4;  // no lawyer: lost at the season end
+    g.career.rank = 4;  // no lawyer: lost at the season end
     click(main.get(), "cmdendturn");
     ASSERT_EQ(screen.results.size(), 1u);
     EXPECT_EQ(text(main.get(), "txtvremia"), "Лето    1999");
@@ -175,10 +175,10 @@ TEST_F(Fixture, BankWindow) {
 }
 
 TEST_F(Fixture, MarketWindowFollowsTheRecord) {
-    g.kolbar = 1;
-    g.bar = true;
-    g.kolvrach = 1;
-    g.vrach = true;
+    g.holdings[AssetId::Bar].count = 1;
+    g.holdings[AssetId::Bar].owned = true;
+    g.staff[ServiceId::Doctor].count = 1;
+    g.staff[ServiceId::Doctor].hired = true;
     click(main.get(), "cmdbuyshell");
     QWidget* market = main->marketWindow();
     ASSERT_NE(market, nullptr);
@@ -187,7 +187,7 @@ TEST_F(Fixture, MarketWindowFollowsTheRecord) {
         SCOPED_TRACE(a.key);
         const QString sell = QString("cmds") + a.key;
         EXPECT_EQ(find(market, sell)->isVisible(), std::string(a.key) == "bar");
-        EXPECT_EQ(text(market, a.priceBox), QString::number(g.*a.price));
+        EXPECT_EQ(text(market, a.priceBox), QString::number(g.holdings[a.id].price));
         EXPECT_EQ(find<QLineEdit>(market, a.priceBox)->accessibleName(), a.caption);
     }
     EXPECT_TRUE(find(market, "cmdsvrach")->isVisible());
@@ -232,9 +232,9 @@ TEST_F(Fixture, MarketWindowFollowsTheRecord) {
     click(main.get(), "cmdbuyshell");
     market = main->marketWindow();
     EXPECT_EQ(text(market, "txtcenabara"), bar);
-    g.god = 2010;  // so that the new draw must differ
+    g.calendar.year = 2010;  // so that the new draw must differ
     click(main.get(), "cmdendturn");
-    EXPECT_EQ(text(market, "txtcenabara"), QString::number(g.cenabara));
+    EXPECT_EQ(text(market, "txtcenabara"), QString::number(g.holdings[AssetId::Bar].price));
     EXPECT_NE(text(market, "txtcenabara"), bar);
 }
 
@@ -275,8 +275,9 @@ TEST_F(Fixture, ExchangeWindowTrades) {
     EXPECT_EQ(text(birja, "txthelp"), "Купить 1 процент акций компании Мечта");
 
     click(main.get(), "cmdendturn");  // values move with the window open
-    EXPECT_EQ(text(birja, "txtstoimostkodak"), QString::number(g.stoimost[9]));
-    EXPECT_EQ(text(birja, "txtstoimostakciikodak"), QString::number(g.stoimostakcii[9]));
+    EXPECT_EQ(text(birja, "txtstoimostkodak"), QString::number(g.exchange[CompanyId::Kodak].value));
+    EXPECT_EQ(text(birja, "txtstoimostakciikodak"),
+              QString::number(g.exchange[CompanyId::Kodak].buyPrice));
 }
 
 // A figure beyond what its box was laid out for is written smaller, never cut; the box takes its
@@ -296,10 +297,9 @@ TEST_F(Fixture, FiguresBeyondTheirBoxesAreWrittenSmallerNotCut) {
                box->rect().contains(caret().center());
     };
     const int32_t most = std::numeric_limits<int32_t>::min();
-    for (auto column : {&GameState::dahod, &GameState::stoimost, &GameState::stoimostakcii,
-                        &GameState::prodazaakcii, &GameState::procentakcii})
-        (g.*column).fill(most);
-    g.cenazavoda = g.cenarabochego = g.nalichnie = g.kredit = most;
+    for (Stock& s : g.exchange.companies)
+        s.stakeIncome = s.value = s.buyPrice = s.sellPrice = s.stake = most;
+    g.holdings[AssetId::Plant].price = g.workers.price = g.money.cash = g.bank.credit = most;
     screen.changed();
     std::vector<QLineEdit*> boxes;
     for (QWidget* w : {static_cast<QWidget*>(main.get()), birja, market})
@@ -310,7 +310,7 @@ TEST_F(Fixture, FiguresBeyondTheirBoxesAreWrittenSmallerNotCut) {
 
     QLineEdit* percent = find<QLineEdit>(birja, "txtprmicrosoft");
     const double small = percent->font().pointSizeF();
-    g.procentakcii.fill(7);
+    for (Stock& s : g.exchange.companies) s.stake = 7;
     screen.changed();
     EXPECT_EQ(percent->text(), "7");
     EXPECT_GT(percent->font().pointSizeF(), small) << "its own size again";
@@ -322,8 +322,8 @@ TEST_F(Fixture, FiguresBeyondTheirBoxesAreWrittenSmallerNotCut) {
 TEST_F(Fixture, NamesThatFitTheMainWindowKeepTheBoxFont) {
     QApplication::processEvents();
     const QFont own = find<QLineEdit>(main.get(), "txtbirzday")->font();
-    g.dolznost = 0;
-    g.name = "Кузьма Заречный";
+    g.career.rank = 0;
+    g.player.name = "Кузьма Заречный";
     screen.changed();
     for (const char* name : {"txtname", "txtstatus"}) {
         QLineEdit* box = find<QLineEdit>(main.get(), name);
@@ -458,8 +458,8 @@ int main(int argc, char** argv) {
 }
 
 TEST_F(Fixture, HealthWindowShowsTheDoctorsVerdict) {
-    g.zdorovie = -4;
-    g.dolgojitie = 58;
+    g.health.level = -4;
+    g.health.lifeExpectancy = 58;
     HealthDialog d(g);
     d.show();
     EXPECT_EQ(d.windowTitle(), "Здоровье");
@@ -473,15 +473,15 @@ TEST_F(Fixture, HealthWindowShowsTheDoctorsVerdict) {
 }
 
 TEST_F(Fixture, DoctorAndLawyerButtonsAct) {
-    g.nalichnie = 1000000;
-    hireService(g, screen, service(ServiceId::Vrach));
-    hireService(g, screen, service(ServiceId::Advokat));
-    for (AssetId id : {AssetId::Motocikl, AssetId::Car, AssetId::Home})
+    g.money.cash = 1000000;
+    hireService(g, screen, service(ServiceId::Doctor));
+    hireService(g, screen, service(ServiceId::Lawyer));
+    for (AssetId id : {AssetId::Motorcycle, AssetId::Car, AssetId::Flat})
         buyAsset(g, screen, asset(id));
     screen.messages.clear();
     click(main.get(), "cmdhospital");
-    EXPECT_EQ(g.zdorovie, 2);
-    EXPECT_EQ(text(main.get(), "txtnalichnie"), QString::number(g.nalichnie));
+    EXPECT_EQ(g.health.level, 2);
+    EXPECT_EQ(text(main.get(), "txtnalichnie"), QString::number(g.money.cash));
     click(main.get(), "cmdup");
     EXPECT_EQ(text(main.get(), "txtstatus"), "Барыга");
     EXPECT_EQ(screen.messages,
@@ -499,13 +499,11 @@ TEST_F(Fixture, DoctorAndLawyerButtonsAct) {
 TEST_F(Fixture, SaveWindowSavesAndLoadsInItsTwoModes) {
     QTemporaryDir dir;
     QDir(dir.path()).mkdir("папка");
-    g.nalichnie = 1000000;
-    hireService(g, screen, service(ServiceId::Advokat));
-    const int32_t cash = g.nalichnie;
+    g.money.cash = 1000000;
+    hireService(g, screen, service(ServiceId::Lawyer));
+    const int32_t cash = g.money.cash;
 
-    g.savemode = true;
-    g.loadmode = false;
-    SaveGameDialog save(g, screen, dir.path());
+    SaveGameDialog save(g, screen, SaveMode::Save, dir.path());
     save.show();
     EXPECT_EQ(save.windowTitle(), "Соранить игру");
     EXPECT_TRUE(find<QLabel>(&save, "Label1")->isVisible());
@@ -519,15 +517,13 @@ TEST_F(Fixture, SaveWindowSavesAndLoadsInItsTwoModes) {
     QTest::keyClick(name, Qt::Key_Return);
     EXPECT_EQ(save.result(), QDialog::Accepted);
     EXPECT_TRUE(QFileInfo::exists(dir.filePath("моя игра.zvk"))) << "no second extension";
-    EXPECT_EQ(g.savefile, ss(dir.filePath("моя игра")));
+    EXPECT_EQ(save.chosenFile(), QDir::toNativeSeparators(dir.filePath("моя игра")));
 
     // Another game in memory, then the saved one loaded back.
-    hireService(g, screen, service(ServiceId::Vrach));
-    dismissService(g, screen, service(ServiceId::Advokat));
-    g.nalichnie = 5;
-    g.savemode = false;
-    g.loadmode = true;
-    SaveGameDialog load(g, screen, dir.path());
+    hireService(g, screen, service(ServiceId::Doctor));
+    dismissService(g, screen, service(ServiceId::Lawyer));
+    g.money.cash = 5;
+    SaveGameDialog load(g, screen, SaveMode::Load, dir.path());
     load.show();
     EXPECT_FALSE(find<QLabel>(&load, "Label1")->isVisible());
     EXPECT_TRUE(find<QLabel>(&load, "Label2")->isVisible());
@@ -545,7 +541,7 @@ TEST_F(Fixture, SaveWindowSavesAndLoadsInItsTwoModes) {
     EXPECT_EQ(find<QLineEdit>(&load, "txtsavegame")->text(), "моя игра.zvk");
     click(&load, "cmdload");
     EXPECT_EQ(load.result(), QDialog::Accepted);
-    EXPECT_EQ(g.nalichnie, cash);
+    EXPECT_EQ(g.money.cash, cash);
     EXPECT_EQ(text(main.get(), "txtnalichnie"), QString::number(cash));
     EXPECT_TRUE(find(main.get(), "cmdup")->isVisible());
     EXPECT_FALSE(find(main.get(), "cmdzdorovie")->isVisible()) << "the doctor was not in the file";
@@ -554,9 +550,7 @@ TEST_F(Fixture, SaveWindowSavesAndLoadsInItsTwoModes) {
 TEST_F(Fixture, SaveWindowBrowsesAndLeavesWithoutSaving) {
     QTemporaryDir dir;
     QDir(dir.path()).mkdir("папка");
-    g.savemode = true;
-    g.loadmode = false;
-    SaveGameDialog d(g, screen, dir.path());
+    SaveGameDialog d(g, screen, SaveMode::Save, dir.path());
     d.show();
     EXPECT_GT(find<QComboBox>(&d, "disksave")->count(), 0);
     auto* dirs = find<QListWidget>(&d, "Dirsave");
@@ -569,15 +563,11 @@ TEST_F(Fixture, SaveWindowBrowsesAndLeavesWithoutSaving) {
     EXPECT_TRUE(QDir(dir.filePath("папка")).entryList(QDir::Files).isEmpty());
     click(&d, "cmdexit");
     EXPECT_EQ(d.result(), QDialog::Rejected);
-    EXPECT_FALSE(g.savemode);
-    EXPECT_TRUE(g.loadmode);
 }
 
 TEST_F(Fixture, SaveWindowSaysWhyASaveFailed) {
     QTemporaryDir dir;
-    g.savemode = true;
-    g.loadmode = false;
-    SaveGameDialog d(g, screen, dir.path());
+    SaveGameDialog d(g, screen, SaveMode::Save, dir.path());
     d.show();
     for (const char* bad : {"нет/такого", ".."}) {
         auto* name = find<QLineEdit>(&d, "txtsavegame");
@@ -598,9 +588,7 @@ TEST_F(Fixture, SaveWindowSaysWhyASaveFailed) {
     ASSERT_EQ(saveGameFile(g, dir.filePath("партия.zvk")), QString());
     QFile::remove(dir.filePath("партия.zvh"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("партия.zvh")).constData(), 0600), 0);
-    g.savemode = false;
-    g.loadmode = true;
-    SaveGameDialog load(g, screen, dir.path());
+    SaveGameDialog load(g, screen, SaveMode::Load, dir.path());
     load.show();
     find<QLineEdit>(&load, "txtsavegame")->setText("партия.zvk");
     click(&load, "cmdload");
@@ -633,8 +621,8 @@ TEST_F(Fixture, HighScoreTableShowsTenPlaces) {
 }
 
 TEST_F(Fixture, CasinoDoorTakesTheFeeOrSendsThePlayerAway) {
-    g.nalichnie = 500;
-    proverka(g, screen);
+    g.money.cash = 500;
+    refreshDisplay(g, screen);
     DoorDialog paid(g, screen);
     paid.show();
     EXPECT_EQ(paid.windowTitle(), "Вход в казино");
@@ -656,7 +644,7 @@ TEST_F(Fixture, CasinoDoorTakesTheFeeOrSendsThePlayerAway) {
 
 TEST_F(Fixture, CasinoChangesEveryChipBackHoweverItIsLeft) {
     for (int way = 0; way < 3; ++way) {
-        g.nalichnie = 20000 + 35000;
+        g.money.cash = 20000 + 35000;
         CasinoDialog casino(g, screen, rng, screen.bus);
         casino.show();
         EXPECT_EQ(casino.windowTitle(), "Казино");
@@ -680,13 +668,13 @@ TEST_F(Fixture, CasinoChangesEveryChipBackHoweverItIsLeft) {
         if (way == 1) QTest::keyClick(&casino, Qt::Key_Escape);
         if (way == 2) casino.close();
         EXPECT_FALSE(casino.isVisible());
-        EXPECT_EQ(g.nalichnie, 12500) << "way " << way;
+        EXPECT_EQ(g.money.cash, 12500) << "way " << way;
         EXPECT_EQ(text(main.get(), "txtnalichnie"), "12500");
     }
 }
 
 TEST_F(Fixture, LohotronShowsItsFaces) {
-    g.nalichnie = 20000;
+    g.money.cash = 20000;
     CasinoDialog casino(g, screen, rng, screen.bus);
     casino.show();
     click(&casino, "Command1");
@@ -701,7 +689,7 @@ TEST_F(Fixture, LohotronShowsItsFaces) {
 // Whatever a message speaks of is on the window when the message opens: the faces of that play,
 // the number of that spin.
 TEST_F(Fixture, CasinoShowsThePlayBeforeItsMessage) {
-    g.nalichnie = 10 * 20000 + 2 * 35000;
+    g.money.cash = 10 * 20000 + 2 * 35000;
     ScriptedRandom draws;
     CasinoDialog casino(g, screen, draws, screen.bus);
     casino.show();
@@ -745,7 +733,7 @@ TEST_F(Fixture, CasinoShowsThePlayBeforeItsMessage) {
 TEST_F(Fixture, TheLohotronsFacesArePaintedBeforeItsMessageOpens) {
     QtScreen real;
     ScriptedRandom draws;
-    g.nalichnie = 20000;
+    g.money.cash = 20000;
     CasinoDialog casino(g, real, draws, real.bus());
     casino.show();
     click(&casino, "Command1");
@@ -845,14 +833,14 @@ void expectSameHistory(HistoryWindow& a, HistoryWindow& b) {
 // A season end adds to the open window; what it shows then is what a window opened afresh over
 // the same record shows, whatever company the chart was showing meanwhile.
 TEST_F(Fixture, HistoryFollowedSeasonBySeasonIsTheHistoryBuiltAtOnce) {
-    main->cmdhistory_Click();
+    main->onHistory();
     auto* followed = static_cast<HistoryWindow*>(main->historyWindow());
     journalOf(followed);  // the journal open from the start, so that each season is added to it
     for (int i = 0; i < 11; ++i) {
         if (i == 5) find<QComboBox>(followed, "cmbcompany")->setCurrentIndex(2);
         if (i == 7) find<QCheckBox>(followed, "chklogmoney")->setChecked(true);
-        g.nalichnie += 1000 * i;
-        g.bank = i % 3 ? 0 : 5000 * i;
+        g.money.cash += 1000 * i;
+        g.bank.deposit = i % 3 ? 0 : 5000 * i;
         click(main.get(), "cmdendturn");
     }
     HistoryWindow fresh(g, screen, screen.bus);
@@ -883,7 +871,7 @@ TEST_F(Fixture, LoadingAGameOfTheSameLengthReplacesTheHistoryOnScreen) {
                           {"Сохранённая строка " + std::to_string(i)});
     ASSERT_EQ(saveGameFile(other, path), QString());
 
-    main->cmdhistory_Click();
+    main->onHistory();
     auto* w = static_cast<HistoryWindow*>(main->historyWindow());
     for (int i = 0; i < 3; ++i) click(main.get(), "cmdendturn");
     ASSERT_EQ(w->moneyChart()->labels().size(), 3);
@@ -976,7 +964,7 @@ TEST(Chart, LogarithmicScaleShowsSmallBesideLarge) {
 }
 
 TEST_F(Fixture, HistoryWindowFollowsTheSeasons) {
-    main->cmdhistory_Click();
+    main->onHistory();
     auto* w = static_cast<HistoryWindow*>(main->historyWindow());
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), "История");
@@ -1024,17 +1012,17 @@ void press(QWidget* window, int key, Qt::KeyboardModifiers mods = Qt::NoModifier
 }  // namespace
 
 TEST_F(Fixture, EscapeAndTheCloseShortcutLeaveEverySecondaryWindow) {
-    using Open = void (Dengor::*)();
-    using Get = QWidget* (Dengor::*)() const;
+    using Open = void (MainWindow::*)();
+    using Get = QWidget* (MainWindow::*)() const;
     struct Case {
         Open open;
         Get window;
     };
-    for (auto [open, get] : {Case{&Dengor::cmdbuyshell_Click, &Dengor::marketWindow},
-                             {&Dengor::cmdbizja_Click, &Dengor::exchangeWindow},
-                             {&Dengor::cmdbankir_Click, &Dengor::bankWindow},
-                             {&Dengor::cmdhistory_Click, &Dengor::historyWindow},
-                             {&Dengor::vmdhelp2_Click, &Dengor::helpWindow}}) {
+    for (auto [open, get] : {Case{&MainWindow::onMarket, &MainWindow::marketWindow},
+                             {&MainWindow::onExchange, &MainWindow::exchangeWindow},
+                             {&MainWindow::onBank, &MainWindow::bankWindow},
+                             {&MainWindow::onHistory, &MainWindow::historyWindow},
+                             {&MainWindow::onHelp, &MainWindow::helpWindow}}) {
         for (bool shortcut : {false, true}) {
             (main.get()->*open)();
             QPointer<QWidget> w = (main.get()->*get)();
@@ -1067,7 +1055,7 @@ TEST_F(Fixture, EnterPressesTheFocusedButtonAndTheHelpLineFollowsTheFocus) {
     activate(bank);
     find(bank, "cmd1000p")->setFocus();
     press(bank, Qt::Key_Enter, Qt::KeypadModifier);
-    EXPECT_EQ(g.kredit, 1000);
+    EXPECT_EQ(g.bank.credit, 1000);
 
     click(main.get(), "cmdbuyshell");
     QWidget* market = main->marketWindow();
@@ -1075,12 +1063,12 @@ TEST_F(Fixture, EnterPressesTheFocusedButtonAndTheHelpLineFollowsTheFocus) {
     find(market, "cmdraboci")->setFocus();
     EXPECT_EQ(text(market, "txthelp"), "Нанять рабочего");
     press(market, Qt::Key_Return);
-    EXPECT_EQ(g.rabocii, 1);
+    EXPECT_EQ(g.workers.count, 1);
 }
 
 TEST_F(Fixture, TabWalksTheMainWindowInTheOrderOfItsLayout) {
-    g.vrach = true;
-    g.advokat = true;
+    g.staff[ServiceId::Doctor].hired = true;
+    g.staff[ServiceId::Lawyer].hired = true;
     screen.changed();
     activate(main.get());
     find(main.get(), "cmdbizja")->setFocus();
@@ -1096,7 +1084,7 @@ TEST_F(Fixture, TabWalksTheMainWindowInTheOrderOfItsLayout) {
 
 TEST_F(Fixture, TabLeavesTheHistoryTableAndItsCharts) {
     for (int i = 0; i < 3; ++i) click(main.get(), "cmdendturn");
-    main->cmdhistory_Click();
+    main->onHistory();
     QWidget* w = main->historyWindow();
     activate(w);
     auto* tabs = find<QTabWidget>(w, "tabs");
@@ -1127,7 +1115,7 @@ TEST(SmallWindows, ArrowKeysChooseTheDifficulty) {
 }
 
 TEST_F(Fixture, CasinoSaysWhichNumbersAreBet) {
-    g.nalichnie = 70000;
+    g.money.cash = 70000;
     CasinoDialog casino(g, screen, rng, screen.bus);
     casino.show();
     auto* line = find<QLabel>(&casino, "lblstavki");
@@ -1151,8 +1139,8 @@ TEST_F(Fixture, ASecondSeasonEndDuringASeasonChangesNothing) {
     GameState g2;
     Impatient screen2;
     screen2.answers = {"Тестер", "20"};
-    Dengor main2(g2, screen2, rng, screen2, screen2.bus);
-    formLoad(g2, screen2, rng);
+    MainWindow main2(g2, screen2, rng, screen2, screen2.bus);
+    setUpGame(g2, screen2, rng);
     screen2.endturn = find(&main2, "cmdendturn");
     screen2.endturn->click();
     EXPECT_EQ(screen2.results.size(), 1u);
@@ -1197,10 +1185,10 @@ TEST_F(Fixture, AGameIsPlayedWithTheKeyboardAlone) {
     QDir::setCurrent(dir.path());
     activate(main.get());
 
-    g.nalichnie = 5;
+    g.money.cash = 5;
     tabTo(main.get(), "cmdnew");
     press(main.get(), Qt::Key_Return);
-    EXPECT_EQ(g.nalichnie, 200000);
+    EXPECT_EQ(g.money.cash, 200000);
 
     tabTo(main.get(), "cmdbuyshell");
     press(main.get(), Qt::Key_Return);
@@ -1211,8 +1199,8 @@ TEST_F(Fixture, AGameIsPlayedWithTheKeyboardAlone) {
     press(market, Qt::Key_Return);
     tabTo(market, "cmdmotocikl");
     press(market, Qt::Key_Return);
-    EXPECT_EQ(g.rabocii, 1);
-    EXPECT_TRUE(g.motocikl);
+    EXPECT_EQ(g.workers.count, 1);
+    EXPECT_TRUE(g.holdings[AssetId::Motorcycle].owned);
     press(market, Qt::Key_Escape);
     QApplication::processEvents();
     EXPECT_EQ(main->marketWindow(), nullptr);
@@ -1224,7 +1212,7 @@ TEST_F(Fixture, AGameIsPlayedWithTheKeyboardAlone) {
     activate(bank);
     tabTo(bank, "cmd1000p");
     press(bank, Qt::Key_Return);
-    EXPECT_EQ(g.kredit, 1000);
+    EXPECT_EQ(g.bank.credit, 1000);
     press(bank, Qt::Key_Escape);
 
     activate(main.get());
@@ -1245,7 +1233,7 @@ TEST_F(Fixture, AGameIsPlayedWithTheKeyboardAlone) {
     EXPECT_FALSE(history->isVisible());
 
     activate(main.get());
-    const int32_t cash = g.nalichnie;
+    const int32_t cash = g.money.cash;
     whenOpen("savegame", [](QWidget* d) {
         QTest::keyClicks(d->focusWidget(), "klava");
         press(d, Qt::Key_Return);
@@ -1254,7 +1242,7 @@ TEST_F(Fixture, AGameIsPlayedWithTheKeyboardAlone) {
     press(main.get(), Qt::Key_Return);
     EXPECT_TRUE(QFileInfo::exists(dir.filePath("klava.zvk")));
 
-    g.nalichnie = 1;
+    g.money.cash = 1;
     whenOpen("savegame", [](QWidget* d) {
         press(d, Qt::Key_Down);  // the only saved game in the list
         press(d, Qt::Key_Return);
@@ -1262,10 +1250,10 @@ TEST_F(Fixture, AGameIsPlayedWithTheKeyboardAlone) {
     activate(main.get());
     tabTo(main.get(), "cmdload");
     press(main.get(), Qt::Key_Return);
-    EXPECT_EQ(g.nalichnie, cash);
+    EXPECT_EQ(g.money.cash, cash);
 
     // The door: pay; the casino: five chips bought, then Escape changes them back.
-    whenOpen("payvhod", [](QWidget* d) {
+    whenOpen("payAtDoor", [](QWidget* d) {
         whenOpen("kazino", [](QWidget* c) {
             tabTo(c, "Command1");
             press(c, Qt::Key_Return);
@@ -1277,7 +1265,7 @@ TEST_F(Fixture, AGameIsPlayedWithTheKeyboardAlone) {
     activate(main.get());
     tabTo(main.get(), "cmdkazino");
     press(main.get(), Qt::Key_Return);
-    EXPECT_EQ(g.nalichnie, cash - 500 - 20000 + 5 * 2500);
+    EXPECT_EQ(g.money.cash, cash - 500 - 20000 + 5 * 2500);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     QDir::setCurrent(before);
 }
@@ -1307,7 +1295,7 @@ TEST_F(Fixture, TheScreenReaderHearsRolesValuesAndNoEmptySlots) {
         return QAccessible::queryAccessibleInterface(w)->state().invisible;
     };
     EXPECT_EQ(role(main.get()), QAccessible::Window);
-    main->vmdhelp2_Click();
+    main->onHelp();
     EXPECT_EQ(role(main->helpWindow()), QAccessible::Window);
 
     ResultsDialog results({"Sony - Похоже у этой компании неприятности, да ещё какие"});
@@ -1328,7 +1316,7 @@ TEST_F(Fixture, TheScreenReaderHearsRolesValuesAndNoEmptySlots) {
     EXPECT_TRUE(silent(find<QLabel>(&table, "lo_1")));
     EXPECT_TRUE(silent(find<QWidget>(&table, "Label1"))) << "the header's words are read instead";
 
-    g.zdorovie = 4;
+    g.health.level = 4;
     HealthDialog health(g);
     QWidget* heart = find<QWidget>(&health, "Image1");
     EXPECT_EQ(role(heart), QAccessible::Graphic);
@@ -1362,7 +1350,7 @@ TEST_F(Fixture, TheHelpLineSaysWhereTheGameWasSavedAndWhichWasLoaded) {
     QApplication::sendEvent(find(main.get(), "cmdsave"), &back);
     EXPECT_EQ(helpLine->text(), "Игра сохранена: " + file);
 
-    g.nalichnie = 1;
+    g.money.cash = 1;
     whenOpen("savegame", [](QWidget* d) {
         find<QListWidget>(d, "filesave")->setCurrentRow(0);
         click(d, "cmdload");

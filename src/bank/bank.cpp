@@ -43,30 +43,30 @@ std::span<const BankButton> bankButtons() { return kButtons; }
 void bankOperation(GameState& g, Screen& screen, BankOp op, int32_t n) {
     switch (op) {
         case BankOp::TakeCredit:
-            if (int64_t{g.kredit} + n > g.normakredita)
+            if (int64_t{g.bank.credit} + n > g.bank.creditLimit)
                 return screen.message("Недадим", "Больше мы тебе ничего не дадим вот твоя норма: " +
-                                                     num(g.normakredita));
-            if (!moveWhole({{g.kredit, n}, {g.nalichnie, n}})) return;
+                                                     num(g.bank.creditLimit));
+            if (!moveWhole({{g.bank.credit, n}, {g.money.cash, n}})) return;
             break;
         case BankOp::Repay:
-            if (g.kredit < n) return;
-            if (g.nalichnie < n) return screen.message("Нет денег", "Нет денег");
-            if (!moveWhole({{g.kredit, -int64_t{n}}, {g.nalichnie, -int64_t{n}}})) return;
+            if (g.bank.credit < n) return;
+            if (g.money.cash < n) return screen.message("Нет денег", "Нет денег");
+            if (!moveWhole({{g.bank.credit, -int64_t{n}}, {g.money.cash, -int64_t{n}}})) return;
             break;
         case BankOp::Deposit:
-            if (g.nalichnie < n) return;
-            if (!moveWhole({{g.nalichnie, -int64_t{n}}, {g.bank, n}})) return;
+            if (g.money.cash < n) return;
+            if (!moveWhole({{g.money.cash, -int64_t{n}}, {g.bank.deposit, n}})) return;
             break;
         case BankOp::Withdraw:
-            if (g.bank < n) return;
-            if (!moveWhole({{g.bank, -int64_t{n}}, {g.nalichnie, n}})) return;
+            if (g.bank.deposit < n) return;
+            if (!moveWhole({{g.bank.deposit, -int64_t{n}}, {g.money.cash, n}})) return;
             break;
     }
-    proverka(g, screen);
+    refreshDisplay(g, screen);
 }
 
 void showCreditLimit(const GameState& g, Screen& screen) {
-    screen.message("Норма кредита", "Ваша норма: " + num(g.normakredita));
+    screen.message("Норма кредита", "Ваша норма: " + num(g.bank.creditLimit));
 }
 
 }  // namespace torvel

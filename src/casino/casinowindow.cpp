@@ -176,10 +176,10 @@ protected:
 
 DoorDialog::DoorDialog(GameState& g, Screen& screen, QWidget* parent)
     : QDialog(parent), g_(g), screen_(screen) {
-    setObjectName("payvhod");
+    setObjectName("payAtDoor");
     setWindowTitle("Вход в казино");
     setModal(true);
-    setStyleSheet(casinoStyle("#payvhod"));
+    setStyleSheet(casinoStyle("#payAtDoor"));
     auto* label = new QLabel("Заплатите за вход 500$", this);
     label->setObjectName("Label1");
     QFont big = label->font();
@@ -204,8 +204,8 @@ DoorDialog::DoorDialog(GameState& g, Screen& screen, QWidget* parent)
     lay->addWidget(new DoorPicture(this));
     lay->addLayout(buttons);
 
-    connect(pay, &QPushButton::clicked, this, &DoorDialog::cmdpay_Click);
-    connect(guards, &QPushButton::clicked, this, &DoorDialog::cmdohrana_Click);
+    connect(pay, &QPushButton::clicked, this, &DoorDialog::onPay);
+    connect(guards, &QPushButton::clicked, this, &DoorDialog::onGuards);
     connect(away, &QPushButton::clicked, this, &QDialog::reject);
     pay->setFocus();
     makeReachable(this, WindowKind::Secondary);
@@ -217,8 +217,8 @@ void DoorDialog::settle(DoorOutcome outcome) {
     in_ ? accept() : reject();
 }
 
-void DoorDialog::cmdpay_Click() { settle(payvhod(g_, screen_, DoorWay::Pay)); }
-void DoorDialog::cmdohrana_Click() { settle(payvhod(g_, screen_, DoorWay::Guards)); }
+void DoorDialog::onPay() { settle(payAtDoor(g_, screen_, DoorWay::Pay)); }
+void DoorDialog::onGuards() { settle(payAtDoor(g_, screen_, DoorWay::Guards)); }
 
 CasinoDialog::CasinoDialog(GameState& g, Screen& screen, Random& rng, WindowBus& bus,
                            QWidget* parent)
@@ -411,15 +411,15 @@ QWidget* CasinoDialog::buildLohotron() {
 }
 
 void CasinoDialog::refresh() {
-    setFigure(txtnal_, g_.nalichnie);
+    setFigure(txtnal_, g_.money.cash);
     for (int d = 0; d < kDenominations; ++d) {
-        setFigure(units_[static_cast<size_t>(d)], chips_.nabor[static_cast<size_t>(d)]);
+        setFigure(units_[static_cast<size_t>(d)], chips_.units[static_cast<size_t>(d)]);
         setFigure(sums_[static_cast<size_t>(d)], chips_.chipsOf(d));
     }
-    setFigure(txtcall_, chips_.fishki());
+    setFigure(txtcall_, chips_.chipCount());
     QStringList bet;
     for (int k = 1; k <= 12; ++k) {
-        const bool placed = chips_.stavki[static_cast<size_t>(k)];
+        const bool placed = chips_.bets[static_cast<size_t>(k)];
         bets_[static_cast<size_t>(k)]->setVisible(!placed);
         if (placed) bet << QString::number(k);
     }

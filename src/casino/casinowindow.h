@@ -39,8 +39,8 @@ public:
     bool goesIn() const { return in_; }
 
 public slots:
-    void cmdpay_Click();
-    void cmdohrana_Click();
+    void onPay();
+    void onGuards();
 
 private:
     void settle(DoorOutcome outcome);

@@ -39,7 +39,7 @@ constexpr std::array<Prize, 6> kPrizes = {{
 
 const std::array<Denomination, kDenominations>& denominations() { return kDenomination; }
 
-int64_t Chips::fishki() const {
+int64_t Chips::chipCount() const {
     int64_t sum = 0;
     for (int d = 0; d < kDenominations; ++d) sum += chipsOf(d);
     return sum;
@@ -47,71 +47,70 @@ int64_t Chips::fishki() const {
 
 void buyChips(GameState& g, Screen& screen, Chips& c, int d) {
     const int32_t price = kDenomination[static_cast<size_t>(d)].price;
-    if (g.nalichnie < price) return;
-    g.nalichnie -= price;
-    ++c.nabor[static_cast<size_t>(d)];
-    proverka(g, screen);
+    if (g.money.cash < price) return;
+    g.money.cash -= price;
+    ++c.units[static_cast<size_t>(d)];
+    refreshDisplay(g, screen);
 }
 
-void tusovka(Chips& c) {
+void breakIntoTens(Chips& c) {
     // Hundreds, sixties, fifties and thirties break whole; two fives make a ten.
     for (int d = kDenominations - 1; d > k10; --d) {
-        auto& units = c.nabor[static_cast<size_t>(d)];
+        auto& units = c.units[static_cast<size_t>(d)];
         if (units < 1) continue;
         --units;
-        c.nabor[k10] += kDenomination[static_cast<size_t>(d)].chips / 10;
+        c.units[k10] += kDenomination[static_cast<size_t>(d)].chips / 10;
     }
-    if (c.nabor[k5] >= 2) {
-        c.nabor[k5] -= 2;
-        ++c.nabor[k10];
+    if (c.units[k5] >= 2) {
+        c.units[k5] -= 2;
+        ++c.units[k10];
     }
 }
 
 void placeBet(Screen& screen, Chips& c, int k) {
-    if (c.nabor[k10] == 0) {
-        tusovka(c);
+    if (c.units[k10] == 0) {
+        breakIntoTens(c);
         screen.changed();
     }
-    if (c.kolstavok > 5) return screen.message("Набор закончен", "Ставки больше не принимаются");
-    if (c.nabor[k10] < 1) return screen.message("Нет", "Нужно хотя бы 10 фишек");
-    --c.nabor[k10];
-    c.stavki[static_cast<size_t>(k)] = true;
-    ++c.kolstavok;
+    if (c.betCount > 5) return screen.message("Набор закончен", "Ставки больше не принимаются");
+    if (c.units[k10] < 1) return screen.message("Нет", "Нужно хотя бы 10 фишек");
+    --c.units[k10];
+    c.bets[static_cast<size_t>(k)] = true;
+    ++c.betCount;
     screen.changed();
 }
 
 void spin(Screen& screen, Random& rng, Chips& c) {
-    if (c.kolstavok < 1) {
+    if (c.betCount < 1) {
         screen.message("Ставки", "Сделайте свои ставки");
         return screen.changed();
     }
-    c.vipalo = roll(rng.next(), 12);
-    c.lastSpin = c.vipalo;
+    c.lastSpin = roll(rng.next(), 12);
     screen.changed();  // the number drawn is on screen before the message speaks of it
-    if (c.stavki[static_cast<size_t>(c.vipalo)]) {
-        const Prize& p = kPrizes[static_cast<size_t>(c.kolstavok - 1)];
+    if (c.bets[static_cast<size_t>(c.lastSpin)]) {
+        const Prize& p = kPrizes[static_cast<size_t>(c.betCount - 1)];
         screen.message("Выигрыш", p.text);
-        c.nabor[k10] += p.tens;
-        c.nabor[k5] += p.fives;
+        c.units[k10] += p.tens;
+        c.units[k5] += p.fives;
     } else {
         screen.message("Проигрыш", "К сожалению вы проиграли");
     }
-    c.kolstavok = 0;
-    c.stavki.fill(false);
+    c.betCount = 0;
+    c.bets.fill(false);
     screen.changed();
 }
 
 void leaveCasino(GameState& g, Screen& screen, Chips& c) {
-    const int64_t back = c.fishki() * kChipValueOnLeaving;
+    const int64_t back = c.chipCount() * kChipValueOnLeaving;
     c = Chips{};
     // Money is never destroyed at the cash limit: what the cash cannot take goes into the
     // deposit, and what neither can take is named before the player leaves.
-    const int64_t toCash = std::min<int64_t>(back, int64_t{INT32_MAX} - g.nalichnie);
+    const int64_t toCash = std::min<int64_t>(back, int64_t{INT32_MAX} - g.money.cash);
     const int64_t rest = back - toCash;
-    const int64_t toBank = std::min<int64_t>(rest, int64_t{INT32_MAX} - g.bank);
+    const int64_t toBank = std::min<int64_t>(rest, int64_t{INT32_MAX} - g.bank.deposit);
     const int64_t lost = rest - toBank;
-    g.nalichnie = static_cast<int32_t>(g.nalichnie + toCash);
-    g.bank = static_cast<int32_t>(g.bank + toBank);
+    g.money.cash = static_cast<int32_t>(g.money.cash + toCash);
+    g.bank.deposit = static_cast<int32_t>(g.bank.deposit + toBank);
     if (lost > 0)
         screen.message("Казино",
                        "Наличные и счёт в банке не вмещают всех денег за фишки: " + num(toBank) +
@@ -120,7 +119,7 @@ void leaveCasino(GameState& g, Screen& screen, Chips& c) {
     else if (toBank > 0)
         screen.message("Казино", "Наличные не вмещают всех денег за фишки: " + num(toBank) +
                                      " положено на ваш счёт в банке");
-    proverka(g, screen);
+    refreshDisplay(g, screen);
 }
 
 }  // namespace torvel

@@ -26,22 +26,21 @@ inline constexpr int k5 = 0, k10 = 1;
 // The chip stock and the table of the number game. Counters are 64-bit: no purchase or prize
 // can wrap them.
 struct Chips {
-    std::array<int64_t, kDenominations> nabor{};  // units held, per denomination
-    std::array<bool, 13> stavki{};                // a bet lies on number k (1..12)
-    int16_t kolstavok = 0;
-    int16_t vipalo = 0;
+    std::array<int64_t, kDenominations> units{};  // units held, per denomination
+    std::array<bool, 13> bets{};                  // a bet lies on number k (1..12)
+    int16_t betCount = 0;
     int16_t lastSpin = -1;  // the number the last spin drew, for the window; -1 before any
 
     int64_t chipsOf(int d) const {
-        return nabor[static_cast<size_t>(d)] * denominations()[static_cast<size_t>(d)].chips;
+        return units[static_cast<size_t>(d)] * denominations()[static_cast<size_t>(d)].chips;
     }
-    int64_t fishki() const;
+    int64_t chipCount() const;
 };
 
 // "Купить": one unit of denomination d, if the money is there; silently nothing otherwise.
 void buyChips(GameState& g, Screen& screen, Chips& c, int d);
 // Breaks larger units into units of 10, each step at most once.
-void tusovka(Chips& c);
+void breakIntoTens(Chips& c);
 // A bet of 10 chips on number k (1..12).
 void placeBet(Screen& screen, Chips& c, int k);
 // "Крутить": the draw, shown before its message, the prize, the table cleared.

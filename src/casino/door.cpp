@@ -5,20 +5,20 @@
 
 namespace torvel {
 
-DoorOutcome payvhod(GameState& g, Screen& screen, DoorWay way) {
+DoorOutcome payAtDoor(GameState& g, Screen& screen, DoorWay way) {
     if (way == DoorWay::Guards) {
-        if (!g.ohrana) {
+        if (!g.staff[ServiceId::Guards].hired) {
             screen.message("Нет", "У вас нет охраны");
             return DoorOutcome::AtTheDoor;
         }
         return DoorOutcome::Inside;
     }
-    if (g.nalichnie < kEntranceFee) {
+    if (g.money.cash < kEntranceFee) {
         screen.message("Нет", "У вас нет 500$");
         return DoorOutcome::Outside;
     }
-    g.nalichnie -= kEntranceFee;
-    proverka(g, screen);
+    g.money.cash -= kEntranceFee;
+    refreshDisplay(g, screen);
     return DoorOutcome::Inside;
 }
 

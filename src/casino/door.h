@@ -12,6 +12,6 @@ enum class DoorWay { Pay, Guards };
 enum class DoorOutcome { Inside, Outside, AtTheDoor };
 
 // What the door does with the player: in, sent away, or still standing at it.
-DoorOutcome payvhod(GameState& g, Screen& screen, DoorWay way);
+DoorOutcome payAtDoor(GameState& g, Screen& screen, DoorWay way);
 
 }  // namespace torvel

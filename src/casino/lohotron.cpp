@@ -23,36 +23,35 @@ constexpr std::array<Win, 4> kWins = {{
 
 }  // namespace
 
-void tusovkaloh(Chips& c) {
+void breakIntoFives(Chips& c) {
     // Every larger unit, a ten included, breaks whole into fives.
     for (int d = kDenominations - 1; d > k5; --d) {
-        auto& units = c.nabor[static_cast<size_t>(d)];
+        auto& units = c.units[static_cast<size_t>(d)];
         if (units < 1) continue;
         --units;
-        c.nabor[k5] += denominations()[static_cast<size_t>(d)].chips / 5;
+        c.units[k5] += denominations()[static_cast<size_t>(d)].chips / 5;
     }
 }
 
 void playLohotron(Screen& screen, Random& rng, Chips& c, Reels& reels) {
-    if (c.nabor[k5] < 2) {
-        tusovkaloh(c);
+    if (c.units[k5] < 2) {
+        breakIntoFives(c);
         screen.changed();
     }
-    if (c.nabor[k5] < 1) {
+    if (c.units[k5] < 1) {
         screen.message("Нет", "Нет фишек");
         return screen.changed();
     }
-    --c.nabor[k5];
+    --c.units[k5];
     // Each reel shows its face as it is drawn; the message comes over all three.
     for (Face& f : reels) {
-        c.vipalo = roll(rng.next(), 2);
-        f = static_cast<Face>(c.vipalo);
+        f = static_cast<Face>(roll(rng.next(), 2));
         screen.changed();
     }
     for (const Win& w : kWins) {
         if (w.faces != reels) continue;
         screen.message("Выигрыш", w.text);
-        c.nabor[k5] += w.fives;
+        c.units[k5] += w.fives;
         break;
     }
     screen.changed();

@@ -8,7 +8,7 @@
 
 namespace torvel {
 
-void proverka(GameState& g, Screen& screen) {
+void refreshDisplay(GameState& g, Screen& screen) {
     recountWealth(g);
     screen.changed();
 }
@@ -47,22 +47,25 @@ std::string seasonName(int16_t sezon) {
     }
 }
 
-std::string seasonText(const GameState& g) { return g.nazvsezona + "    " + num(g.god); }
+std::string seasonText(const GameState& g) {
+    return g.calendar.seasonName + "    " + num(g.calendar.year);
+}
 
 void clockTick(GameState& g) {
-    g.sekundi = toInt(int64_t{g.sekundi} + 1);
-    if (g.sekundi == 61) {
-        g.sekundi = 1;
-        g.minuti = toInt(int64_t{g.minuti} + 1);
+    g.clock.seconds = toInt(int64_t{g.clock.seconds} + 1);
+    if (g.clock.seconds == 61) {
+        g.clock.seconds = 1;
+        g.clock.minutes = toInt(int64_t{g.clock.minutes} + 1);
     }
-    if (g.minuti == 61) {
-        g.minuti = 1;
-        g.chasi = toInt(int64_t{g.chasi} + 1);
+    if (g.clock.minutes == 61) {
+        g.clock.minutes = 1;
+        g.clock.hours = toInt(int64_t{g.clock.hours} + 1);
     }
 }
 
 std::string clockTitle(const GameState& g) {
-    return std::string(kTitle) + "  " + num(g.chasi) + ":" + num(g.minuti) + ":" + num(g.sekundi);
+    return std::string(kTitle) + "  " + num(g.clock.hours) + ":" + num(g.clock.minutes) + ":" +
+           num(g.clock.seconds);
 }
 
 }  // namespace torvel

@@ -12,7 +12,7 @@ namespace torvel {
 
 // Recounts the yearly deposit interest and the total wealth (core/wealth.h), then redraws every
 // window.
-void proverka(GameState& g, Screen& screen);
+void refreshDisplay(GameState& g, Screen& screen);
 
 // A count with its noun in the form Russian gives that number: (1, "строка", "строки",
 // "строк") is "1 строка", 2 is "2 строки", 5 and 11 are "5 строк" and "11 строк".

@@ -1,4 +1,8 @@
-// The one record of a game: every variable the rules read and write.
+// The one record of a game: every value the rules read and write, in typed parts.
+//
+// Widths are the saved ones: whole numbers 16-bit, money and prices 32-bit, flags plain bool,
+// texts UTF-8. Program start leaves everything zero, false or empty. Which saved line holds which
+// field is told once, by the save file's walk (persistence/savefile.cpp).
 #pragma once
 
 #include <array>
@@ -6,17 +10,18 @@
 #include <string>
 
 #include "core/history.h"
+#include "core/ids.h"
 
 namespace torvel {
 
-inline constexpr int kCompanies = 10;
 inline constexpr int kMaxHires = 50;
 
 // The oldest a player grows: at the season end that reaches this age a car runs the player
 // down, so no game goes on past it. The high-score table counts a winner's years left to it.
 inline constexpr int16_t kOldestAge = 121;
 
-using Companies32 = std::array<int32_t, kCompanies>;
+using Companies32 = std::array<int32_t, kCompanyCount>;
+using Companies16 = std::array<int16_t, kCompanyCount>;
 
 // Health runs from -5 (worst) to 5 (best); every change of it ends within these.
 inline constexpr int16_t kBestHealth = 5;
@@ -26,99 +31,142 @@ inline int16_t clampHealth(int v) {
                                 : v > kBestHealth ? kBestHealth
                                                   : v);
 }
-using Companies16 = std::array<int16_t, kCompanies>;
 
-// Fields in their declared order. Integer fields are 16-bit, money and prices
-// 32-bit, flags plain bool. Program start leaves everything zero, false or empty.
-struct GameState {
-    int16_t vozrastpobedi = 0;
-    bool novsezon = false;
-    int16_t minuti = 0;
-    int16_t chasi = 0;
-    int16_t sekundi = 0;
-    int16_t zdorovie = 0;
-    int16_t dolgojitie = 0;
-    bool novaiaigra = false;
+struct Player {
     std::string name;
-    int16_t birzday = 0;
-    int16_t startvozrast = 0;
-    int16_t sloznost = 0;
-    bool sluchaibank = false;
-    std::string sluchaibanktext;
-    bool sluchaidelo = false;
-    std::string sluchaidelotext;
-    bool sluchaipersonal = false;
-    std::string sluchaipersonaltext;
-    int16_t nomerfaila = 0;
-    std::string savefile;
-    std::string loadfile;
-    bool savemode = false;
-    bool loadmode = false;
-    std::string vozrasttext;
-    int16_t stroka = 0;
+    int16_t age = 0;          // in whole years; one more after every winter
+    int16_t startingAge = 0;  // the age every new game begins at
+    int16_t difficulty = 0;   // 1 easy, 2 normal, 3 hard
+    // The name, age and difficulty have been given in this run of the program (or taken from a
+    // loaded game), so a new game asks no questions. Not saved.
+    bool known = false;
+};
 
-    int16_t kolbar = 0, kolzabegalovka = 0, koldom = 0, kolhotel3 = 0, kolhotel4 = 0, kolhotel5 = 0,
-            kolairport = 0, kolfabrika = 0, kolzavod = 0;
-    int16_t kolmotocikl = 0, kolcar = 0, kolhome = 0, kolwilla = 0, kolair = 0, kolcastle = 0;
-    int16_t kolvrach = 0, koladvokat = 0, kolohrana = 0;
+// The time played in this game, as the window's title shows it.
+struct PlayClock {
+    int16_t hours = 0;
+    int16_t minutes = 0;
+    int16_t seconds = 0;
+};
 
-    int32_t nalichnie = 0;
-    int32_t nedvizimost = 0;
-    int32_t bank = 0;
-    int32_t procenti = 0;
-    int32_t kredit = 0;
-    int32_t letkredita = 0;
-    int16_t rabocii = 0;
-    int32_t dohod = 0;
-    int32_t all = 0;
-    int16_t god = 0;
-    int16_t sezon = 0;
-    std::string nazvsezona;
-    int32_t rashod = 0;
-    int16_t naim = 0;
-    int32_t cenarabochego = 0, cenavrach = 0, cenaadvokat = 0, cenaohrana = 0;
-    int32_t normakredita = 0;
-    bool vrach = false;
-    bool advokat = false;
-    bool ohrana = false;
-    Companies16 novosti{};
-    int16_t pogoda = 0;
-    int16_t sluchainost = 0;
-    int16_t dolznost = 0;
-    int16_t ozidanie = 0;
-    int16_t draka = 0;
-    bool pobeda = false;
+struct Calendar {
+    int16_t year = 0;
+    int16_t season = 0;  // 1 spring .. 4 winter
+    std::string seasonName;
+    // The price list draws all prices anew while this is set, and then clears it.
+    bool pricesDue = false;
+};
 
-    bool bar = false, zabegalovka = false, dom = false, hotel3 = false, hotel4 = false,
-         hotel5 = false, airport = false, fabrika = false, zavod = false;
-    std::array<int16_t, kMaxHires + 2> zarplata{};
-    int32_t rashodvrach = 0, rashodadvokat = 0, rashodohrana = 0;
-    int32_t cenabara = 0, cenazabegalovki = 0, cenadoma = 0, cenahotel3 = 0, cenahotel4 = 0,
-            cenahotel5 = 0, cenaairporta = 0, cenafabriki = 0, cenazavoda = 0;
-    int32_t rashodbar = 0, rashodzabegalovka = 0, rashoddom = 0, rashodhotel3 = 0, rashodhotel4 = 0,
-            rashodhotel5 = 0, rashodairport = 0, rashodfabrika = 0, rashodzavod = 0;
-    int32_t dohodbar = 0, dohodzabegalovka = 0, dohoddom = 0, dohodhotel3 = 0, dohodhotel4 = 0,
-            dohodhotel5 = 0, dohodairport = 0, dohodfabrika = 0, dohodzavod = 0;
-    int32_t pokupkabar = 0, pokupkazabegalovka = 0, pokupkadom = 0, pokupkahotel3 = 0,
-            pokupkahotel4 = 0, pokupkahotel5 = 0, pokupkaairport = 0, pokupkafabrika = 0,
-            pokupkazavod = 0;
+// Cash and what the season's books turn on.
+struct Money {
+    int32_t cash = 0;
+    int32_t property = 0;  // what was paid for every business and item owned
+    int32_t income = 0;    // a season's: the businesses' and the stakes'
+    int32_t expenses = 0;  // a season's: upkeep of businesses, property, staff, and the wages
+    int32_t wealth = 0;    // cash + property + deposit, as the last display refresh counted it
+};
 
-    bool motocikl = false, car = false, home = false, willa = false, air = false, castle = false;
-    int32_t rashodmotocikl = 0, rashodcar = 0, rashodhome = 0, rashodwilla = 0, rashodair = 0,
-            rashodcastle = 0;
-    int32_t pokupkamotocikl = 0, pokupkacar = 0, pokupkahome = 0, pokupkawilla = 0, pokupkaair = 0,
-            pokupkacastle = 0;
-    int32_t cenamotocikl = 0, cenacar = 0, cenahome = 0, cenawilla = 0, cenaair = 0, cenacastle = 0;
+struct Bank {
+    int32_t deposit = 0;
+    int32_t yearlyInterest = 0;  // 5 % of the deposit, added to it after every winter
+    int32_t credit = 0;          // owed; grows 5 % every season
+    int32_t creditYears = 0;     // year changes in a row with credit owed: 10 is bankruptcy
+    int32_t creditLimit = 0;     // grows with every business and item bought
+};
 
-    // Exchange order: company 1 is index 0.
-    Companies32 stoimost{};
-    Companies32 stoimostakcii{};
-    Companies32 prodazaakcii{};
-    Companies32 dahod{};
-    Companies32 procentakcii{};
+struct Workers {
+    int16_t count = 0;  // at work
+    int16_t hires = 0;  // hires on the books, 0 to kMaxHires; each has a slot in `wages`
+    int32_t price = 0;  // this season's price of a hire
+    // The wage per season of each hire, by slot 1 to kMaxHires; slots 0 and the last are never
+    // filled by a hire (the last is a saved line of its own).
+    std::array<int16_t, kMaxHires + 2> wages{};
+};
 
-    // Beyond the described fields: the seasons played so far in this game. The save-game file
-    // does not hold it; a history file beside it does.
+// A business or an item of property. Price, upkeep, income and what was paid are fixed at
+// purchase and taken back exactly on sale; a new game leaves them for the next purchase to
+// overwrite.
+struct Holding {
+    bool owned = false;
+    int16_t count = 0;  // 1 while owned: the saved form of `owned`
+    int32_t price = 0;  // this season's price
+    int32_t paid = 0;
+    int32_t upkeep = 0;  // a season's
+    int32_t income = 0;  // a season's; businesses only
+};
+
+// The doctor, the lawyer or the guards.
+struct Staff {
+    bool hired = false;
+    int16_t count = 0;   // 1 while hired: the saved form of `hired`
+    int32_t price = 0;   // this season's price of hiring
+    int32_t upkeep = 0;  // a season's, fixed at the hire
+};
+
+// One company of the exchange and the player's stake in it.
+struct Stock {
+    int32_t value = 0;        // below zero the company is bankrupt
+    int32_t buyPrice = 0;     // of one percent
+    int32_t sellPrice = 0;    // of one percent
+    int32_t stakeIncome = 0;  // a season's, part of the season's income
+    int32_t stake = 0;        // percent held, 0 to 100
+    int16_t news = 0;         // this season's bad-news severity, 0 to 5
+};
+
+struct Exchange {
+    ById<CompanyId, Stock> companies;
+    int16_t lastNewsRoll = 0;
+
+    Stock& operator[](CompanyId c) { return companies[c]; }
+    const Stock& operator[](CompanyId c) const { return companies[c]; }
+    // One figure of every company, in exchange order.
+    template <class T>
+    std::array<T, kCompanyCount> column(T Stock::*figure) const {
+        std::array<T, kCompanyCount> v{};
+        for (CompanyId c : allIds<CompanyId>()) v[indexOf(c)] = companies[c].*figure;
+        return v;
+    }
+    Companies32 values() const { return column(&Stock::value); }
+    void setValues(const Companies32& v) {
+        for (CompanyId c : allIds<CompanyId>()) companies[c].value = v[indexOf(c)];
+    }
+};
+
+struct Health {
+    int16_t level = 0;           // -5 worst to 5 best
+    int16_t lifeExpectancy = 0;  // the age of a natural death
+    int16_t lastRoll = 0;        // the health rules' last draw
+    int16_t lastBeatingRoll = 0;
+};
+
+struct Career {
+    int16_t rank = 0;         // 0 to 5
+    int16_t yearsWaited = 0;  // since the last attempt at the next rank; 4 allows one
+    bool reachedTop = false;
+    int16_t ageAtTop = 0;  // for the high-score table
+};
+
+// A mishap's line waiting for the season's results.
+struct PendingMishap {
+    bool waiting = false;
+    std::string text;
+};
+
+struct GameState {
+    Player player;
+    PlayClock clock;
+    Calendar calendar;
+    Money money;
+    Bank bank;
+    Workers workers;
+    ById<AssetId, Holding> holdings;
+    ById<ServiceId, Staff> staff;
+    Exchange exchange;
+    Health health;
+    Career career;
+    ById<MishapSlot, PendingMishap> mishaps;
+    // The seasons played so far in this game. The save-game file does not hold it; a history
+    // file beside it does.
     History history;
 };
 

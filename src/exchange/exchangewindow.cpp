@@ -21,15 +21,15 @@ struct FieldColumn {
     int left;
     int width;
     const char* title;
-    Companies32 GameState::*values;
+    int32_t Stock::*value;
 };
 
 const std::array<FieldColumn, ExchangeWindow::kColumnCount> kColumns = {{
-    {"txtdahod", 1920, 855, "доход в сезон", &GameState::dahod},
-    {"txtstoimost", 3120, 1575, "состояние компании", &GameState::stoimost},
-    {"txtstoimostakcii", 5040, 855, "купля", &GameState::stoimostakcii},
-    {"txtprodazaakcii", 6240, 855, "продажа", &GameState::prodazaakcii},
-    {"txtpr", 7200, 615, "%акций", &GameState::procentakcii},
+    {"txtdahod", 1920, 855, "доход в сезон", &Stock::stakeIncome},
+    {"txtstoimost", 3120, 1575, "состояние компании", &Stock::value},
+    {"txtstoimostakcii", 5040, 855, "купля", &Stock::buyPrice},
+    {"txtprodazaakcii", 6240, 855, "продажа", &Stock::sellPrice},
+    {"txtpr", 7200, 615, "%акций", &Stock::stake},
 }};
 
 const char* const kHeader =
@@ -92,8 +92,9 @@ ExchangeWindow::ExchangeWindow(GameState& g, Screen& screen, WindowBus& bus, QWi
         buy->setAccessibleName(QString("Купить 1 процент акций компании ") + c.label);
         hover->add(sell, sellText);
         hover->add(buy, buyText);
-        connect(buy, &QPushButton::clicked, this, [&g, &screen, i] { buyShare(g, screen, i); });
-        connect(sell, &QPushButton::clicked, this, [&g, &screen, i] { sellShare(g, screen, i); });
+        const CompanyId id = c.id;
+        connect(buy, &QPushButton::clicked, this, [&g, &screen, id] { buyShare(g, screen, id); });
+        connect(sell, &QPushButton::clicked, this, [&g, &screen, id] { sellShare(g, screen, id); });
 
         for (size_t k = 0; k < kColumns.size(); ++k) {
             const FieldColumn& col = kColumns[k];
@@ -117,7 +118,7 @@ ExchangeWindow::ExchangeWindow(GameState& g, Screen& screen, WindowBus& bus, QWi
 void ExchangeWindow::refresh() {
     for (size_t i = 0; i < figures_.size(); ++i)
         for (size_t k = 0; k < kColumns.size(); ++k)
-            setText(figures_[i][k], qnum((g_.*kColumns[k].values)[i]));
+            setText(figures_[i][k], qnum(g_.exchange[idAt<CompanyId>(i)].*kColumns[k].value));
 }
 
 }  // namespace torvel

@@ -219,32 +219,22 @@ constexpr std::array<NewsRow, 50> kNews = {{
      .message = "Mitsumi - Цены на акции снижаются"},
 }};
 
-void writeLine(GameState& g, std::vector<std::string>& lines, const std::string& text) {
-    lines.push_back(text);
-    g.stroka = toInt(int64_t{g.stroka} + 1);
-}
-
 }  // namespace
 
 std::span<const NewsRow> newsTable() { return kNews; }
 
-void proverkapogoda(GameState& g, Random& rng, std::vector<std::string>& lines) {
-    const std::array<std::pair<bool GameState::*, std::string GameState::*>, 3> slots = {{
-        {&GameState::sluchaibank, &GameState::sluchaibanktext},
-        {&GameState::sluchaidelo, &GameState::sluchaidelotext},
-        {&GameState::sluchaipersonal, &GameState::sluchaipersonaltext},
-    }};
-    for (auto [flag, text] : slots) {
-        if (g.*flag) {
-            writeLine(g, lines, g.*text);
-            g.*flag = false;
+void companyNews(GameState& g, Random& rng, std::vector<std::string>& lines) {
+    for (PendingMishap& m : g.mishaps) {
+        if (m.waiting) {
+            lines.push_back(m.text);
+            m.waiting = false;
         }
     }
-    g.pogoda = roll(rng.next(), 150);
+    const int16_t drawn = g.exchange.lastNewsRoll = roll(rng.next(), 150);
     for (const NewsRow& row : kNews) {
-        if (std::find(row.rolls.begin(), row.rolls.end(), g.pogoda) == row.rolls.end()) continue;
-        g.novosti[companyIndex(row.company)] = static_cast<int16_t>(row.severity);
-        writeLine(g, lines, row.message);
+        if (std::find(row.rolls.begin(), row.rolls.end(), drawn) == row.rolls.end()) continue;
+        g.exchange[row.company].news = static_cast<int16_t>(row.severity);
+        lines.push_back(row.message);
     }
 }
 

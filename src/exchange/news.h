@@ -22,7 +22,7 @@ struct NewsRow {
 std::span<const NewsRow> newsTable();
 
 // One news call: the waiting mishap messages, then one roll of 0..150 and every row it selects.
-// Lines go to the end of `lines`; `stroka` counts them.
-void proverkapogoda(GameState& g, Random& rng, std::vector<std::string>& lines);
+// Lines go to the end of `lines`.
+void companyNews(GameState& g, Random& rng, std::vector<std::string>& lines);
 
 }  // namespace torvel

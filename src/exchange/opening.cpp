@@ -7,8 +7,8 @@
 namespace torvel {
 
 void openExchange(GameState& g, Screen& screen) {
-    poroverkabirza(g, screen);
-    proverka(g, screen);
+    deriveSharePrices(g, screen);
+    refreshDisplay(g, screen);
 }
 
 }  // namespace torvel

@@ -95,7 +95,7 @@ constexpr std::array<Company, kCompanies> kCompaniesTable = {{
 static_assert(
     [] {
         for (size_t i = 0; i < kCompaniesTable.size(); ++i)
-            if (companyIndex(kCompaniesTable[i].id) != i) return false;
+            if (indexOf(kCompaniesTable[i].id) != i) return false;
         return true;
     }(),
     "every company sits at its own id");
@@ -106,35 +106,36 @@ std::span<const Company> companies() { return kCompaniesTable; }
 
 Companies32 startValues() {
     Companies32 v{};
-    for (const Company& c : kCompaniesTable) v[companyIndex(c.id)] = c.start;
+    for (const Company& c : kCompaniesTable) v[indexOf(c.id)] = c.start;
     return v;
 }
 
-void cennikbirza(GameState& g, Random& rng) {
+void moveShareValues(GameState& g, Random& rng) {
     rng.reseed();
-    const int16_t j = roll(rng.next(), 4 * g.sloznost + 66);
+    const int16_t j = roll(rng.next(), 4 * g.player.difficulty + 66);
     for (size_t i = 0; i < kCompaniesTable.size(); ++i) {
         const Company& c = kCompaniesTable[i];
+        Stock& s = g.exchange[c.id];
         const double r1 = rng.next();
         const double r2 = rng.next();
         const double bonus = (static_cast<size_t>(j) == i + 1) ? kBonus : 0;
-        const double x = r1 * c.riseSpan + g.stoimost[i] -
-                         static_cast<double>(int64_t{g.novosti[i]} * c.newsStep) -
-                         (g.sloznost * r2) * 100000 + bonus;
-        g.stoimost[i] = toLong(x);
+        const double x = r1 * c.riseSpan + s.value -
+                         static_cast<double>(int64_t{s.news} * c.newsStep) -
+                         (g.player.difficulty * r2) * 100000 + bonus;
+        s.value = toLong(x);
     }
 }
 
-void deriveShare(GameState& g, int company) {
-    const auto i = static_cast<size_t>(company);
-    const int64_t v = g.stoimost[i];
-    g.dahod[i] = toLong(static_cast<double>(v) / 100 / 100 * g.procentakcii[i]);
-    g.prodazaakcii[i] = toLong(static_cast<double>(v * 10) / 100 / 100);
-    g.stoimostakcii[i] = toLong(static_cast<double>(v * 25) / 100 / 100);
+void deriveShare(GameState& g, CompanyId c) {
+    Stock& s = g.exchange[c];
+    const int64_t v = s.value;
+    s.stakeIncome = toLong(static_cast<double>(v) / 100 / 100 * s.stake);
+    s.sellPrice = toLong(static_cast<double>(v * 10) / 100 / 100);
+    s.buyPrice = toLong(static_cast<double>(v * 25) / 100 / 100);
 }
 
-void poroverkabirza(GameState& g, Screen& screen) {
-    for (int i = 0; i < kCompanies; ++i) deriveShare(g, i);
+void deriveSharePrices(GameState& g, Screen& screen) {
+    for (CompanyId c : allIds<CompanyId>()) deriveShare(g, c);
     screen.changed();
 }
 

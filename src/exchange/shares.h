@@ -6,27 +6,11 @@
 #include <span>
 
 #include "core/gamestate.h"
+#include "core/ids.h"
 #include "core/random.h"
 #include "ui/screen.h"
 
 namespace torvel {
-
-// The exchange order, named by the row labels the player reads.
-enum class CompanyId : uint8_t {
-    Microsoft,
-    Ibm,
-    CocaCola,
-    RussianOil,
-    Mmm,
-    Creative,
-    Sony,
-    GeneralMotors,
-    Mitsumi,
-    Kodak,
-};
-
-// Index of a company in the ten per-company arrays of the game record.
-constexpr size_t companyIndex(CompanyId c) { return static_cast<size_t>(c); }
 
 struct Company {
     CompanyId id;
@@ -45,10 +29,10 @@ std::span<const Company> companies();
 Companies32 startValues();
 
 // Moves the ten values once (21 draws: the bonus index, then two per company).
-void cennikbirza(GameState& g, Random& rng);
+void moveShareValues(GameState& g, Random& rng);
 // Derives buy price, sell price and stake income from the values and redraws the windows.
-void poroverkabirza(GameState& g, Screen& screen);
+void deriveSharePrices(GameState& g, Screen& screen);
 // The derivation alone, for one company.
-void deriveShare(GameState& g, int i);
+void deriveShare(GameState& g, CompanyId c);
 
 }  // namespace torvel

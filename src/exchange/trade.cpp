@@ -1,8 +1,6 @@
 // The exchange's trades: one percent at a time, paid in cash at once.
 #include "exchange/trade.h"
 
-#include <cstddef>
-
 #include "core/display.h"
 #include "core/money.h"
 #include "core/numbers.h"
@@ -10,30 +8,30 @@
 
 namespace torvel {
 
-void buyShare(GameState& g, Screen& screen, int i) {
-    const auto k = static_cast<size_t>(i);
-    if (g.stoimost[k] < 0)
+void buyShare(GameState& g, Screen& screen, CompanyId c) {
+    Stock& s = g.exchange[c];
+    if (s.value < 0)
         return screen.message("Банкрот", "Эта компания банкрот, у неё нельзя покупать акции");
-    if (g.procentakcii[k] > 99)
+    if (s.stake > 99)
         return screen.message("У вас уже есть", "У вас 100% акций, больше их быть не может");
-    if (g.nalichnie < g.stoimostakcii[k]) return screen.message("Нет денег", "Нет наличных");
-    if (!moveWhole({{g.nalichnie, -int64_t{g.stoimostakcii[k]}}})) return;
-    g.dohod = addLong(g.dohod, -int64_t{g.dahod[k]});
-    g.procentakcii[k] += 1;
-    poroverkabirza(g, screen);
-    g.dohod = addLong(g.dohod, g.dahod[k]);
-    proverka(g, screen);
+    if (g.money.cash < s.buyPrice) return screen.message("Нет денег", "Нет наличных");
+    if (!moveWhole({{g.money.cash, -int64_t{s.buyPrice}}})) return;
+    g.money.income = addLong(g.money.income, -int64_t{s.stakeIncome});
+    s.stake += 1;
+    deriveSharePrices(g, screen);
+    g.money.income = addLong(g.money.income, s.stakeIncome);
+    refreshDisplay(g, screen);
 }
 
-void sellShare(GameState& g, Screen& screen, int i) {
-    const auto k = static_cast<size_t>(i);
-    if (g.procentakcii[k] < 1)
+void sellShare(GameState& g, Screen& screen, CompanyId c) {
+    Stock& s = g.exchange[c];
+    if (s.stake < 1)
         return screen.message("У вас их нет", "У вас 0% акций, меньше их быть не может");
-    if (!moveWhole({{g.nalichnie, g.prodazaakcii[k]}})) return;
-    g.dohod = toLong(g.dohod - static_cast<double>(g.dahod[k]) / g.procentakcii[k]);
-    g.procentakcii[k] -= 1;
-    poroverkabirza(g, screen);
-    proverka(g, screen);
+    if (!moveWhole({{g.money.cash, s.sellPrice}})) return;
+    g.money.income = toLong(g.money.income - static_cast<double>(s.stakeIncome) / s.stake);
+    s.stake -= 1;
+    deriveSharePrices(g, screen);
+    refreshDisplay(g, screen);
 }
 
 }  // namespace torvel

@@ -2,12 +2,12 @@
 #pragma once
 
 #include "core/gamestate.h"
+#include "core/ids.h"
 #include "ui/screen.h"
 
 namespace torvel {
 
-// `i` is the company's index in exchange order, 0 for company 1.
-void buyShare(GameState& g, Screen& screen, int i);
-void sellShare(GameState& g, Screen& screen, int i);
+void buyShare(GameState& g, Screen& screen, CompanyId c);
+void sellShare(GameState& g, Screen& screen, CompanyId c);
 
 }  // namespace torvel

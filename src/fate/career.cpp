@@ -46,7 +46,8 @@ static_assert(
 }  // namespace
 
 bool ownsRankItems(const GameState& g, int rank) {
-    const bool basic = g.motocikl && g.car && g.home;
+    const bool basic = g.holdings[AssetId::Motorcycle].owned && g.holdings[AssetId::Car].owned &&
+                       g.holdings[AssetId::Flat].owned;
     switch (rank) {
         case 0:
             return true;
@@ -55,43 +56,44 @@ bool ownsRankItems(const GameState& g, int rank) {
             return basic;
         case 3:
         case 4:
-            return basic && g.willa && g.air;
+            return basic && g.holdings[AssetId::Villa].owned && g.holdings[AssetId::Plane].owned;
         default:
-            return basic && g.willa && g.air && g.castle;
+            return basic && g.holdings[AssetId::Villa].owned && g.holdings[AssetId::Plane].owned &&
+                   g.holdings[AssetId::Palace].owned;
     }
 }
 
 void checkRank(GameState& g) {
-    if (!g.advokat) {
-        g.dolznost = 0;
+    if (!g.staff[ServiceId::Lawyer].hired) {
+        g.career.rank = 0;
         return;
     }
-    int16_t rank = g.dolznost;
+    int16_t rank = g.career.rank;
     while (rank > 0 && !ownsRankItems(g, rank)) --rank;
-    g.dolznost = rank;
+    g.career.rank = rank;
 }
 
 void promote(GameState& g, Screen& screen) {
-    if (g.dolznost == kTopRank) screen.message("Предел", "Вы уже ТОРВЕЛЬ");
-    if (g.ozidanie != kCommitteeYears) {
+    if (g.career.rank == kTopRank) screen.message("Предел", "Вы уже ТОРВЕЛЬ");
+    if (g.career.yearsWaited != kCommitteeYears) {
         screen.message("Ждёмс", "Перерыв в избирательстве 4 года, вам осталось ждать: " +
-                                    num(kCommitteeYears - g.ozidanie));
+                                    num(kCommitteeYears - g.career.yearsWaited));
     } else {
-        if (g.dolznost >= 0 && g.dolznost < kTopRank) {
-            const Step& step = kSteps[static_cast<size_t>(g.dolznost)];
-            const int16_t next = static_cast<int16_t>(g.dolznost + 1);
+        if (g.career.rank >= 0 && g.career.rank < kTopRank) {
+            const Step& step = kSteps[static_cast<size_t>(g.career.rank)];
+            const int16_t next = static_cast<int16_t>(g.career.rank + 1);
             if (!ownsRankItems(g, next)) {
                 screen.message("Нет", step.missing);
             } else {
-                g.dolznost = next;
+                g.career.rank = next;
                 if (next == kTopRank) {
-                    g.pobeda = true;
-                    g.vozrastpobedi = g.birzday;
+                    g.career.reachedTop = true;
+                    g.career.ageAtTop = g.player.age;
                 }
                 screen.message("Повышение", step.promoted);
             }
         }
-        g.ozidanie = 0;
+        g.career.yearsWaited = 0;
     }
     screen.changed();  // the rank box
 }

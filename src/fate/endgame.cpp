@@ -4,13 +4,15 @@
 namespace torvel {
 
 bool endgame(GameState& g, Screen& screen, HighScores& table) {
-    if (!g.pobeda || g.all < kWinningWealth) return false;
+    if (!g.career.reachedTop || g.money.wealth < kWinningWealth) return false;
     screen.gameEnded();
     screen.message("Конец", "Можете похлопать себя по плечу вы прошли игру до конца");
     screen.message("Шлите", "Присылайте свои пожелания по E-mail'у torvel@example.org");
     // The player hears of the entry only once it is on disk.
     std::string why;
-    if (table.enter({g.name, g.vozrastpobedi, g.birzday, g.nalichnie, g.sloznost}, why))
+    if (table.enter(
+            {g.player.name, g.career.ageAtTop, g.player.age, g.money.cash, g.player.difficulty},
+            why))
         screen.message("Таблица рекордов", "Ваши данные занесены в таблицу рекордов");
     else
         screen.message("Таблица рекордов",

@@ -137,64 +137,64 @@ size_t levelIndex(int16_t z) { return static_cast<size_t>(kBestHealth - z); }
 }  // namespace
 
 void healthDrift(GameState& g, Random& rng) {
-    g.sluchainost = roll(rng.next(), 20);
-    if (g.sluchainost != 2) return;
-    g.zdorovie = clampHealth(g.zdorovie + (g.vrach ? 1 : -1));
+    g.health.lastRoll = roll(rng.next(), 20);
+    if (g.health.lastRoll != 2) return;
+    g.health.level = clampHealth(g.health.level + (g.staff[ServiceId::Doctor].hired ? 1 : -1));
 }
 
-bool pizdelka(GameState& g, Screen& screen, Random& rng) {
-    g.draka = 0;
-    g.draka = roll(rng.next(), 40 - 5 * g.sloznost);
+bool beatingsAndThefts(GameState& g, Screen& screen, Random& rng) {
+    g.health.lastBeatingRoll = 0;
+    g.health.lastBeatingRoll = roll(rng.next(), 40 - 5 * g.player.difficulty);
     for (const Mugging& m : kMuggings) {
-        if (m.draw != g.draka) continue;
+        if (m.draw != g.health.lastBeatingRoll) continue;
         screen.message(m.title, m.text);
         if (m.kind == Blow::Beating) {
-            if (g.zdorovie <= kWorstHealth) {
+            if (g.health.level <= kWorstHealth) {
                 screen.gameEnded();
                 screen.message("Смерть", "Вас подвело здоровье");
                 return false;
             }
-            g.zdorovie = clampHealth(g.zdorovie - m.amount);
-        } else if (g.nalichnie >= m.amount) {
-            g.nalichnie -= m.amount;
-        } else if (g.nalichnie > 0) {
-            g.nalichnie = 0;  // a thief takes what there is; a debt stays a debt
+            g.health.level = clampHealth(g.health.level - m.amount);
+        } else if (g.money.cash >= m.amount) {
+            g.money.cash -= m.amount;
+        } else if (g.money.cash > 0) {
+            g.money.cash = 0;  // a thief takes what there is; a debt stays a debt
         }
         break;
     }
     return true;
 }
 
-bool proverkanadolgojitie(GameState& g, Screen& screen, Random& rng) {
-    g.sluchainost = 0;
-    if (!knownLevel(g.zdorovie)) return true;
-    const Level& row = kLevels[levelIndex(g.zdorovie)];
-    g.sluchainost = roll(rng.next(), row.range);
-    if (g.sluchainost != row.target) return true;
+bool checkLifeExpectancy(GameState& g, Screen& screen, Random& rng) {
+    g.health.lastRoll = 0;
+    if (!knownLevel(g.health.level)) return true;
+    const Level& row = kLevels[levelIndex(g.health.level)];
+    g.health.lastRoll = roll(rng.next(), row.range);
+    if (g.health.lastRoll != row.target) return true;
     if (row.change == 0) {
         screen.gameEnded();
         screen.message("Смерть",
                        "Либо у вас нет денег на вроча либо вы жмот, но в итоге вы умерли");
         return false;
     }
-    g.dolgojitie = toInt(int64_t{g.dolgojitie} + row.change);
+    g.health.lifeExpectancy = toInt(int64_t{g.health.lifeExpectancy} + row.change);
     return true;
 }
 
 void hospitalCourse(GameState& g, Screen& screen) {
-    if (g.nalichnie < kHospitalPrice) return;
-    g.nalichnie -= kHospitalPrice;
-    const int level = g.zdorovie + 2;
+    if (g.money.cash < kHospitalPrice) return;
+    g.money.cash -= kHospitalPrice;
+    const int level = g.health.level + 2;
     if (level < 7) {
         screen.message("Здоровье", "Ваш уровень здоровья увеличился на 2 пункта");
-        g.zdorovie = clampHealth(level);
+        g.health.level = clampHealth(level);
     } else {
         screen.message("Читать надо",
                        "Вам же сказано 'Экстренная госпитализация', а у вас здоровья по максимому");
         screen.message("Здоровье", "Вы только навредили себе");
-        g.zdorovie = clampHealth(level - 10);
+        g.health.level = clampHealth(level - 10);
     }
-    proverka(g, screen);
+    refreshDisplay(g, screen);
 }
 
 std::string healthVerdict(int16_t zdorovie) {
@@ -202,8 +202,8 @@ std::string healthVerdict(int16_t zdorovie) {
 }
 
 std::string lifeVerdict(const GameState& g) {
-    if (!knownLevel(g.zdorovie)) return "";
-    return "что Вы больше " + num(g.dolgojitie) + " не проживёте";
+    if (!knownLevel(g.health.level)) return "";
+    return "что Вы больше " + num(g.health.lifeExpectancy) + " не проживёте";
 }
 
 }  // namespace torvel

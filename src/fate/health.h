@@ -17,9 +17,9 @@ void healthDrift(GameState& g, Random& rng);
 
 // Beatings and thefts, only without guards. False when the player died; the caller then ends
 // the game.
-bool pizdelka(GameState& g, Screen& screen, Random& rng);
+bool beatingsAndThefts(GameState& g, Screen& screen, Random& rng);
 // Life expectancy follows health. False when the player died.
-bool proverkanadolgojitie(GameState& g, Screen& screen, Random& rng);
+bool checkLifeExpectancy(GameState& g, Screen& screen, Random& rng);
 
 // "Курс поднятия здоровья": two health points for 100000; nothing at all without the money.
 void hospitalCourse(GameState& g, Screen& screen);

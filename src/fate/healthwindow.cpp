@@ -76,11 +76,11 @@ HealthDialog::HealthDialog(const GameState& g, QWidget* parent) : QDialog(parent
     setWindowTitle("Здоровье");
     setModal(true);
 
-    auto* picture = new HeartPicture(g.zdorovie, this);
+    auto* picture = new HeartPicture(g.health.level, this);
     auto* txt1 = new QPlainTextEdit(this);
     txt1->setObjectName("txt1");
     txt1->setReadOnly(true);
-    txt1->setPlainText(qs(healthVerdict(g.zdorovie)));
+    txt1->setPlainText(qs(healthVerdict(g.health.level)));
     txt1->setAccessibleName("Заключение врача");
     txt1->setFixedHeight(txt1->fontMetrics().lineSpacing() * 3 + 12);
     txt1->setTabChangesFocus(true);

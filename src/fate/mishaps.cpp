@@ -10,41 +10,43 @@ namespace {
 
 // Guards widen every range by 30; the difficulty narrows it by 20 a step.
 int16_t draw(Random& rng, const GameState& g, int base) {
-    return roll(rng.next(), base + (g.ohrana ? 30 : 0) - 20 * g.sloznost);
+    return roll(rng.next(),
+                base + (g.staff[ServiceId::Guards].hired ? 30 : 0) - 20 * g.player.difficulty);
 }
 
 }  // namespace
 
-void sluchai(GameState& g, Screen& screen, Random& rng) {
-    g.sluchaibank = g.sluchaidelo = g.sluchaipersonal = false;
-    g.sluchaibanktext.clear();
-    g.sluchaidelotext.clear();
-    g.sluchaipersonaltext.clear();
+void drawMishaps(GameState& g, Screen& screen, Random& rng) {
+    g.mishaps[MishapSlot::Bank].waiting = g.mishaps[MishapSlot::Business].waiting =
+        g.mishaps[MishapSlot::Staff].waiting = false;
+    g.mishaps[MishapSlot::Bank].text.clear();
+    g.mishaps[MishapSlot::Business].text.clear();
+    g.mishaps[MishapSlot::Staff].text.clear();
 
-    if (draw(rng, g, 140) == 10 && g.bank > 0) {
-        g.sluchaibank = true;
-        g.sluchaibanktext = "Банк где хронились ваши капиталы ограбили";
-        g.bank = 0;
+    if (draw(rng, g, 140) == 10 && g.bank.deposit > 0) {
+        g.mishaps[MishapSlot::Bank].waiting = true;
+        g.mishaps[MishapSlot::Bank].text = "Банк где хронились ваши капиталы ограбили";
+        g.bank.deposit = 0;
     }
 
     const int16_t lost = draw(rng, g, 150);
     // Each business names the roll that strikes it; the market's table keeps them apart.
     for (const Asset& a : businesses()) {
         if (!a.loss || a.loss->draw != lost || !sellAsset(g, screen, a)) continue;
-        g.sluchaidelo = true;
-        g.sluchaidelotext = a.loss->text;
+        g.mishaps[MishapSlot::Business].waiting = true;
+        g.mishaps[MishapSlot::Business].text = a.loss->text;
         break;
     }
 
     const int16_t staff = draw(rng, g, 70);
-    if (staff == 0 && g.vrach) {
-        g.sluchaipersonal = true;
-        dismissService(g, screen, service(ServiceId::Vrach));
-        g.sluchaipersonaltext = "Врач скончался";
-    } else if (staff == 9 && g.ohrana) {
-        g.sluchaipersonal = true;
-        dismissService(g, screen, service(ServiceId::Ohrana));
-        g.sluchaipersonaltext = "Охрану расстреляла из базук местная банда";
+    if (staff == 0 && g.staff[ServiceId::Doctor].hired) {
+        g.mishaps[MishapSlot::Staff].waiting = true;
+        dismissService(g, screen, service(ServiceId::Doctor));
+        g.mishaps[MishapSlot::Staff].text = "Врач скончался";
+    } else if (staff == 9 && g.staff[ServiceId::Guards].hired) {
+        g.mishaps[MishapSlot::Staff].waiting = true;
+        dismissService(g, screen, service(ServiceId::Guards));
+        g.mishaps[MishapSlot::Staff].text = "Охрану расстреляла из базук местная банда";
     }
 }
 

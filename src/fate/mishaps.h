@@ -9,6 +9,6 @@ namespace torvel {
 
 // Clears the three waiting messages, then draws the three mishaps, one value each, and leaves
 // a message waiting for each one that happened.
-void sluchai(GameState& g, Screen& screen, Random& rng);
+void drawMishaps(GameState& g, Screen& screen, Random& rng);
 
 }  // namespace torvel

@@ -82,7 +82,7 @@ void onTermination(int signal) {
 // gone) end the program as a closed window does: the game is kept first. Within a season end or
 // under a modal window the game is between two of its own states: then the last kept game
 // stands and the signal ends the program as it would have anyway.
-void keepOnTermination(Dengor& window) {
+void keepOnTermination(MainWindow& window) {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, terminationPipe) != 0) return;
     auto* notifier = new QSocketNotifier(terminationPipe[0], QSocketNotifier::Read, &window);
     QObject::connect(notifier, &QSocketNotifier::activated, &window, [&window] {
@@ -166,8 +166,8 @@ int run(QApplication& app) {
                 shown ? "открыто" : "нет", qPrintable(QDir::toNativeSeparators(scoreDirectory())),
                 scorePlace() == ScorePlace::BesideProgram ? "рядом с программой"
                                                           : "в каталоге данных пользователя");
-            if (!game.state().loadfile.empty())
-                std::printf("Загружена игра: %s\n", game.state().loadfile.c_str());
+            if (!game.loadedFile().isEmpty())
+                std::printf("Загружена игра: %s\n", qPrintable(game.loadedFile()));
             QCoreApplication::exit(shown ? 0 : 1);
         });
         return app.exec();
@@ -192,10 +192,10 @@ void Game::start(const QString& saveFile, bool offerResume) {
                         Icon::Information);
     // A file named on the command line is what the player asked for: no offer then.
     if (!saveFile.isEmpty()) {
-        if (!openSave(saveFile)) formLoad(state_, screen_, rng_);
+        if (!openSave(saveFile)) setUpGame(state_, screen_, rng_);
     } else if (startOrResume(state_, screen_, rng_, offerResume && keeps_ ? &resume_ : nullptr)) {
-        window_.tell("Игра продолжена: " + qs(state_.name) + ", " + qs(state_.nazvsezona) + " " +
-                     qnum(state_.god));
+        window_.tell("Игра продолжена: " + qs(state_.player.name) + ", " +
+                     qs(state_.calendar.seasonName) + " " + qnum(state_.calendar.year));
     }
     window_.show();
 }
@@ -211,7 +211,7 @@ bool Game::openSave(const QString& file) {
             Icon::Critical);
         return false;
     }
-    state_.loadfile = ss(QDir::toNativeSeparators(path));
+    loadedFile_ = QDir::toNativeSeparators(path);
     takeUpLoadedGame(state_, screen_);
     return true;
 }

@@ -43,9 +43,12 @@ public:
     // unless `offerResume` is false; else, or when the file is refused, the start-up questions.
     // Then the main window.
     void start(const QString& saveFile = {}, bool offerResume = true);
-    Dengor& window() { return window_; }
+    MainWindow& window() { return window_; }
     const GameState& state() const { return state_; }
     const ResumeFile& resume() const { return resume_; }
+    // The save file the game was loaded from at the start, as the player names it; empty when
+    // none was.
+    const QString& loadedFile() const { return loadedFile_; }
     // Whether this copy keeps the game: false while another running copy holds the kept game.
     bool keeps() const { return keeps_; }
 
@@ -57,7 +60,8 @@ private:
     QtScreen& screen_;
     ResumeFile resume_;
     bool keeps_;
-    Dengor window_;
+    QString loadedFile_;
+    MainWindow window_;
 };
 
 }  // namespace torvel

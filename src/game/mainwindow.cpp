@@ -47,9 +47,9 @@ void openModeless(QPointer<QWidget>& slot, Args&&... args) {
 // going blank.
 using Shown = std::optional<QString> (*)(const GameState&);
 
-template <auto field>
+template <auto part, auto field>
 std::optional<QString> number(const GameState& g) {
-    return qnum(g.*field);
+    return qnum((g.*part).*field);
 }
 
 std::optional<QString> known(const std::string& name) {
@@ -75,22 +75,22 @@ constexpr Figure kFigures[] = {
      .label = "Ваше имя",
      .labelName = "lblmame",
      .help = "Ваше имя",
-     .shown = [](const GameState& g) -> std::optional<QString> { return qs(g.name); }},
+     .shown = [](const GameState& g) -> std::optional<QString> { return qs(g.player.name); }},
     {.box = "txtbirzday",
      .label = "Возраст",
      .labelName = "lblbirzday",
      .help = "Ваш возраст",
-     .shown = number<&GameState::birzday>},
+     .shown = number<&GameState::player, &Player::age>},
     {.box = "txtstatus",
      .label = "Статус",
      .labelName = "Label1",
      .help = nullptr,
-     .shown = [](const GameState& g) { return known(statusName(g.dolznost)); }},
+     .shown = [](const GameState& g) { return known(statusName(g.career.rank)); }},
     {.box = "txtsloznost",
      .label = "Сложность",
      .labelName = "lab",
      .help = nullptr,
-     .shown = [](const GameState& g) { return known(difficultyName(g.sloznost)); }},
+     .shown = [](const GameState& g) { return known(difficultyName(g.player.difficulty)); }},
     {.box = "txtvremia",
      .label = "Сезон",
      .labelName = "lblvremia",
@@ -100,67 +100,68 @@ constexpr Figure kFigures[] = {
      .label = "Рабочих",
      .labelName = "lblrabocii",
      .help = "Количество рабочих",
-     .shown = number<&GameState::rabocii>},
+     .shown = number<&GameState::workers, &Workers::count>},
     {.box = "txtall",
      .label = "Состояние",
      .labelName = "lblall",
      .help = "Ваш баланс",
-     .shown = number<&GameState::all>},
+     .shown = number<&GameState::money, &Money::wealth>},
     {.box = "txtnalichnie",
      .label = "Наличные",
      .labelName = "lblnalichnie",
      .help = "Ваша наличность ('живые деньги')",
-     .shown = number<&GameState::nalichnie>},
+     .shown = number<&GameState::money, &Money::cash>},
     {.box = "txtnedvizimost",
      .label = "Недвиж.",
      .labelName = "lblnedvizimost",
      .help = "Стоимость всей вашей недвижимости",
-     .shown = number<&GameState::nedvizimost>},
+     .shown = number<&GameState::money, &Money::property>},
     {.box = "txtbank",
      .label = "В банке",
      .labelName = "lblbank",
      .help = "Столько денег лежит в банке",
-     .shown = number<&GameState::bank>},
+     .shown = number<&GameState::bank, &Bank::deposit>},
     {.box = "txtprocenti",
      .label = "Проценты 5%г",
      .labelName = "lblpocenti",
      .help = "5 процентов от всей суммы в банке вы получаете в год",
-     .shown = number<&GameState::procenti>},
+     .shown = number<&GameState::bank, &Bank::yearlyInterest>},
     {.box = "txtkredit",
      .label = "Кредит 5%с",
      .labelName = "lblkredit",
      .help = "5 процентов от всей ссуды вы выплачиваете в сезон",
-     .shown = number<&GameState::kredit>},
+     .shown = number<&GameState::bank, &Bank::credit>},
     {.box = "txtdohod",
      .label = "Доход в сезон",
      .labelName = "lbldahod",
      .help = "Доход в сезон",
-     .shown = number<&GameState::dohod>},
+     .shown = number<&GameState::money, &Money::income>},
     {.box = "txtrashod",
      .label = "Расход в сезон",
      .labelName = "lblrashod",
      .help = "Расход в сезон",
-     .shown = number<&GameState::rashod>},
+     .shown = number<&GameState::money, &Money::expenses>},
 };
-static_assert(std::size(kFigures) == Dengor::kFigureCount, "the window holds one box per figure");
+static_assert(std::size(kFigures) == MainWindow::kFigureCount,
+              "the window holds one box per figure");
 
 }  // namespace
 
-Dengor::Dengor(GameState& g, Screen& screen, Random& rng, HighScores& table, WindowBus& bus,
-               QWidget* parent)
+MainWindow::MainWindow(GameState& g, Screen& screen, Random& rng, HighScores& table, WindowBus& bus,
+                       QWidget* parent)
     : QWidget(parent), g_(g), screen_(screen), rng_(rng), table_(table), bus_(bus), timer_(this) {
-    setObjectName("Dengor");
+    setObjectName("MainWindow");
     setWindowTitle(kTitle);
     timer_.setObjectName("timgame");
     timer_.setInterval(1000);
-    connect(&timer_, &QTimer::timeout, this, &Dengor::tick);
+    connect(&timer_, &QTimer::timeout, this, &MainWindow::tick);
     // The write runs on its own thread; its result is read here, on the windows' thread.
     keepDone_.setInterval(100);
-    connect(&keepDone_, &QTimer::timeout, this, &Dengor::collectKeep);
+    connect(&keepDone_, &QTimer::timeout, this, &MainWindow::collectKeep);
     build();
-    connect(&bus_, &WindowBus::changed, this, &Dengor::refresh);
-    connect(&bus_, &WindowBus::clockSwitched, this, &Dengor::switchClock);
-    connect(&bus_, &WindowBus::tradeWindowsClosed, this, &Dengor::closeTradeWindows);
+    connect(&bus_, &WindowBus::changed, this, &MainWindow::refresh);
+    connect(&bus_, &WindowBus::clockSwitched, this, &MainWindow::switchClock);
+    connect(&bus_, &WindowBus::tradeWindowsClosed, this, &MainWindow::closeTradeWindows);
     // An ended game is removed before the player hears of the ending: a program killed then
     // must not take up, at the next start, a game its player has lost or won.
     connect(&bus_, &WindowBus::gameEnded, this, [this] {
@@ -177,15 +178,15 @@ Dengor::Dengor(GameState& g, Screen& screen, Random& rng, HighScores& table, Win
     makeReachable(this, WindowKind::Main);
 }
 
-QPushButton* Dengor::button(QWidget* parent, const char* name, const char* caption,
-                            const char* help, void (Dengor::*clicked)()) {
+QPushButton* MainWindow::button(QWidget* parent, const char* name, const char* caption,
+                                const char* help, void (MainWindow::*clicked)()) {
     auto* b = makeButton(parent, name, caption);
     hover_->add(b, help);
     connect(b, &QPushButton::clicked, this, clicked);
     return b;
 }
 
-void Dengor::build() {
+void MainWindow::build() {
     txthelp_ = new QLineEdit(this);
     hover_ = new HoverHelp(txthelp_);
 
@@ -214,32 +215,32 @@ void Dengor::build() {
     frame2->setObjectName("Frame2");
     auto* f2 = new QVBoxLayout(frame2);
     auto* endturn = button(frame2, "cmdendturn", "Конец сезона", "Завершить текущий сезон (турн)",
-                           &Dengor::cmdendturn_Click);
+                           &MainWindow::onEndSeason);
     endturn->setMinimumHeight(40);
     QFont bold = endturn->font();
     bold.setBold(true);
     endturn->setFont(bold);
     f2->addWidget(endturn);
     f2->addWidget(
-        button(frame2, "cmdkazino", "Казино", "Заведение для богатых", &Dengor::cmdkazino_Click));
+        button(frame2, "cmdkazino", "Казино", "Заведение для богатых", &MainWindow::onCasino));
     f2->addWidget(button(frame2, "cmdbankir", "Банк",
                          "Здесь вы можете взять ссуду или сдать деньги под проценеты",
-                         &Dengor::cmdbankir_Click));
+                         &MainWindow::onBank));
     f2->addWidget(button(frame2, "cmdbuyshell", "Куп./Прод.",
-                         "Тут можно купить всё что нужно торвелю", &Dengor::cmdbuyshell_Click));
+                         "Тут можно купить всё что нужно торвелю", &MainWindow::onMarket));
     f2->addWidget(button(frame2, "cmdbizja", "Биржа",
                          "Здесь вы будете куплять/продовать акции различных компаний",
-                         &Dengor::cmdbizja_Click));
+                         &MainWindow::onExchange));
     f2->addStretch();
 
     // Shown only with a doctor or a lawyer on the staff; hidden, they keep their room.
     auto* doctor = new QHBoxLayout;
     zdorovie_ = button(this, "cmdzdorovie", "Консультация у врача",
-                       "Просмотреть текущий уровень здоровья", &Dengor::cmdzdorovie_Click);
+                       "Просмотреть текущий уровень здоровья", &MainWindow::onHealth);
     hospital_ = button(this, "cmdhospital", "Курс поднятия здоровья", "Экстренная госпитализация",
-                       &Dengor::cmdhospital_Click);
+                       &MainWindow::onHospital);
     up_ = button(this, "cmdup", "Подняться по служебной лестнице",
-                 "Подняться по служебной лестнице", &Dengor::cmdup_Click);
+                 "Подняться по служебной лестнице", &MainWindow::onPromotion);
     for (QPushButton* b : {zdorovie_, hospital_, up_}) {
         QSizePolicy p = b->sizePolicy();
         p.setRetainSizeWhenHidden(true);
@@ -253,23 +254,21 @@ void Dengor::build() {
     frame1->setObjectName("Frame1");
     auto* f1 = new QGridLayout(frame1);
     f1->addWidget(
-        button(frame1, "cmdnew", "Новая игра", "Начать новую игру", &Dengor::cmdnew_Click), 0, 0);
+        button(frame1, "cmdnew", "Новая игра", "Начать новую игру", &MainWindow::onNewGame), 0, 0);
     f1->addWidget(
-        button(frame1, "cmdsave", "Сохронить игру", "Сохранить игру", &Dengor::cmdsave_Click), 0,
-        1);
+        button(frame1, "cmdsave", "Сохронить игру", "Сохранить игру", &MainWindow::onSave), 0, 1);
     f1->addWidget(
-        button(frame1, "cmdload", "Загрузить игру", "Загрузить игру", &Dengor::cmdload_Click), 0,
-        2);
-    f1->addWidget(button(frame1, "cmdtablica", "Таблица рекордов", "Таблица рекордов",
-                         &Dengor::cmdtablica_Click),
-                  0, 3);
-    f1->addWidget(button(frame1, "cmdabout", "О игре", "", &Dengor::cmdabout_Click), 1, 0);
-    f1->addWidget(button(frame1, "vmdhelp2", "Помощь", "HELP", &Dengor::vmdhelp2_Click), 1, 1);
+        button(frame1, "cmdload", "Загрузить игру", "Загрузить игру", &MainWindow::onLoad), 0, 2);
+    f1->addWidget(
+        button(frame1, "cmdtablica", "Таблица рекордов", "Таблица рекордов", &MainWindow::onScores),
+        0, 3);
+    f1->addWidget(button(frame1, "cmdabout", "О игре", "", &MainWindow::onAbout), 1, 0);
+    f1->addWidget(button(frame1, "vmdhelp2", "Помощь", "HELP", &MainWindow::onHelp), 1, 1);
     f1->addWidget(button(frame1, "cmdhistory", "История",
-                         "История сезонов: наличные, состояние и акции", &Dengor::cmdhistory_Click),
+                         "История сезонов: наличные, состояние и акции", &MainWindow::onHistory),
                   1, 2);
-    f1->addWidget(
-        button(frame1, "cmdexit", "Выход из игры", "Выйти из игры", &Dengor::cmdexit_Click), 1, 3);
+    f1->addWidget(button(frame1, "cmdexit", "Выход из игры", "Выйти из игры", &MainWindow::onExit),
+                  1, 3);
 
     auto* top = new QHBoxLayout;
     top->addWidget(info, 1);
@@ -282,15 +281,15 @@ void Dengor::build() {
     endturn->setFocus();
 }
 
-void Dengor::refresh() {
+void MainWindow::refresh() {
     for (size_t i = 0; i < std::size(kFigures); ++i)
         if (const auto text = kFigures[i].shown(g_)) setText(figures_[i], *text);
-    zdorovie_->setVisible(g_.vrach);
-    hospital_->setVisible(g_.vrach);
-    up_->setVisible(g_.advokat);
+    zdorovie_->setVisible(g_.staff[ServiceId::Doctor].hired);
+    hospital_->setVisible(g_.staff[ServiceId::Doctor].hired);
+    up_->setVisible(g_.staff[ServiceId::Lawyer].hired);
 }
 
-void Dengor::switchClock(bool running) {
+void MainWindow::switchClock(bool running) {
     if (running) {
         setWindowTitle(kTitle);
         timer_.start();
@@ -299,17 +298,17 @@ void Dengor::switchClock(bool running) {
     }
 }
 
-void Dengor::tick() {
+void MainWindow::tick() {
     clockTick(g_);
     setWindowTitle(qs(clockTitle(g_)));
 }
 
-void Dengor::closeTradeWindows() {
+void MainWindow::closeTradeWindows() {
     for (QPointer<QWidget>* w : {&market_, &exchange_})
         if (*w) (*w)->close();
 }
 
-void Dengor::cmdendturn_Click() {
+void MainWindow::onEndSeason() {
     // A press from within a season end's own windows is ignored by the pipeline.
     const SeasonEnd end = endOfSeason(g_, screen_, rng_, table_);
     if (!resume_ || end != SeasonEnd::Ended) return;
@@ -321,7 +320,7 @@ void Dengor::cmdendturn_Click() {
     keepDone_.start();
 }
 
-void Dengor::collectKeep() {
+void MainWindow::collectKeep() {
     if (!resume_) return keepDone_.stop();
     if (const auto why = resume_->collect()) {
         keepDone_.stop();
@@ -329,7 +328,7 @@ void Dengor::collectKeep() {
     }
 }
 
-void Dengor::reportKeep(const QString& why) {
+void MainWindow::reportKeep(const QString& why) {
     constexpr const char* kNotKept = "Игра не сохранена для продолжения: ";
     if (!why.isEmpty())
         tell(kNotKept + why);
@@ -337,11 +336,11 @@ void Dengor::reportKeep(const QString& why) {
         tell({});  // kept again: the word of the failure would now mislead
 }
 
-void Dengor::cmdnew_Click() { newGame(g_, screen_, rng_); }
+void MainWindow::onNewGame() { newGame(g_, screen_, rng_); }
 
-void Dengor::cmdexit_Click() { leaveGame(g_, screen_, rng_); }
+void MainWindow::onExit() { leaveGame(g_, screen_, rng_); }
 
-bool Dengor::keepAtClose() {
+bool MainWindow::keepAtClose() {
     if (!resume_ || seasonUnderWay() || QApplication::activeModalWidget()) return false;
     keepDone_.stop();
     if (QString why = resume_->keep(g_); !why.isEmpty()) {
@@ -351,53 +350,41 @@ bool Dengor::keepAtClose() {
     return true;
 }
 
-void Dengor::tell(const QString& sentence) { txthelp_->setText(sentence); }
-void Dengor::cmdbankir_Click() { openModeless<BankWindow>(bank_, g_, screen_, this); }
-void Dengor::cmdbuyshell_Click() {
-    openModeless<MarketWindow>(market_, g_, screen_, rng_, bus_, this);
-}
-void Dengor::cmdbizja_Click() { openModeless<ExchangeWindow>(exchange_, g_, screen_, bus_, this); }
-void Dengor::vmdhelp2_Click() { openModeless<HelpWindow>(help_, this); }
+void MainWindow::tell(const QString& sentence) { txthelp_->setText(sentence); }
+void MainWindow::onBank() { openModeless<BankWindow>(bank_, g_, screen_, this); }
+void MainWindow::onMarket() { openModeless<MarketWindow>(market_, g_, screen_, rng_, bus_, this); }
+void MainWindow::onExchange() { openModeless<ExchangeWindow>(exchange_, g_, screen_, bus_, this); }
+void MainWindow::onHelp() { openModeless<HelpWindow>(help_, this); }
 
-void Dengor::cmdzdorovie_Click() {
+void MainWindow::onHealth() {
     HealthDialog dialog(g_, this);
     dialog.exec();
 }
-void Dengor::cmdhospital_Click() { hospitalCourse(g_, screen_); }
-void Dengor::cmdup_Click() { promote(g_, screen_); }
+void MainWindow::onHospital() { hospitalCourse(g_, screen_); }
+void MainWindow::onPromotion() { promote(g_, screen_); }
 
-void Dengor::cmdsave_Click() {
-    g_.savemode = true;
-    g_.loadmode = false;
-    openSaveWindow();
-}
+void MainWindow::onSave() { openSaveWindow(SaveMode::Save); }
+void MainWindow::onLoad() { openSaveWindow(SaveMode::Load); }
 
-void Dengor::cmdload_Click() {
-    g_.loadmode = true;
-    g_.savemode = false;
-    openSaveWindow();
-}
-
-void Dengor::openSaveWindow() {
-    const bool saving = g_.savemode;
-    SaveGameDialog dialog(g_, screen_, QDir::currentPath(), this);
+void MainWindow::openSaveWindow(SaveMode mode) {
+    SaveGameDialog dialog(g_, screen_, mode, QDir::currentPath(), this);
     if (dialog.exec() != QDialog::Accepted) return;
     // The window closes the moment it has done its work: the help line says afterwards what.
-    if (saving)
-        tell("Игра сохранена: " + qs(g_.savefile) + kSaveExtension);
+    if (mode == SaveMode::Save)
+        tell("Игра сохранена: " + dialog.chosenFile() + kSaveExtension);
     else
-        tell("Игра загружена: " + qs(g_.loadfile) + " (" + qs(g_.name) + ", " + qs(g_.nazvsezona) +
-             " " + qnum(g_.god) + ")");
+        tell("Игра загружена: " + dialog.chosenFile() + " (" + qs(g_.player.name) + ", " +
+             qs(g_.calendar.seasonName) + " " + qnum(g_.calendar.year) + ")");
 }
 
-void Dengor::cmdtablica_Click() {
+void MainWindow::onScores() {
     ScoreTableDialog dialog(readHighScores(scoreDirectory()), this);
     dialog.exec();
 }
 
-void Dengor::cmdhistory_Click() { openModeless<HistoryWindow>(history_, g_, screen_, bus_, this); }
+void MainWindow::onHistory() { openModeless<HistoryWindow>(history_, g_, screen_, bus_, this); }
 
-void Dengor::cmdkazino_Click() {
+void MainWindow::onCasino() {
     DoorDialog door(g_, screen_, this);
     door.exec();
     if (!door.goesIn()) return;
@@ -405,12 +392,12 @@ void Dengor::cmdkazino_Click() {
     casino.exec();
 }
 
-void Dengor::cmdabout_Click() {
+void MainWindow::onAbout() {
     auto* about = new AboutDialog(this);
     about->open();
 }
 
-void Dengor::closeEvent(QCloseEvent* e) {
+void MainWindow::closeEvent(QCloseEvent* e) {
     // Closing the main window ends the program, the game in progress kept for the next start.
     keepAtClose();
     e->accept();

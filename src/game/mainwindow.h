@@ -13,21 +13,22 @@
 #include "core/random.h"
 #include "persistence/highscores.h"
 #include "persistence/resumefile.h"
+#include "persistence/savewindow.h"
 #include "ui/hoverhelp.h"
 #include "ui/screen.h"
 #include "ui/widgets.h"
 
 namespace torvel {
 
-class Dengor : public QWidget {
+class MainWindow : public QWidget {
     Q_OBJECT
 public:
     // The figures of the frame "Денгор".
     static constexpr size_t kFigureCount = 14;
 
     // A game won at a season end is entered in `table`.
-    Dengor(GameState& g, Screen& screen, Random& rng, HighScores& table, WindowBus& bus,
-           QWidget* parent = nullptr);
+    MainWindow(GameState& g, Screen& screen, Random& rng, HighScores& table, WindowBus& bus,
+               QWidget* parent = nullptr);
 
     // Redraws every figure from the record.
     void refresh();
@@ -50,22 +51,22 @@ public:
     QWidget* historyWindow() const { return history_; }
 
 public slots:
-    void cmdendturn_Click();
-    void cmdnew_Click();
-    void cmdexit_Click();
-    void cmdbankir_Click();
-    void cmdbuyshell_Click();
-    void cmdbizja_Click();
-    void cmdabout_Click();
-    void vmdhelp2_Click();
-    void cmdzdorovie_Click();
-    void cmdhospital_Click();
-    void cmdup_Click();
-    void cmdsave_Click();
-    void cmdload_Click();
-    void cmdtablica_Click();
-    void cmdkazino_Click();
-    void cmdhistory_Click();
+    void onEndSeason();
+    void onNewGame();
+    void onExit();
+    void onBank();
+    void onMarket();
+    void onExchange();
+    void onAbout();
+    void onHelp();
+    void onHealth();
+    void onHospital();
+    void onPromotion();
+    void onSave();
+    void onLoad();
+    void onScores();
+    void onCasino();
+    void onHistory();
     // One second of the play clock.
     void tick();
 
@@ -79,10 +80,10 @@ private:
     void collectKeep();
     void reportKeep(const QString& why);
     void closeTradeWindows();
-    void openSaveWindow();
+    void openSaveWindow(SaveMode mode);
     // A button with its help line sentence, wired to its slot.
     QPushButton* button(QWidget* parent, const char* name, const char* caption, const char* help,
-                        void (Dengor::*clicked)());
+                        void (MainWindow::*clicked)());
 
     GameState& g_;
     Screen& screen_;

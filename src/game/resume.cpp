@@ -18,8 +18,9 @@ constexpr const char* kQuestion = "Продолжить игру?";
 }  // namespace
 
 std::string resumeQuestion(const GameState& kept) {
-    return std::string(kQuestion) + "\n\nИгрок: " + kept.name + "\nСезон: " + kept.nazvsezona +
-           " " + num(kept.god) + "\nНаличные: " + num(kept.nalichnie);
+    return std::string(kQuestion) + "\n\nИгрок: " + kept.player.name +
+           "\nСезон: " + kept.calendar.seasonName + " " + num(kept.calendar.year) +
+           "\nНаличные: " + num(kept.money.cash);
 }
 
 bool startOrResume(GameState& g, Screen& screen, Random& rng, const ResumeFile* kept) {
@@ -48,7 +49,7 @@ bool startOrResume(GameState& g, Screen& screen, Random& rng, const ResumeFile* 
                            Icon::Exclamation);
         }
     }
-    formLoad(g, screen, rng);
+    setUpGame(g, screen, rng);
     return false;
 }
 

@@ -22,18 +22,18 @@ namespace {
 
 // The year change after winter. False when the game ended in bankruptcy.
 bool newYear(GameState& g, Screen& screen, Random& rng) {
-    g.sezon = 1;
-    g.god = toInt(int64_t{g.god} + 1);
-    g.birzday = toInt(int64_t{g.birzday} + 1);
-    g.letkredita = g.kredit > 0 ? addLong(g.letkredita, 1) : 0;
-    if (g.letkredita == 10) {
+    g.calendar.season = 1;
+    g.calendar.year = toInt(int64_t{g.calendar.year} + 1);
+    g.player.age = toInt(int64_t{g.player.age} + 1);
+    g.bank.creditYears = g.bank.credit > 0 ? addLong(g.bank.creditYears, 1) : 0;
+    if (g.bank.creditYears == 10) {
         endWith(g, screen, rng, "Конец игры", "Вы бонкрот т.к. вовремя не отдали банку деньги");
         return false;
     }
-    if (g.letkredita == 9) screen.message("Банк", "Время отдовать кредит");
-    g.ozidanie = static_cast<int16_t>(std::min(4, g.ozidanie + 1));
-    g.bank = addLong(g.bank, g.procenti);
-    proverka(g, screen);  // the wealth with the interest just paid
+    if (g.bank.creditYears == 9) screen.message("Банк", "Время отдовать кредит");
+    g.career.yearsWaited = static_cast<int16_t>(std::min(4, g.career.yearsWaited + 1));
+    g.bank.deposit = addLong(g.bank.deposit, g.bank.yearlyInterest);
+    refreshDisplay(g, screen);  // the wealth with the interest just paid
     return true;
 }
 
@@ -51,44 +51,44 @@ bool runSeason(GameState& g, Screen& screen, Random& rng, HighScores& table) {
         endWith(g, screen, rng, title, text);
         return false;
     };
-    g.novsezon = true;
-    g.sezon = toInt(int64_t{g.sezon} + 1);
-    if (g.sezon >= 5 && !newYear(g, screen, rng)) return false;
-    g.nazvsezona = seasonName(g.sezon);
-    g.novosti.fill(0);
+    g.calendar.pricesDue = true;
+    g.calendar.season = toInt(int64_t{g.calendar.season} + 1);
+    if (g.calendar.season >= 5 && !newYear(g, screen, rng)) return false;
+    g.calendar.seasonName = seasonName(g.calendar.season);
+    for (Stock& s : g.exchange.companies) s.news = 0;
     checkRank(g);
     healthDrift(g, rng);
-    sluchai(g, screen, rng);
-    if (!g.ohrana && !pizdelka(g, screen, rng)) return over();
-    if (!proverkanadolgojitie(g, screen, rng)) return over();
-    minusdohod(g);
-    g.nalichnie = toLong(int64_t{g.nalichnie} + g.dohod - g.rashod + dividends(g));
+    drawMishaps(g, screen, rng);
+    if (!g.staff[ServiceId::Guards].hired && !beatingsAndThefts(g, screen, rng)) return over();
+    if (!checkLifeExpectancy(g, screen, rng)) return over();
+    takeOutDividends(g);
+    g.money.cash = toLong(int64_t{g.money.cash} + g.money.income - g.money.expenses + dividends(g));
 
-    if (g.dolgojitie <= g.birzday) return endsWith("Смерть", "Вы умерли собственной смертью");
-    if (g.birzday == kOldestAge)
+    if (g.health.lifeExpectancy <= g.player.age)
+        return endsWith("Смерть", "Вы умерли собственной смертью");
+    if (g.player.age == kOldestAge)
         return endsWith("Смерть", "В один прекрасный день вас нечайно сбила машина");
 
     std::vector<std::string> lines;
-    g.stroka = 0;
-    for (int call = 0; call < 3; ++call) proverkapogoda(g, rng, lines);
+    for (int call = 0; call < 3; ++call) companyNews(g, rng, lines);
     screen.seasonResults(lines);
 
-    cennikbirza(g, rng);
-    poroverkabirza(g, screen);
-    plusdohod(g);
-    cennik(g, rng);
-    g.kredit = toLong(g.kredit + static_cast<double>(g.kredit) * 5 / 100);
+    moveShareValues(g, rng);
+    deriveSharePrices(g, screen);
+    putBackDividends(g);
+    updatePrices(g, rng);
+    g.bank.credit = toLong(g.bank.credit + static_cast<double>(g.bank.credit) * 5 / 100);
     // The entry is named after the season that has just ended.
-    const bool afterWinter = g.sezon == 1;
-    g.history.add({.sezon = static_cast<int16_t>(afterWinter ? 4 : g.sezon - 1),
-                   .god = toInt(int64_t{g.god} - (afterWinter ? 1 : 0)),
-                   .nalichnie = g.nalichnie,
+    const bool afterWinter = g.calendar.season == 1;
+    g.history.add({.sezon = static_cast<int16_t>(afterWinter ? 4 : g.calendar.season - 1),
+                   .god = toInt(int64_t{g.calendar.year} - (afterWinter ? 1 : 0)),
+                   .nalichnie = g.money.cash,
                    .all = wealthOf(g),
-                   .bank = g.bank,
-                   .kredit = g.kredit,
-                   .stoimost = g.stoimost},
+                   .bank = g.bank.deposit,
+                   .kredit = g.bank.credit,
+                   .stoimost = g.exchange.values()},
                   lines);
-    proverka(g, screen);
+    refreshDisplay(g, screen);
     if (endgame(g, screen, table)) return over();
     return true;
 }

@@ -49,8 +49,8 @@ std::string describe(const GameState& g) {
     const QByteArray digest =
         QCryptographicHash::hash(QByteArray::fromStdString(bytes), QCryptographicHash::Sha1)
             .toHex();
-    return g.name + " | " + g.nazvsezona + " " + std::to_string(g.god) + " | наличные " +
-           std::to_string(g.nalichnie) + " | сезонов в истории " +
+    return g.player.name + " | " + g.calendar.seasonName + " " + std::to_string(g.calendar.year) +
+           " | наличные " + std::to_string(g.money.cash) + " | сезонов в истории " +
            std::to_string(g.history.seasons.size()) + " | " + digest.toStdString();
 }
 
@@ -84,12 +84,12 @@ std::optional<int> selfPlay(QApplication& app, const QString& saveFile, bool off
     // Guards and a doctor, hired at the market as a player would, keep the player alive through
     // the seasons to come: a game that ends on its own would end the play.
     if (seasons > 0) {
-        Dengor& w = game.window();
+        MainWindow& w = game.window();
         const GameState& g = game.state();
-        if (!g.ohrana || !g.vrach) {
+        if (!g.staff[ServiceId::Guards].hired || !g.staff[ServiceId::Doctor].hired) {
             press(&w, "cmdbuyshell");
-            if (!g.ohrana) press(w.marketWindow(), "cmdohrana");
-            if (!g.vrach) press(w.marketWindow(), "cmdvrach");
+            if (!g.staff[ServiceId::Guards].hired) press(w.marketWindow(), "cmdohrana");
+            if (!g.staff[ServiceId::Doctor].hired) press(w.marketWindow(), "cmdvrach");
             if (w.marketWindow()) w.marketWindow()->close();
         }
     }

@@ -20,54 +20,58 @@ constexpr const char* kNameRefused =
 void askPlayer(GameState& g, Screen& screen) {
     // The name goes into every save and high-score file: it must fit one line of them.
     for (;;) {
-        g.name = screen.input("Введите имя", "Имя", "");
-        if (fitsOneLine(g.name)) break;
+        g.player.name = screen.input("Введите имя", "Имя", "");
+        if (fitsOneLine(g.player.name)) break;
         screen.message("Имя", kNameRefused, Icon::Exclamation);
     }
-    g.vozrasttext = screen.input("Сколько вам лет?", "Возраст", std::to_string(kDefaultAge));
-    if (g.vozrasttext.empty()) g.vozrasttext = std::to_string(kDefaultAge);
-    if (g.name.empty()) g.name = kDefaultName;
+    std::string ageText = screen.input("Сколько вам лет?", "Возраст", std::to_string(kDefaultAge));
+    if (ageText.empty()) ageText = std::to_string(kDefaultAge);
+    if (g.player.name.empty()) g.player.name = kDefaultName;
     // Text that is no whole number, or one past the 16-bit range, counts as the default age; a
     // number below 14, however far below, is told off and taken as 14.
-    const std::optional<int64_t> age = parseWhole(g.vozrasttext);
+    const std::optional<int64_t> age = parseWhole(ageText);
     if (!age || *age > INT16_MAX) {
-        g.birzday = kDefaultAge;
+        g.player.age = kDefaultAge;
     } else if (*age < 14) {
         screen.message("Нельзя", "Меньше 14-и лет ставить нельзя");
-        g.birzday = 14;
+        g.player.age = 14;
     } else {
-        g.birzday = static_cast<int16_t>(*age);
+        g.player.age = static_cast<int16_t>(*age);
     }
-    g.startvozrast = g.birzday;
-    g.sloznost = screen.chooseDifficulty(g.sloznost);
+    g.player.startingAge = g.player.age;
+    g.player.difficulty = screen.chooseDifficulty(g.player.difficulty);
 }
 
 void startingValues(GameState& g) {
     g.history = History{};
-    g.pobeda = false;
-    g.ozidanie = 4;
-    g.dolgojitie = 61;
-    g.zdorovie = 0;
-    g.novosti.fill(0);
-    g.normakredita = 5000;
-    g.rashod = 0;
-    g.naim = 0;
-    g.letkredita = 0;
-    g.sezon = 1;
-    g.god = 1999;
-    g.nazvsezona = seasonName(g.sezon);
+    g.career.reachedTop = false;
+    g.career.yearsWaited = 4;
+    g.health.lifeExpectancy = 61;
+    g.health.level = 0;
+    g.bank.creditLimit = 5000;
+    g.money.expenses = 0;
+    g.workers.hires = 0;
+    g.bank.creditYears = 0;
+    g.calendar.season = 1;
+    g.calendar.year = 1999;
+    g.calendar.seasonName = seasonName(g.calendar.season);
     for (const Asset& a : allAssets()) {
-        g.*a.owned = false;
-        g.*a.count = 0;
+        g.holdings[a.id].owned = false;
+        g.holdings[a.id].count = 0;
     }
     for (const Service& s : services()) {
-        g.*s.hired = false;
-        g.*s.count = 0;
+        g.staff[s.id].hired = false;
+        g.staff[s.id].count = 0;
     }
-    g.rabocii = 0;
-    g.dohod = 0;
-    g.stoimost = startValues();
-    g.procentakcii.fill(0);
+    g.workers.count = 0;
+    g.money.income = 0;
+    const Companies32 values = startValues();
+    for (CompanyId c : allIds<CompanyId>()) {
+        Stock& s = g.exchange[c];
+        s.value = values[indexOf(c)];
+        s.stake = 0;
+        s.news = 0;
+    }
 }
 
 int32_t startingCash(int16_t sloznost) {
@@ -83,45 +87,44 @@ int32_t startingCash(int16_t sloznost) {
 
 }  // namespace
 
-void formLoad(GameState& g, Screen& screen, Random& rng) {
-    if (!g.novaiaigra) askPlayer(g, screen);
-    g.dolznost = 0;
-    g.novsezon = true;
-    g.minuti = g.chasi = g.sekundi = 0;
+void setUpGame(GameState& g, Screen& screen, Random& rng) {
+    if (!g.player.known) askPlayer(g, screen);
+    g.career.rank = 0;
+    g.calendar.pricesDue = true;
+    g.clock.minutes = g.clock.hours = g.clock.seconds = 0;
     screen.setClock(true);
-    g.birzday = g.startvozrast;
+    g.player.age = g.player.startingAge;
     startingValues(g);
-    g.nalichnie = startingCash(g.sloznost);
-    g.nedvizimost = 0;
-    g.bank = 0;
-    g.procenti = 0;
-    g.kredit = 0;
-    g.rabocii = 0;
-    g.all = g.nalichnie;
-    kodi(g);
-    cennik(g, rng);
-    proverka(g, screen);
-    poroverkabirza(g, screen);
+    g.money.cash = startingCash(g.player.difficulty);
+    g.money.property = 0;
+    g.bank.deposit = 0;
+    g.bank.yearlyInterest = 0;
+    g.bank.credit = 0;
+    g.workers.count = 0;
+    g.money.wealth = g.money.cash;
+    applyNameCodes(g);
+    updatePrices(g, rng);
+    refreshDisplay(g, screen);
+    deriveSharePrices(g, screen);
 }
 
-void kodi(GameState& g) {
-    if (g.name == "&&&") g.nalichnie = 1000000;
-    if (g.name == "zirovoveva") g.nalichnie = 10000000;
+void applyNameCodes(GameState& g) {
+    if (g.player.name == "&&&") g.money.cash = 1000000;
+    if (g.player.name == "zirovoveva") g.money.cash = 10000000;
 }
 
 void takeUpLoadedGame(GameState& g, Screen& screen) {
-    g.novaiaigra = true;
+    g.player.known = true;
     // Every year of the game added one to the age and one to the calendar from 1999.
-    const int64_t began = int64_t{g.birzday} - (int64_t{g.god} - 1999);
-    g.startvozrast = toInt(std::max<int64_t>(began, 14));
-    g.vozrasttext = num(g.startvozrast);
+    const int64_t began = int64_t{g.player.age} - (int64_t{g.calendar.year} - 1999);
+    g.player.startingAge = toInt(std::max<int64_t>(began, 14));
     screen.setClock(true);
 }
 
 void newGame(GameState& g, Screen& screen, Random& rng) {
-    g.novaiaigra = true;
+    g.player.known = true;
     screen.closeTradeWindows();
-    formLoad(g, screen, rng);
+    setUpGame(g, screen, rng);
 }
 
 }  // namespace torvel

@@ -12,9 +12,9 @@ inline constexpr const char* kDefaultName = "Кузьма Заречный";
 inline constexpr int16_t kDefaultAge = 18;
 
 // The main window's load: questions at the first start, then the starting values of a game.
-void formLoad(GameState& g, Screen& screen, Random& rng);
+void setUpGame(GameState& g, Screen& screen, Random& rng);
 // The two player-name codes that replace the starting cash.
-void kodi(GameState& g);
+void applyNameCodes(GameState& g);
 // A new game with the same name, starting age and difficulty, without questions.
 void newGame(GameState& g, Screen& screen, Random& rng);
 // A game read whole from a file, with no start-up questions behind it in this run, is taken up

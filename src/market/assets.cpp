@@ -12,8 +12,6 @@ namespace torvel {
 
 namespace {
 
-using G = GameState;
-
 constexpr const char* kNoCash = "Нет денег";
 
 constexpr std::array<Asset, kAssetCount> kAssets = {{
@@ -22,12 +20,6 @@ constexpr std::array<Asset, kAssetCount> kAssets = {{
      .caption = "Бар",
      .help = "Купить бар",
      .priceBox = "txtcenabara",
-     .owned = &G::bar,
-     .count = &G::kolbar,
-     .price = &G::cenabara,
-     .paid = &G::pokupkabar,
-     .upkeep = &G::rashodbar,
-     .income = &G::dohodbar,
      .upkeepPercent = 6,
      .incomePercent = 8,
      .workersNeeded = 1,
@@ -37,17 +29,11 @@ constexpr std::array<Asset, kAssetCount> kAssets = {{
      .cashText = "Нет наличных",
      .workersText = "Нужен 1 рабочий",
      .loss = AssetLoss{.draw = 0, .text = "Бар обонкротился и был продан"}},
-    {.id = AssetId::Zabegalovka,
+    {.id = AssetId::Diner,
      .key = "zabegalovka",
      .caption = "Забегаловка",
      .help = "Купить забегаловку",
      .priceBox = "txtcenazabegalovki",
-     .owned = &G::zabegalovka,
-     .count = &G::kolzabegalovka,
-     .price = &G::cenazabegalovki,
-     .paid = &G::pokupkazabegalovka,
-     .upkeep = &G::rashodzabegalovka,
-     .income = &G::dohodzabegalovka,
      .upkeepPercent = 6,
      .incomePercent = 8,
      .workersNeeded = 3,
@@ -59,17 +45,11 @@ constexpr std::array<Asset, kAssetCount> kAssets = {{
      .loss = AssetLoss{.draw = 10,
                        .text = "Полиция нашла в забегаловке наркоманов, в связи с этим "
                                "забегаловка была продана"}},
-    {.id = AssetId::Dom,
+    {.id = AssetId::Tenement,
      .key = "dom",
      .caption = "Дом",
      .help = "Купить дом",
      .priceBox = "txtcenadoma",
-     .owned = &G::dom,
-     .count = &G::koldom,
-     .price = &G::cenadoma,
-     .paid = &G::pokupkadom,
-     .upkeep = &G::rashoddom,
-     .income = &G::dohoddom,
      .upkeepPercent = 6,
      .incomePercent = 8,
      .workersNeeded = 5,
@@ -86,12 +66,6 @@ constexpr std::array<Asset, kAssetCount> kAssets = {{
      .caption = "Отель***",
      .help = "Купить трехзвёздочный отель",
      .priceBox = "txtcenahotel3",
-     .owned = &G::hotel3,
-     .count = &G::kolhotel3,
-     .price = &G::cenahotel3,
-     .paid = &G::pokupkahotel3,
-     .upkeep = &G::rashodhotel3,
-     .income = &G::dohodhotel3,
      .upkeepPercent = 6,
      .incomePercent = 8,
      .workersNeeded = 10,
@@ -109,12 +83,6 @@ constexpr std::array<Asset, kAssetCount> kAssets = {{
      .caption = "Отель****",
      .help = "Купить четырёхзвёздочный отель",
      .priceBox = "txtcenahotel4",
-     .owned = &G::hotel4,
-     .count = &G::kolhotel4,
-     .price = &G::cenahotel4,
-     .paid = &G::pokupkahotel4,
-     .upkeep = &G::rashodhotel4,
-     .income = &G::dohodhotel4,
      .upkeepPercent = 6,
      .incomePercent = 8,
      .workersNeeded = 15,
@@ -129,12 +97,6 @@ constexpr std::array<Asset, kAssetCount> kAssets = {{
      .caption = "Отель*****",
      .help = "Купить пятизвёздочный отель",
      .priceBox = "txtcenahotel5",
-     .owned = &G::hotel5,
-     .count = &G::kolhotel5,
-     .price = &G::cenahotel5,
-     .paid = &G::pokupkahotel5,
-     .upkeep = &G::rashodhotel5,
-     .income = &G::dohodhotel5,
      .upkeepPercent = 6,
      .incomePercent = 8,
      .workersNeeded = 20,
@@ -150,12 +112,6 @@ constexpr std::array<Asset, kAssetCount> kAssets = {{
      .caption = "Аэропорт",
      .help = "Купить аэропорт",
      .priceBox = "txtcenaairporta",
-     .owned = &G::airport,
-     .count = &G::kolairport,
-     .price = &G::cenaairporta,
-     .paid = &G::pokupkaairport,
-     .upkeep = &G::rashodairport,
-     .income = &G::dohodairport,
      .upkeepPercent = 6,
      .incomePercent = 8,
      .workersNeeded = 30,
@@ -167,17 +123,11 @@ constexpr std::array<Asset, kAssetCount> kAssets = {{
      .loss = AssetLoss{.draw = 35,
                        .text = "Террористы захвотили аэропорт и вы быстренько продали его "
                                "ничего незнающему предпринемателю"}},
-    {.id = AssetId::Fabrika,
+    {.id = AssetId::Factory,
      .key = "fabrika",
      .caption = "Фабрика",
      .help = "Купить фабрику",
      .priceBox = "txtcenafabriki",
-     .owned = &G::fabrika,
-     .count = &G::kolfabrika,
-     .price = &G::cenafabriki,
-     .paid = &G::pokupkafabrika,
-     .upkeep = &G::rashodfabrika,
-     .income = &G::dohodfabrika,
      .upkeepPercent = 6,
      .incomePercent = 8,
      .workersNeeded = 40,
@@ -187,17 +137,11 @@ constexpr std::array<Asset, kAssetCount> kAssets = {{
      .cashText = "Нет наличных",
      .workersText = "Нужно 40 рабочих",
      .loss = AssetLoss{.draw = 40, .text = "ПОЖАР на фабрике, всё что уцелело было распродано"}},
-    {.id = AssetId::Zavod,
+    {.id = AssetId::Plant,
      .key = "zavod",
      .caption = "Завод",
      .help = "Купить завод",
      .priceBox = "txtcenazavoda",
-     .owned = &G::zavod,
-     .count = &G::kolzavod,
-     .price = &G::cenazavoda,
-     .paid = &G::pokupkazavod,
-     .upkeep = &G::rashodzavod,
-     .income = &G::dohodzavod,
      .upkeepPercent = 6,
      .incomePercent = 8,
      .workersNeeded = 50,
@@ -210,16 +154,11 @@ constexpr std::array<Asset, kAssetCount> kAssets = {{
          AssetLoss{
              .draw = 50,
              .text = "Завод взорвался из-за ошибки работника, всё что уцелело было распродано"}},
-    {.id = AssetId::Motocikl,
+    {.id = AssetId::Motorcycle,
      .key = "motocikl",
      .caption = "Мотоцикл",
      .help = "Купить мотоцикл",
      .priceBox = "txtcenamotocikl",
-     .owned = &G::motocikl,
-     .count = &G::kolmotocikl,
-     .price = &G::cenamotocikl,
-     .paid = &G::pokupkamotocikl,
-     .upkeep = &G::rashodmotocikl,
      .upkeepPercent = 10,
      .creditStep = 5000,
      .ownedTitle = "Нельзя",
@@ -230,71 +169,46 @@ constexpr std::array<Asset, kAssetCount> kAssets = {{
      .caption = "Машина",
      .help = "Купить машину",
      .priceBox = "txtcenacar",
-     .owned = &G::car,
-     .count = &G::kolcar,
-     .price = &G::cenacar,
-     .paid = &G::pokupkacar,
-     .upkeep = &G::rashodcar,
      .upkeepPercent = 10,
      .creditStep = 10000,
      .ownedTitle = "Нельзя",
      .ownedText = "Больше одной мошины иметь вредно",
      .cashText = "У вас денег просто кучами"},
-    {.id = AssetId::Home,
+    {.id = AssetId::Flat,
      .key = "home",
      .caption = "Квартира",
      .help = "Купить квартиру",
      .priceBox = "txtcenahome",
-     .owned = &G::home,
-     .count = &G::kolhome,
-     .price = &G::cenahome,
-     .paid = &G::pokupkahome,
-     .upkeep = &G::rashodhome,
      .upkeepPercent = 10,
      .creditStep = 50000,
      .ownedTitle = "Нельзя",
      .ownedText = "У вас есть квартира",
      .cashText = "У вас денег просто кучами"},
-    {.id = AssetId::Willa,
+    {.id = AssetId::Villa,
      .key = "willa",
      .caption = "Вилла",
      .help = "Купить виллу",
      .priceBox = "txtcenawilla",
-     .owned = &G::willa,
-     .count = &G::kolwilla,
-     .price = &G::cenawilla,
-     .paid = &G::pokupkawilla,
-     .upkeep = &G::rashodwilla,
      .upkeepPercent = 5,
      .creditStep = 300000,
      .ownedTitle = "Нельзя",
      .ownedText = "У вас есть квартира",
      .cashText = "У вас денег просто кучами"},
-    {.id = AssetId::Air,
+    {.id = AssetId::Plane,
      .key = "air",
      .caption = "Самолёт",
      .help = "Купить самолёт",
      .priceBox = "txtcenaair",
-     .owned = &G::air,
-     .count = &G::kolair,
-     .price = &G::cenaair,
-     .paid = &G::pokupkaair,
-     .upkeep = &G::rashodair,
      .upkeepPercent = 2,
      .creditStep = 500000,
      .ownedTitle = "Нельзя",
      .ownedText = "У вас есть самолёт",
      .cashText = "У вас денег просто кучами"},
-    {.id = AssetId::Castle,
+    {.id = AssetId::Palace,
      .key = "castle",
      .caption = "Дворец",
      .help = "Купить дворец",
      .priceBox = "txtcenacastle",
-     .owned = &G::castle,
-     .count = &G::kolcastle,
-     .price = &G::cenacastle,
-     .paid = &G::pokupkacastle,
-     .upkeep = &G::rashodcastle,
      .upkeepPercent = 2,
      .creditStep = 1500000,
      .ownedTitle = "Нельзя",
@@ -303,39 +217,27 @@ constexpr std::array<Asset, kAssetCount> kAssets = {{
 }};
 
 constexpr std::array<Service, kServiceCount> kServices = {{
-    {.id = ServiceId::Vrach,
+    {.id = ServiceId::Doctor,
      .key = "vrach",
      .caption = "Врач",
      .help = "Нанять врача",
      .priceBox = "txtcenavrach",
-     .hired = &G::vrach,
-     .count = &G::kolvrach,
-     .price = &G::cenavrach,
-     .upkeep = &G::rashodvrach,
      .upkeepPercent = 10,
      .ownedText = "Больше одного врача иметь нельзя",
      .cashText = "У вас денег просто кучами"},
-    {.id = ServiceId::Advokat,
+    {.id = ServiceId::Lawyer,
      .key = "advokat",
      .caption = "Адвокат",
      .help = "Нанять адвоката",
      .priceBox = "txtcenaadvokat",
-     .hired = &G::advokat,
-     .count = &G::koladvokat,
-     .price = &G::cenaadvokat,
-     .upkeep = &G::rashodadvokat,
      .upkeepPercent = 10,
      .ownedText = "У вас уже есть адвокат",
      .cashText = "Нету бабак"},
-    {.id = ServiceId::Ohrana,
+    {.id = ServiceId::Guards,
      .key = "ohrana",
      .caption = "Охрана",
      .help = "Нанять охрану",
      .priceBox = "txtcenaohrana",
-     .hired = &G::ohrana,
-     .count = &G::kolohrana,
-     .price = &G::cenaohrana,
-     .upkeep = &G::rashodohrana,
      .upkeepPercent = 10,
      .ownedText = "Вам что одной охраны мало?",
      .cashText = "Мало денег"},
@@ -351,13 +253,13 @@ constexpr bool rowsAtTheirIds(const std::array<Row, N>& rows) {
 }
 static_assert(rowsAtTheirIds(kAssets));
 static_assert(rowsAtTheirIds(kServices));
-static_assert(static_cast<size_t>(AssetId::Castle) + 1 == kAssetCount);
-static_assert(static_cast<size_t>(ServiceId::Ohrana) + 1 == kServiceCount);
+static_assert(static_cast<size_t>(AssetId::Palace) + 1 == kAssetCount);
+static_assert(static_cast<size_t>(ServiceId::Guards) + 1 == kServiceCount);
 static_assert([] {
     for (size_t i = 0; i < kAssetCount; ++i) {
         const bool business = i < kBusinessCount;
         const Asset& a = kAssets[i];
-        if ((a.income != nullptr) != business || a.loss.has_value() != business) return false;
+        if ((a.incomePercent > 0) != business || a.loss.has_value() != business) return false;
         for (size_t j = 0; j < i; ++j)
             if (a.loss && kAssets[j].loss && a.loss->draw == kAssets[j].loss->draw) return false;
     }
@@ -381,80 +283,87 @@ const Asset& asset(AssetId id) { return kAssets[static_cast<size_t>(id)]; }
 const Service& service(ServiceId id) { return kServices[static_cast<size_t>(id)]; }
 
 void buyAsset(GameState& g, Screen& screen, const Asset& a) {
-    if (g.*a.owned) return screen.message(a.ownedTitle, a.ownedText);
-    const int32_t p = g.*a.price;
-    if (g.nalichnie < p) return screen.message(kNoCash, a.cashText);
-    if (g.rabocii < a.workersNeeded) return screen.message("Нет рабочих", a.workersText);
+    Holding& h = g.holdings[a.id];
+    if (h.owned) return screen.message(a.ownedTitle, a.ownedText);
+    const int32_t p = h.price;
+    if (g.money.cash < p) return screen.message(kNoCash, a.cashText);
+    if (g.workers.count < a.workersNeeded) return screen.message("Нет рабочих", a.workersText);
 
-    if (!moveWhole({{g.nalichnie, -int64_t{p}}, {g.nedvizimost, p}})) return;
-    g.*a.paid = p;
-    g.*a.upkeep = toLong(share(p, a.upkeepPercent));
-    g.rashod = toLong(share(p, a.upkeepPercent) + g.rashod);
-    if (a.income) {
-        g.*a.income = toLong(share(p, a.incomePercent));
-        g.dohod = addLong(g.dohod, g.*a.income);
+    if (!moveWhole({{g.money.cash, -int64_t{p}}, {g.money.property, p}})) return;
+    h.paid = p;
+    h.upkeep = toLong(share(p, a.upkeepPercent));
+    g.money.expenses = toLong(share(p, a.upkeepPercent) + g.money.expenses);
+    if (isBusiness(a.id)) {
+        h.income = toLong(share(p, a.incomePercent));
+        g.money.income = addLong(g.money.income, h.income);
     }
-    g.*a.owned = true;
-    g.*a.count = 1;
-    g.normakredita = addLong(g.normakredita, a.creditStep);
-    proverka(g, screen);
+    h.owned = true;
+    h.count = 1;
+    g.bank.creditLimit = addLong(g.bank.creditLimit, a.creditStep);
+    refreshDisplay(g, screen);
 }
 
 bool sellAsset(GameState& g, Screen& screen, const Asset& a) {
-    if (!(g.*a.owned)) return false;
+    Holding& h = g.holdings[a.id];
+    if (!h.owned) return false;
     // Half the price paid; an odd price's half unit goes the way that leaves the cash even.
     const int64_t half =
-        static_cast<int64_t>(roundEven(share(g.*a.paid, 50) + g.nalichnie)) - g.nalichnie;
-    if (!moveWhole({{g.nalichnie, half}, {g.nedvizimost, -int64_t{g.*a.paid}}})) return false;
-    g.*a.count = 0;
-    g.*a.owned = false;
-    g.rashod = addLong(g.rashod, -int64_t{g.*a.upkeep});
-    if (a.income) g.dohod = addLong(g.dohod, -int64_t{g.*a.income});
-    g.normakredita = addLong(g.normakredita, -int64_t{a.creditStep});
-    proverka(g, screen);
+        static_cast<int64_t>(roundEven(share(h.paid, 50) + g.money.cash)) - g.money.cash;
+    if (!moveWhole({{g.money.cash, half}, {g.money.property, -int64_t{h.paid}}})) return false;
+    h.count = 0;
+    h.owned = false;
+    g.money.expenses = addLong(g.money.expenses, -int64_t{h.upkeep});
+    if (isBusiness(a.id)) g.money.income = addLong(g.money.income, -int64_t{h.income});
+    g.bank.creditLimit = addLong(g.bank.creditLimit, -int64_t{a.creditStep});
+    refreshDisplay(g, screen);
     return true;
 }
 
 void hireService(GameState& g, Screen& screen, const Service& s) {
-    if (g.*s.hired) return screen.message("Нельзя", s.ownedText);
-    const int32_t p = g.*s.price;
-    if (g.nalichnie < p) return screen.message(kNoCash, s.cashText);
-    g.*s.upkeep = toLong(share(p, s.upkeepPercent));
-    g.rashod = toLong(share(p, s.upkeepPercent) + g.rashod);
-    g.nalichnie = addLong(g.nalichnie, -int64_t{p});
-    g.*s.count = 1;
-    g.*s.hired = true;
-    proverka(g, screen);
+    Staff& staff = g.staff[s.id];
+    if (staff.hired) return screen.message("Нельзя", s.ownedText);
+    const int32_t p = staff.price;
+    if (g.money.cash < p) return screen.message(kNoCash, s.cashText);
+    staff.upkeep = toLong(share(p, s.upkeepPercent));
+    g.money.expenses = toLong(share(p, s.upkeepPercent) + g.money.expenses);
+    g.money.cash = addLong(g.money.cash, -int64_t{p});
+    staff.count = 1;
+    staff.hired = true;
+    refreshDisplay(g, screen);
 }
 
 void dismissService(GameState& g, Screen& screen, const Service& s) {
-    if (!(g.*s.hired)) return;
-    g.*s.count = 0;
-    g.*s.hired = false;
-    g.rashod = addLong(g.rashod, -int64_t{g.*s.upkeep});
-    proverka(g, screen);
+    Staff& staff = g.staff[s.id];
+    if (!staff.hired) return;
+    staff.count = 0;
+    staff.hired = false;
+    g.money.expenses = addLong(g.money.expenses, -int64_t{staff.upkeep});
+    refreshDisplay(g, screen);
 }
 
 void hireWorker(GameState& g, Screen& screen) {
-    if (g.naim > kMaxHires - 1) return screen.message("Зачем?", "Зачем вам столько?");
-    const int32_t p = g.cenarabochego;
-    if (g.nalichnie < p) return screen.message(kNoCash, "Нет наличных");
-    g.naim = static_cast<int16_t>(std::max<int16_t>(g.naim, 0) + 1);
-    g.rabocii = toInt(int64_t{g.rabocii} + 1);
-    g.nalichnie = addLong(g.nalichnie, -int64_t{p});
-    g.zarplata[static_cast<size_t>(g.naim)] = toInt(share(p, 10));
-    g.rashod = toLong(share(p, 10) + g.rashod);
-    proverka(g, screen);
+    Workers& w = g.workers;
+    if (w.hires > kMaxHires - 1) return screen.message("Зачем?", "Зачем вам столько?");
+    const int32_t p = w.price;
+    if (g.money.cash < p) return screen.message(kNoCash, "Нет наличных");
+    w.hires = static_cast<int16_t>(std::max<int16_t>(w.hires, 0) + 1);
+    w.count = toInt(int64_t{w.count} + 1);
+    g.money.cash = addLong(g.money.cash, -int64_t{p});
+    w.wages[static_cast<size_t>(w.hires)] = toInt(share(p, 10));
+    g.money.expenses = toLong(share(p, 10) + g.money.expenses);
+    refreshDisplay(g, screen);
 }
 
 void dismissWorker(GameState& g, Screen& screen) {
-    if (g.naim < 1) return screen.message("Нет рботников", "У вас нет рабочих");
+    Workers& w = g.workers;
+    if (w.hires < 1) return screen.message("Нет рботников", "У вас нет рабочих");
     // A loaded record may hold more hires than the wage list has slots; such a slot has no wage.
-    if (g.naim <= kMaxHires)
-        g.rashod = addLong(g.rashod, -int64_t{g.zarplata[static_cast<size_t>(g.naim)]});
-    g.rabocii = toInt(int64_t{g.rabocii} - 1);
-    g.naim = static_cast<int16_t>(g.naim - 1);
-    proverka(g, screen);
+    if (w.hires <= kMaxHires)
+        g.money.expenses =
+            addLong(g.money.expenses, -int64_t{w.wages[static_cast<size_t>(w.hires)]});
+    w.count = toInt(int64_t{w.count} - 1);
+    w.hires = static_cast<int16_t>(w.hires - 1);
+    refreshDisplay(g, screen);
 }
 
 }  // namespace torvel

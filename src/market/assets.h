@@ -7,34 +7,10 @@
 #include <span>
 
 #include "core/gamestate.h"
+#include "core/ids.h"
 #include "ui/screen.h"
 
 namespace torvel {
-
-// Businesses first (bar .. zavod), then personal property (motocikl .. castle): the order of the
-// market window's rows and of the saved game. Each name is the row's key.
-enum class AssetId : uint8_t {
-    Bar,
-    Zabegalovka,
-    Dom,
-    Hotel3,
-    Hotel4,
-    Hotel5,
-    Airport,
-    Fabrika,
-    Zavod,
-    Motocikl,
-    Car,
-    Home,
-    Willa,
-    Air,
-    Castle,
-};
-inline constexpr size_t kBusinessCount = 9;
-inline constexpr size_t kAssetCount = 15;
-
-enum class ServiceId : uint8_t { Vrach, Advokat, Ohrana };
-inline constexpr size_t kServiceCount = 3;
 
 // The season-end mishap that forces a business's sale: the roll that strikes it and the line it
 // leaves for the season results.
@@ -52,12 +28,6 @@ struct Asset {
     const char* caption;  // caption of the buy button
     const char* help;     // help line of the buy button
     const char* priceBox;
-    bool GameState::*owned;
-    int16_t GameState::*count;
-    int32_t GameState::*price;
-    int32_t GameState::*paid;
-    int32_t GameState::*upkeep;
-    int32_t GameState::*income = nullptr;
     int upkeepPercent;
     int incomePercent = 0;
     int16_t workersNeeded = 0;
@@ -76,10 +46,6 @@ struct Service {
     const char* caption;
     const char* help;
     const char* priceBox;
-    bool GameState::*hired;
-    int16_t GameState::*count;
-    int32_t GameState::*price;
-    int32_t GameState::*upkeep;
     int upkeepPercent;
     const char* ownedText;  // under the title "Нельзя"
     const char* cashText;   // under the title "Нет денег"

@@ -103,8 +103,8 @@ MarketWindow::MarketWindow(GameState& g, Screen& screen, Random& rng, WindowBus&
     // thing is owned, and none keeps it shown.
     auto addRow = [this](QGroupBox* f, const FrameGeometry& geo, int index, const QString& key,
                          const QString& caption, const QString& helpText, const QString& priceBox,
-                         const QString& sellName, const QString& sellCaption,
-                         int32_t GameState::*value, int16_t GameState::*count) {
+                         const QString& sellName, const QString& sellCaption, const int32_t* value,
+                         const int16_t* count) {
         const int top = geo.firstRow + 360 * index;
         auto* sell = makeButton(f, sellName, "-");
         sell->setAccessibleName(sellCaption);
@@ -133,7 +133,8 @@ MarketWindow::MarketWindow(GameState& g, Screen& screen, Random& rng, WindowBus&
         for (const Asset& a : shelf.assets) {
             auto [buy, sell] =
                 addRow(shelf.frame, shelf.geometry, row++, a.key, a.caption, a.help, a.priceBox,
-                       QString("cmds") + a.key, QString("Продать: ") + a.caption, a.price, a.count);
+                       QString("cmds") + a.key, QString("Продать: ") + a.caption,
+                       &g.holdings[a.id].price, &g.holdings[a.id].count);
             connect(buy, &QPushButton::clicked, this,
                     [&g, &screen, &a] { buyAsset(g, screen, a); });
             connect(sell, &QPushButton::clicked, this,
@@ -148,30 +149,30 @@ MarketWindow::MarketWindow(GameState& g, Screen& screen, Random& rng, WindowBus&
 
     auto [hire, fire] =
         addRow(staff, kStaff, 0, "raboci", "Рабочий", "Нанять рабочего", "txtcenarabochego",
-               "cmdrabocisell", "Уволить рабочего", &GameState::cenarabochego, nullptr);
+               "cmdrabocisell", "Уволить рабочего", &g.workers.price, nullptr);
     hover_->add(fire, "Уволить рабочего (если есть)");
     connect(hire, &QPushButton::clicked, this, [&g, &screen] { hireWorker(g, screen); });
     connect(fire, &QPushButton::clicked, this, [&g, &screen] { dismissWorker(g, screen); });
     int row = 1;
     for (const Service& s : services()) {
-        auto [buy, sell] =
-            addRow(staff, kStaff, row++, s.key, s.caption, s.help, s.priceBox,
-                   QString("cmds") + s.key, QString("Уволить: ") + s.caption, s.price, s.count);
+        auto [buy, sell] = addRow(staff, kStaff, row++, s.key, s.caption, s.help, s.priceBox,
+                                  QString("cmds") + s.key, QString("Уволить: ") + s.caption,
+                                  &g.staff[s.id].price, &g.staff[s.id].count);
         connect(buy, &QPushButton::clicked, this, [&g, &screen, &s] { hireService(g, screen, s); });
         connect(sell, &QPushButton::clicked, this,
                 [&g, &screen, &s] { dismissService(g, screen, s); });
     }
 
     connect(&bus, &WindowBus::changed, this, &MarketWindow::refresh);
-    cennik(g, rng);
+    updatePrices(g, rng);
     refresh();
     makeReachable(this, WindowKind::Secondary);
 }
 
 void MarketWindow::refresh() {
     for (const Offer& o : offers_) {
-        setText(o.price, qnum(g_.*o.value));
-        if (o.count) o.sell->setVisible(g_.*o.count == 1);
+        setText(o.price, qnum(*o.value));
+        if (o.count) o.sell->setVisible(*o.count == 1);
     }
 }
 

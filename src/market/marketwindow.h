@@ -24,12 +24,12 @@ public:
     void refresh();
 
 private:
-    // A row's price box and "-" button, with the figures they follow.
+    // A row's price box and "-" button, with the record's figures they follow.
     struct Offer {
         QLineEdit* price;
-        int32_t GameState::*value;
+        const int32_t* value;
         QPushButton* sell;
-        int16_t GameState::*count;  // none: the "-" button is always shown
+        const int16_t* count;  // none: the "-" button is always shown
     };
 
     GameState& g_;

@@ -32,49 +32,54 @@ constexpr Bounds kOneOrNone{0, 1};
 // line(text) or line(number, bounds).
 template <class Record, class Visit>
 void walk(Record& g, Visit&& line) {
-    line(g.novsezon);
-    line(g.sekundi, kInteger);
-    line(g.minuti, kInteger);
-    line(g.chasi, kInteger);
-    line(g.sloznost, Bounds{1, 3});
-    line(g.name);
-    line(g.birzday, kInteger);
-    for (auto* f : {&g.nalichnie, &g.nedvizimost, &g.bank, &g.procenti, &g.kredit, &g.letkredita})
+    line(g.calendar.pricesDue);
+    line(g.clock.seconds, kInteger);
+    line(g.clock.minutes, kInteger);
+    line(g.clock.hours, kInteger);
+    line(g.player.difficulty, Bounds{1, 3});
+    line(g.player.name);
+    line(g.player.age, kInteger);
+    for (auto* f : {&g.money.cash, &g.money.property, &g.bank.deposit, &g.bank.yearlyInterest,
+                    &g.bank.credit, &g.bank.creditYears})
         line(*f, kLong);
-    line(g.rabocii, Bounds{0, kMaxHires});
-    line(g.dohod, kLong);
-    line(g.all, kLong);
-    line(g.god, kInteger);
-    line(g.sezon, Bounds{1, 4});
-    line(g.nazvsezona);
-    line(g.rashod, kLong);
-    line(g.naim, Bounds{0, kMaxHires});
-    for (auto* f : {&g.cenarabochego, &g.cenavrach, &g.cenaadvokat, &g.cenaohrana, &g.normakredita})
+    line(g.workers.count, Bounds{0, kMaxHires});
+    line(g.money.income, kLong);
+    line(g.money.wealth, kLong);
+    line(g.calendar.year, kInteger);
+    line(g.calendar.season, Bounds{1, 4});
+    line(g.calendar.seasonName);
+    line(g.money.expenses, kLong);
+    line(g.workers.hires, Bounds{0, kMaxHires});
+    for (auto* f :
+         {&g.workers.price, &g.staff[ServiceId::Doctor].price, &g.staff[ServiceId::Lawyer].price,
+          &g.staff[ServiceId::Guards].price, &g.bank.creditLimit})
         line(*f, kLong);
-    for (const Service& s : services()) line(g.*s.count, kOneOrNone);
-    for (auto& n : g.novosti) line(n, Bounds{0, 5});
-    line(g.pogoda, kInteger);
-    line(g.dolgojitie, kInteger);
-    line(g.zdorovie, kInteger);  // brought within -5..5 after reading
-    line(g.sluchainost, kInteger);
-    line(g.dolznost, Bounds{0, 5});
-    line(g.ozidanie, Bounds{0, 4});
-    line(g.draka, kInteger);
-    line(g.pobeda);
-    for (const Asset& a : businesses()) line(g.*a.count, kOneOrNone);
-    line(g.zarplata[kMaxHires + 1], kInteger);
-    for (const Service& s : services()) line(g.*s.upkeep, kLong);
-    for (const Asset& a : businesses()) line(g.*a.price, kLong);
-    for (const Asset& a : businesses()) line(g.*a.upkeep, kLong);
-    for (const Asset& a : businesses()) line(g.*a.income, kLong);
-    for (const Asset& a : businesses()) line(g.*a.paid, kLong);
-    for (const Asset& a : property()) line(g.*a.count, kOneOrNone);
-    for (const Asset& a : property()) line(g.*a.upkeep, kLong);
-    for (const Asset& a : property()) line(g.*a.paid, kLong);
-    for (const Asset& a : property()) line(g.*a.price, kLong);
-    for (auto* column : {&g.stoimost, &g.stoimostakcii, &g.prodazaakcii, &g.dahod})
-        for (auto& v : *column) line(v, kLong);
-    for (auto& v : g.procentakcii) line(v, Bounds{0, 100});
+    for (const Service& s : services()) line(g.staff[s.id].count, kOneOrNone);
+    for (auto& s : g.exchange.companies) line(s.news, Bounds{0, 5});
+    line(g.exchange.lastNewsRoll, kInteger);
+    line(g.health.lifeExpectancy, kInteger);
+    line(g.health.level, kInteger);  // brought within -5..5 after reading
+    line(g.health.lastRoll, kInteger);
+    line(g.career.rank, Bounds{0, 5});
+    line(g.career.yearsWaited, Bounds{0, 4});
+    line(g.health.lastBeatingRoll, kInteger);
+    line(g.career.reachedTop);
+    for (const Asset& a : businesses()) line(g.holdings[a.id].count, kOneOrNone);
+    line(g.workers.wages[kMaxHires + 1], kInteger);
+    for (const Service& s : services()) line(g.staff[s.id].upkeep, kLong);
+    for (const Asset& a : businesses()) line(g.holdings[a.id].price, kLong);
+    for (const Asset& a : businesses()) line(g.holdings[a.id].upkeep, kLong);
+    for (const Asset& a : businesses()) line(g.holdings[a.id].income, kLong);
+    for (const Asset& a : businesses()) line(g.holdings[a.id].paid, kLong);
+    for (const Asset& a : property()) line(g.holdings[a.id].count, kOneOrNone);
+    for (const Asset& a : property()) line(g.holdings[a.id].upkeep, kLong);
+    for (const Asset& a : property()) line(g.holdings[a.id].paid, kLong);
+    for (const Asset& a : property()) line(g.holdings[a.id].price, kLong);
+    for (auto& s : g.exchange.companies) line(s.value, kLong);
+    for (auto& s : g.exchange.companies) line(s.buyPrice, kLong);
+    for (auto& s : g.exchange.companies) line(s.sellPrice, kLong);
+    for (auto& s : g.exchange.companies) line(s.stakeIncome, kLong);
+    for (auto& s : g.exchange.companies) line(s.stake, Bounds{0, 100});
 }
 
 // Writes each line; a text that the file cannot carry stops the save with its reason.
@@ -140,30 +145,32 @@ private:
 // The loaded game alone: nothing of the game in memory that the file does not hold survives,
 // except the player's starting age and the program's own flags.
 void adopt(GameState& g) {
-    g.zdorovie = clampHealth(g.zdorovie);
-    int64_t wages = g.rashod;
+    g.health.level = clampHealth(g.health.level);
+    int64_t wages = g.money.expenses;
     for (const Asset& a : allAssets()) {
-        g.*a.owned = g.*a.count == 1;
-        if (g.*a.owned) wages -= g.*a.upkeep;
+        g.holdings[a.id].owned = g.holdings[a.id].count == 1;
+        if (g.holdings[a.id].owned) wages -= g.holdings[a.id].upkeep;
     }
     for (const Service& s : services()) {
-        g.*s.hired = g.*s.count == 1;
-        if (g.*s.hired) wages -= g.*s.upkeep;
+        g.staff[s.id].hired = g.staff[s.id].count == 1;
+        if (g.staff[s.id].hired) wages -= g.staff[s.id].upkeep;
     }
     // The file keeps no wage list: the workers share what the books spend on wages, so that
     // dismissing them all takes exactly that out of the expenses.
     wages = std::max<int64_t>(wages, 0);
     for (int slot = 1; slot <= kMaxHires; ++slot) {
         int64_t wage = 0;
-        if (slot <= g.naim) wage = wages / g.naim + (slot <= wages % g.naim ? 1 : 0);
-        g.zarplata[static_cast<size_t>(slot)] = toInt(wage);
+        if (slot <= g.workers.hires)
+            wage = wages / g.workers.hires + (slot <= wages % g.workers.hires ? 1 : 0);
+        g.workers.wages[static_cast<size_t>(slot)] = toInt(wage);
     }
-    g.zarplata[0] = 0;
-    g.sluchaibank = g.sluchaidelo = g.sluchaipersonal = false;
-    g.sluchaibanktext.clear();
-    g.sluchaidelotext.clear();
-    g.sluchaipersonaltext.clear();
-    g.vozrastpobedi = g.pobeda ? g.birzday : 0;
+    g.workers.wages[0] = 0;
+    g.mishaps[MishapSlot::Bank].waiting = g.mishaps[MishapSlot::Business].waiting =
+        g.mishaps[MishapSlot::Staff].waiting = false;
+    g.mishaps[MishapSlot::Bank].text.clear();
+    g.mishaps[MishapSlot::Business].text.clear();
+    g.mishaps[MishapSlot::Staff].text.clear();
+    g.career.ageAtTop = g.career.reachedTop ? g.player.age : 0;
 }
 
 }  // namespace
@@ -215,8 +222,8 @@ bool loadGame(GameState& g, Screen& screen, std::string_view bytes, std::string&
         loaded.history.startsAtLoad = true;
     }
     g = std::move(loaded);
-    proverka(g, screen);
-    poroverkabirza(g, screen);
+    refreshDisplay(g, screen);
+    deriveSharePrices(g, screen);
     return true;
 }
 

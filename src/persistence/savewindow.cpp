@@ -22,8 +22,9 @@ constexpr int kPathRole = Qt::UserRole;
 
 }  // namespace
 
-SaveGameDialog::SaveGameDialog(GameState& g, Screen& screen, const QString& start, QWidget* parent)
-    : QDialog(parent), g_(g), screen_(screen), dir_(QDir(start).absolutePath()) {
+SaveGameDialog::SaveGameDialog(GameState& g, Screen& screen, SaveMode mode, const QString& start,
+                               QWidget* parent)
+    : QDialog(parent), g_(g), screen_(screen), mode_(mode), dir_(QDir(start).absolutePath()) {
     setObjectName("savegame");
     setWindowTitle("Соранить игру");
     setModal(true);
@@ -88,25 +89,25 @@ SaveGameDialog::SaveGameDialog(GameState& g, Screen& screen, const QString& star
     lay->addLayout(buttons);
     resize(560, 420);
 
-    // Form_Load: the mode decides what shows.
-    const bool saving = g_.savemode;
+    // The mode decides what shows.
+    const bool saving = mode_ == SaveMode::Save;
     save->setVisible(saving);
-    load->setVisible(!saving && g_.loadmode);
+    load->setVisible(!saving);
     label1->setVisible(saving);
     label2->setVisible(!saving);
     txtsavegame_->setReadOnly(!saving);
     (saving ? save : load)->setDefault(true);
 
-    connect(save, &QPushButton::clicked, this, &SaveGameDialog::cmdsave_Click);
-    connect(load, &QPushButton::clicked, this, &SaveGameDialog::cmdload_Click);
-    connect(exit, &QPushButton::clicked, this, &SaveGameDialog::cmdexit_Click);
+    connect(save, &QPushButton::clicked, this, &SaveGameDialog::onSave);
+    connect(load, &QPushButton::clicked, this, &SaveGameDialog::onLoad);
+    connect(exit, &QPushButton::clicked, this, &SaveGameDialog::onExit);
     connect(disksave_, &QComboBox::activated, this,
             [this](int i) { openDirectory(disksave_->itemData(i).toString()); });
     connect(dirsave_, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { openDirectory(item->data(kPathRole).toString()); });
     connect(filesave_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
         // In save mode the player types the name; a click in the list changes nothing.
-        if (item && !g_.savemode) txtsavegame_->setText(item->text());
+        if (item && mode_ == SaveMode::Load) txtsavegame_->setText(item->text());
     });
     dirsave_->installEventFilter(this);
 
@@ -181,7 +182,7 @@ QString SaveGameDialog::pathOf(const QString& name) const {
     return QDir(dir_).filePath(name);
 }
 
-void SaveGameDialog::cmdsave_Click() {
+void SaveGameDialog::onSave() {
     const QString name = txtsavegame_->text();
     if (name.isEmpty())
         return screen_.message("Нет имени", "Введите имя записываемой игры", Icon::Critical);
@@ -197,8 +198,8 @@ void SaveGameDialog::cmdsave_Click() {
             "Игра не сохранена",
             "Не удалось записать «" + ss(QDir::toNativeSeparators(file)) + "»: " + ss(why),
             Icon::Critical);
-    g_.savefile = ss(QDir::toNativeSeparators(base));
-    proverka(g_, screen_);
+    chosen_ = QDir::toNativeSeparators(base);
+    refreshDisplay(g_, screen_);
     if (!historyWhy.isEmpty())
         screen_.message("Игра сохранена",
                         "Игра сохранена, но её история сезонов не записана: " + ss(historyWhy),
@@ -206,7 +207,7 @@ void SaveGameDialog::cmdsave_Click() {
     accept();
 }
 
-void SaveGameDialog::cmdload_Click() {
+void SaveGameDialog::onLoad() {
     const QString name = txtsavegame_->text();
     if (name.isEmpty())
         return screen_.message("Выберите имя игры", "Выберите имя ранее записанной игры из списка",
@@ -217,17 +218,13 @@ void SaveGameDialog::cmdload_Click() {
         !why.isEmpty())
         return screen_.message("Игра не загружена",
                                "Игра «" + ss(name) + "» не загружена: " + ss(why), Icon::Critical);
-    g_.loadfile = ss(QDir::toNativeSeparators(file));
+    chosen_ = QDir::toNativeSeparators(file);
     accept();
 }
 
-void SaveGameDialog::cmdexit_Click() { reject(); }
+void SaveGameDialog::onExit() { reject(); }
 
-void SaveGameDialog::reject() {
-    g_.savemode = false;
-    g_.loadmode = true;
-    QDialog::reject();
-}
+void SaveGameDialog::reject() { QDialog::reject(); }
 
 bool SaveGameDialog::eventFilter(QObject* watched, QEvent* event) {
     // Enter in the directory list opens the directory and goes no further: it saves nothing.

@@ -14,20 +14,27 @@
 
 namespace torvel {
 
+// Whether the window saves the game or loads one.
+enum class SaveMode { Save, Load };
+
 class SaveGameDialog : public QDialog {
     Q_OBJECT
 public:
-    // Opens in the mode that `g.savemode` and `g.loadmode` say, in the directory `start`.
-    SaveGameDialog(GameState& g, Screen& screen, const QString& start = QDir::currentPath(),
-                   QWidget* parent = nullptr);
+    // Opens for `mode` in the directory `start`.
+    SaveGameDialog(GameState& g, Screen& screen, SaveMode mode,
+                   const QString& start = QDir::currentPath(), QWidget* parent = nullptr);
 
     QString directory() const { return dir_; }
+    SaveMode mode() const { return mode_; }
+    // After a save, the file written without its extension; after a load, the file read; as the
+    // player's system writes paths. Empty before either.
+    const QString& chosenFile() const { return chosen_; }
     void openDirectory(const QString& path);
 
 public slots:
-    void cmdsave_Click();
-    void cmdload_Click();
-    void cmdexit_Click();
+    void onSave();
+    void onLoad();
+    void onExit();
     // "Выйти", Escape and the title bar's close alike: nothing saved or loaded.
     void reject() override;
 
@@ -43,6 +50,8 @@ private:
 
     GameState& g_;
     Screen& screen_;
+    SaveMode mode_;
+    QString chosen_;
     QString dir_;
     QComboBox* disksave_;
     QListWidget* dirsave_;
