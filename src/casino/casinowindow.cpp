@@ -230,17 +230,17 @@ CasinoDialog::CasinoDialog(GameState& g, Screen& screen, Random& rng, WindowBus&
     rng_.reseed();
 
     auto* money = new QHBoxLayout;
-    auto* deneg = new QLabel("Денег:", this);
-    deneg->setObjectName("lbldeneg");
-    QFont big = deneg->font();
+    auto* cashLabel = new QLabel("Денег:", this);
+    cashLabel->setObjectName("lbldeneg");
+    QFont big = cashLabel->font();
     big.setPointSizeF(big.pointSizeF() * 1.25);
     big.setBold(true);
-    deneg->setFont(big);
+    cashLabel->setFont(big);
     txtnal_ = figure(this, "txtnal", "Денег");
     txtnal_->setFont(big);
     fitFor(txtnal_, std::numeric_limits<int32_t>::min());
-    deneg->setBuddy(txtnal_);
-    money->addWidget(deneg);
+    cashLabel->setBuddy(txtnal_);
+    money->addWidget(cashLabel);
     money->addWidget(txtnal_);
     money->addStretch();
 

@@ -5,20 +5,20 @@ namespace torvel {
 
 namespace {
 
-const DifficultyNames* namesOf(int16_t sloznost) {
-    if (sloznost < 1 || sloznost > static_cast<int16_t>(kDifficulties.size())) return nullptr;
-    return &kDifficulties[static_cast<size_t>(sloznost - 1)];
+const DifficultyNames* namesOf(int16_t difficulty) {
+    if (difficulty < 1 || difficulty > static_cast<int16_t>(kDifficulties.size())) return nullptr;
+    return &kDifficulties[static_cast<size_t>(difficulty - 1)];
 }
 
 }  // namespace
 
-std::string difficultyName(int16_t sloznost) {
-    const DifficultyNames* n = namesOf(sloznost);
+std::string difficultyName(int16_t difficulty) {
+    const DifficultyNames* n = namesOf(difficulty);
     return n ? n->shown : "";
 }
 
-std::string difficultyRecordName(int16_t sloznost) {
-    const DifficultyNames* n = namesOf(sloznost);
+std::string difficultyRecordName(int16_t difficulty) {
+    const DifficultyNames* n = namesOf(difficulty);
     return n ? n->chosen : "";
 }
 

@@ -27,8 +27,8 @@ inline constexpr std::array<DifficultyNames, 3> kDifficulties = {{
 
 // The main window's name of difficulty 1..3; empty for anything else (the box then keeps its
 // text).
-std::string difficultyName(int16_t sloznost);
+std::string difficultyName(int16_t difficulty);
 // The record's name of difficulty 1..3; empty for anything else.
-std::string difficultyRecordName(int16_t sloznost);
+std::string difficultyRecordName(int16_t difficulty);
 
 }  // namespace torvel

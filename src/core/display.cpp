@@ -13,10 +13,10 @@ void refreshDisplay(GameState& g, Screen& screen) {
     screen.changed();
 }
 
-std::string statusName(int16_t dolznost) {
+std::string statusName(int16_t rank) {
     static const std::array<const char*, 6> names = {
         "Обычный человек", "Барыга", "Валютчик", "Перекупщик", "Предприниматель", "Торвель"};
-    return dolznost >= 0 && dolznost <= 5 ? names[static_cast<size_t>(dolznost)] : "";
+    return rank >= 0 && rank <= 5 ? names[static_cast<size_t>(rank)] : "";
 }
 
 std::string countOf(int64_t n, const char* one, const char* few, const char* many) {
@@ -32,8 +32,8 @@ std::string countOf(int64_t n, const char* one, const char* few, const char* man
     return num(n) + " " + word;
 }
 
-std::string seasonName(int16_t sezon) {
-    switch (sezon) {
+std::string seasonName(int16_t season) {
+    switch (season) {
         case 1:
             return "Весна";
         case 2:

@@ -19,9 +19,9 @@ void refreshDisplay(GameState& g, Screen& screen);
 std::string countOf(int64_t n, const char* one, const char* few, const char* many);
 
 // Rank name for 0..5; empty for anything else (the box then keeps its text).
-std::string statusName(int16_t dolznost);
+std::string statusName(int16_t rank);
 // Season name for 1..4.
-std::string seasonName(int16_t sezon);
+std::string seasonName(int16_t season);
 // The season box: name, four blanks, year.
 std::string seasonText(const GameState& g);
 

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "core/history.h"
@@ -139,9 +140,14 @@ struct Health {
     int16_t lastBeatingRoll = 0;
 };
 
+// The highest rank, "Торвель", and the years the committee waits between two attempts at the
+// next rank.
+inline constexpr int16_t kTopRank = 5;
+inline constexpr int16_t kCommitteeYears = 4;
+
 struct Career {
-    int16_t rank = 0;         // 0 to 5
-    int16_t yearsWaited = 0;  // since the last attempt at the next rank; 4 allows one
+    int16_t rank = 0;         // 0 to kTopRank
+    int16_t yearsWaited = 0;  // since the last attempt at the next rank; kCommitteeYears allows one
     bool reachedTop = false;
     int16_t ageAtTop = 0;  // for the high-score table
 };
@@ -169,5 +175,19 @@ struct GameState {
     // file beside it does.
     History history;
 };
+
+// The holdings of the businesses, then of the property, each in its family's order.
+inline std::span<Holding> businessHoldings(GameState& g) {
+    return std::span(g.holdings.rows).first(kBusinessCount);
+}
+inline std::span<const Holding> businessHoldings(const GameState& g) {
+    return std::span(g.holdings.rows).first(kBusinessCount);
+}
+inline std::span<Holding> propertyHoldings(GameState& g) {
+    return std::span(g.holdings.rows).subspan(kBusinessCount);
+}
+inline std::span<const Holding> propertyHoldings(const GameState& g) {
+    return std::span(g.holdings.rows).subspan(kBusinessCount);
+}
 
 }  // namespace torvel

@@ -6,9 +6,6 @@
 
 namespace torvel {
 
-inline constexpr int16_t kTopRank = 5;
-inline constexpr int16_t kCommitteeYears = 4;
-
 // True when the player owns every item that rank `rank` (0..5) requires.
 bool ownsRankItems(const GameState& g, int rank);
 // The season end's rank check: without a lawyer the rank is lost, with one it falls to the

@@ -197,8 +197,8 @@ void hospitalCourse(GameState& g, Screen& screen) {
     refreshDisplay(g, screen);
 }
 
-std::string healthVerdict(int16_t zdorovie) {
-    return knownLevel(zdorovie) ? kLevels[levelIndex(zdorovie)].verdict : "";
+std::string healthVerdict(int16_t level) {
+    return knownLevel(level) ? kLevels[levelIndex(level)].verdict : "";
 }
 
 std::string lifeVerdict(const GameState& g) {

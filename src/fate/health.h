@@ -25,7 +25,7 @@ bool checkLifeExpectancy(GameState& g, Screen& screen, Random& rng);
 void hospitalCourse(GameState& g, Screen& screen);
 
 // The doctor's two sentences in the health window; both empty for a level outside -5..5.
-std::string healthVerdict(int16_t zdorovie);
+std::string healthVerdict(int16_t level);
 std::string lifeVerdict(const GameState& g);
 
 }  // namespace torvel

@@ -235,13 +235,13 @@ void MainWindow::build() {
 
     // Shown only with a doctor or a lawyer on the staff; hidden, they keep their room.
     auto* doctor = new QHBoxLayout;
-    zdorovie_ = button(this, "cmdzdorovie", "Консультация у врача",
-                       "Просмотреть текущий уровень здоровья", &MainWindow::onHealth);
+    consult_ = button(this, "cmdzdorovie", "Консультация у врача",
+                      "Просмотреть текущий уровень здоровья", &MainWindow::onHealth);
     hospital_ = button(this, "cmdhospital", "Курс поднятия здоровья", "Экстренная госпитализация",
                        &MainWindow::onHospital);
     up_ = button(this, "cmdup", "Подняться по служебной лестнице",
                  "Подняться по служебной лестнице", &MainWindow::onPromotion);
-    for (QPushButton* b : {zdorovie_, hospital_, up_}) {
+    for (QPushButton* b : {consult_, hospital_, up_}) {
         QSizePolicy p = b->sizePolicy();
         p.setRetainSizeWhenHidden(true);
         b->setSizePolicy(p);
@@ -284,7 +284,7 @@ void MainWindow::build() {
 void MainWindow::refresh() {
     for (size_t i = 0; i < std::size(kFigures); ++i)
         if (const auto text = kFigures[i].shown(g_)) setText(figures_[i], *text);
-    zdorovie_->setVisible(g_.staff[ServiceId::Doctor].hired);
+    consult_->setVisible(g_.staff[ServiceId::Doctor].hired);
     hospital_->setVisible(g_.staff[ServiceId::Doctor].hired);
     up_->setVisible(g_.staff[ServiceId::Lawyer].hired);
 }

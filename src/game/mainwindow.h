@@ -95,7 +95,7 @@ private:
     QLineEdit* txthelp_ = nullptr;
     HoverHelp* hover_ = nullptr;
     std::array<QLineEdit*, kFigureCount> figures_{};  // in the order of the figures' table
-    QPushButton* zdorovie_ = nullptr;
+    QPushButton* consult_ = nullptr;
     QPushButton* hospital_ = nullptr;
     QPushButton* up_ = nullptr;
     QPointer<QWidget> bank_, market_, exchange_, help_, history_;

@@ -55,13 +55,14 @@ void startingValues(GameState& g) {
     g.calendar.season = 1;
     g.calendar.year = 1999;
     g.calendar.seasonName = seasonName(g.calendar.season);
-    for (const Asset& a : allAssets()) {
-        g.holdings[a.id].owned = false;
-        g.holdings[a.id].count = 0;
+    // What was paid, the upkeep and the income stay for the next purchase to overwrite.
+    for (Holding& h : g.holdings) {
+        h.owned = false;
+        h.count = 0;
     }
-    for (const Service& s : services()) {
-        g.staff[s.id].hired = false;
-        g.staff[s.id].count = 0;
+    for (Staff& s : g.staff) {
+        s.hired = false;
+        s.count = 0;
     }
     g.workers.count = 0;
     g.money.income = 0;
@@ -74,8 +75,8 @@ void startingValues(GameState& g) {
     }
 }
 
-int32_t startingCash(int16_t sloznost) {
-    switch (sloznost) {
+int32_t startingCash(int16_t difficulty) {
+    switch (difficulty) {
         case 2:
             return 200000;
         case 3:

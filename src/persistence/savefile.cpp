@@ -30,56 +30,63 @@ constexpr Bounds kOneOrNone{0, 1};
 // The file's lines in file order, shared by the writer (a const record) and the reader: each
 // line names its field, and a number line its bounds. `line` is called as line(flag),
 // line(text) or line(number, bounds).
+//
+// This is also the glossary between the file and the record. Beside each line (or run of lines)
+// stand its numbers in the file and the name the format has always given it; a run over a family
+// goes in the family's order (businesses bar .. zavod, property motocikl .. castle, services
+// vrach, advokat, ohrana, companies in exchange order).
 template <class Record, class Visit>
 void walk(Record& g, Visit&& line) {
-    line(g.calendar.pricesDue);
-    line(g.clock.seconds, kInteger);
-    line(g.clock.minutes, kInteger);
-    line(g.clock.hours, kInteger);
-    line(g.player.difficulty, Bounds{1, 3});
-    line(g.player.name);
-    line(g.player.age, kInteger);
-    for (auto* f : {&g.money.cash, &g.money.property, &g.bank.deposit, &g.bank.yearlyInterest,
-                    &g.bank.credit, &g.bank.creditYears})
-        line(*f, kLong);
-    line(g.workers.count, Bounds{0, kMaxHires});
-    line(g.money.income, kLong);
-    line(g.money.wealth, kLong);
-    line(g.calendar.year, kInteger);
-    line(g.calendar.season, Bounds{1, 4});
-    line(g.calendar.seasonName);
-    line(g.money.expenses, kLong);
-    line(g.workers.hires, Bounds{0, kMaxHires});
-    for (auto* f :
-         {&g.workers.price, &g.staff[ServiceId::Doctor].price, &g.staff[ServiceId::Lawyer].price,
-          &g.staff[ServiceId::Guards].price, &g.bank.creditLimit})
-        line(*f, kLong);
-    for (const Service& s : services()) line(g.staff[s.id].count, kOneOrNone);
-    for (auto& s : g.exchange.companies) line(s.news, Bounds{0, 5});
-    line(g.exchange.lastNewsRoll, kInteger);
-    line(g.health.lifeExpectancy, kInteger);
-    line(g.health.level, kInteger);  // brought within -5..5 after reading
-    line(g.health.lastRoll, kInteger);
-    line(g.career.rank, Bounds{0, 5});
-    line(g.career.yearsWaited, Bounds{0, 4});
-    line(g.health.lastBeatingRoll, kInteger);
-    line(g.career.reachedTop);
-    for (const Asset& a : businesses()) line(g.holdings[a.id].count, kOneOrNone);
-    line(g.workers.wages[kMaxHires + 1], kInteger);
-    for (const Service& s : services()) line(g.staff[s.id].upkeep, kLong);
-    for (const Asset& a : businesses()) line(g.holdings[a.id].price, kLong);
-    for (const Asset& a : businesses()) line(g.holdings[a.id].upkeep, kLong);
-    for (const Asset& a : businesses()) line(g.holdings[a.id].income, kLong);
-    for (const Asset& a : businesses()) line(g.holdings[a.id].paid, kLong);
-    for (const Asset& a : property()) line(g.holdings[a.id].count, kOneOrNone);
-    for (const Asset& a : property()) line(g.holdings[a.id].upkeep, kLong);
-    for (const Asset& a : property()) line(g.holdings[a.id].paid, kLong);
-    for (const Asset& a : property()) line(g.holdings[a.id].price, kLong);
-    for (auto& s : g.exchange.companies) line(s.value, kLong);
-    for (auto& s : g.exchange.companies) line(s.buyPrice, kLong);
-    for (auto& s : g.exchange.companies) line(s.sellPrice, kLong);
-    for (auto& s : g.exchange.companies) line(s.stakeIncome, kLong);
-    for (auto& s : g.exchange.companies) line(s.stake, Bounds{0, 100});
+    line(g.calendar.pricesDue);                                       //   1 novsezon
+    line(g.clock.seconds, kInteger);                                  //   2 sekundi
+    line(g.clock.minutes, kInteger);                                  //   3 minuti
+    line(g.clock.hours, kInteger);                                    //   4 chasi
+    line(g.player.difficulty, Bounds{1, 3});                          //   5 sloznost
+    line(g.player.name);                                              //   6 name
+    line(g.player.age, kInteger);                                     //   7 birzday
+    line(g.money.cash, kLong);                                        //   8 nalichnie
+    line(g.money.property, kLong);                                    //   9 nedvizimost
+    line(g.bank.deposit, kLong);                                      //  10 bank
+    line(g.bank.yearlyInterest, kLong);                               //  11 procenti
+    line(g.bank.credit, kLong);                                       //  12 kredit
+    line(g.bank.creditYears, kLong);                                  //  13 letkredita
+    line(g.workers.count, Bounds{0, kMaxHires});                      //  14 rabocii
+    line(g.money.income, kLong);                                      //  15 dohod
+    line(g.money.wealth, kLong);                                      //  16 all
+    line(g.calendar.year, kInteger);                                  //  17 god
+    line(g.calendar.season, Bounds{1, 4});                            //  18 sezon
+    line(g.calendar.seasonName);                                      //  19 nazvsezona
+    line(g.money.expenses, kLong);                                    //  20 rashod
+    line(g.workers.hires, Bounds{0, kMaxHires});                      //  21 naim
+    line(g.workers.price, kLong);                                     //  22 cenarabochego
+    for (auto& s : g.staff) line(s.price, kLong);                     //  23-25 cenavrach ..
+    line(g.bank.creditLimit, kLong);                                  //  26 normakredita
+    for (auto& s : g.staff) line(s.count, kOneOrNone);                //  27-29 kolvrach ..
+    for (auto& s : g.exchange.companies) line(s.news, Bounds{0, 5});  //  30-39 novosti
+    line(g.exchange.lastNewsRoll, kInteger);                          //  40 pogoda
+    line(g.health.lifeExpectancy, kInteger);                          //  41 dolgojitie
+    line(g.health.level, kInteger);            //  42 zdorovie, brought within -5..5 after reading
+    line(g.health.lastRoll, kInteger);         //  43 sluchainost
+    line(g.career.rank, Bounds{0, kTopRank});  //  44 dolznost
+    line(g.career.yearsWaited, Bounds{0, kCommitteeYears});           //  45 ozidanie
+    line(g.health.lastBeatingRoll, kInteger);                         //  46 draka
+    line(g.career.reachedTop);                                        //  47 pobeda
+    for (auto& h : businessHoldings(g)) line(h.count, kOneOrNone);    //  48-56 kolbar ..
+    line(g.workers.wages[kMaxHires + 1], kInteger);                   //  57 zarplata(51)
+    for (auto& s : g.staff) line(s.upkeep, kLong);                    //  58-60 rashodvrach ..
+    for (auto& h : businessHoldings(g)) line(h.price, kLong);         //  61-69 cenabara ..
+    for (auto& h : businessHoldings(g)) line(h.upkeep, kLong);        //  70-78 rashodbar ..
+    for (auto& h : businessHoldings(g)) line(h.income, kLong);        //  79-87 dohodbar ..
+    for (auto& h : businessHoldings(g)) line(h.paid, kLong);          //  88-96 pokupkabar ..
+    for (auto& h : propertyHoldings(g)) line(h.count, kOneOrNone);    //  97-102 kolmotocikl ..
+    for (auto& h : propertyHoldings(g)) line(h.upkeep, kLong);        // 103-108 rashodmotocikl ..
+    for (auto& h : propertyHoldings(g)) line(h.paid, kLong);          // 109-114 pokupkamotocikl ..
+    for (auto& h : propertyHoldings(g)) line(h.price, kLong);         // 115-120 cenamotocikl ..
+    for (auto& s : g.exchange.companies) line(s.value, kLong);        // 121-130 stoimost
+    for (auto& s : g.exchange.companies) line(s.buyPrice, kLong);     // 131-140 stoimostakcii
+    for (auto& s : g.exchange.companies) line(s.sellPrice, kLong);    // 141-150 prodazaakcii
+    for (auto& s : g.exchange.companies) line(s.stakeIncome, kLong);  // 151-160 dahod
+    for (auto& s : g.exchange.companies) line(s.stake, Bounds{0, 100});  // 161-170 procentakcii
 }
 
 // Writes each line; a text that the file cannot carry stops the save with its reason.
@@ -147,13 +154,13 @@ private:
 void adopt(GameState& g) {
     g.health.level = clampHealth(g.health.level);
     int64_t wages = g.money.expenses;
-    for (const Asset& a : allAssets()) {
-        g.holdings[a.id].owned = g.holdings[a.id].count == 1;
-        if (g.holdings[a.id].owned) wages -= g.holdings[a.id].upkeep;
+    for (Holding& h : g.holdings) {
+        h.owned = h.count == 1;
+        if (h.owned) wages -= h.upkeep;
     }
-    for (const Service& s : services()) {
-        g.staff[s.id].hired = g.staff[s.id].count == 1;
-        if (g.staff[s.id].hired) wages -= g.staff[s.id].upkeep;
+    for (Staff& s : g.staff) {
+        s.hired = s.count == 1;
+        if (s.hired) wages -= s.upkeep;
     }
     // The file keeps no wage list: the workers share what the books spend on wages, so that
     // dismissing them all takes exactly that out of the expenses.
@@ -165,11 +172,7 @@ void adopt(GameState& g) {
         g.workers.wages[static_cast<size_t>(slot)] = toInt(wage);
     }
     g.workers.wages[0] = 0;
-    g.mishaps[MishapSlot::Bank].waiting = g.mishaps[MishapSlot::Business].waiting =
-        g.mishaps[MishapSlot::Staff].waiting = false;
-    g.mishaps[MishapSlot::Bank].text.clear();
-    g.mishaps[MishapSlot::Business].text.clear();
-    g.mishaps[MishapSlot::Staff].text.clear();
+    for (PendingMishap& m : g.mishaps) m = PendingMishap{};
     g.career.ageAtTop = g.career.reachedTop ? g.player.age : 0;
 }
 
