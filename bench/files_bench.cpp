@@ -83,7 +83,7 @@ torvel::GameState longHistory() {
                               i * 11,
                               i % 50 * 100,
                               g.stoimost};
-        for (auto& v : e.stoimost) v += i * 1000;
+        for (auto& v : e.companyValues) v += i * 1000;
         g.history.add(e, {"Sony - Похоже у этой компании неприятности"});
     }
     return g;

@@ -39,17 +39,17 @@ TEST(History, EverySeasonEndAddsAnEntryAndANewGameClearsThem) {
     t.season();
     const auto& seasons = t.g.history.seasons;
     ASSERT_EQ(seasons.size(), 3u);
-    EXPECT_EQ(seasons[0].sezon, 1) << "named after the season that ended: spring";
-    EXPECT_EQ(seasons[0].god, 1999);
+    EXPECT_EQ(seasons[0].season, 1) << "named after the season that ended: spring";
+    EXPECT_EQ(seasons[0].year, 1999);
     EXPECT_EQ(t.g.history.lines(seasons[0]),
               (std::vector<std::string_view>{"Банк где хронились ваши капиталы ограбили"}));
-    EXPECT_EQ(seasons[0].bank, 0);
-    EXPECT_EQ(seasons[0].kredit, 1050);
+    EXPECT_EQ(seasons[0].deposit, 0);
+    EXPECT_EQ(seasons[0].credit, 1050);
     EXPECT_TRUE(t.g.history.lines(seasons[1]).empty());
-    EXPECT_EQ(seasons[2].sezon, 3);
-    EXPECT_EQ(seasons[2].nalichnie, t.g.nalichnie);
-    EXPECT_EQ(seasons[2].all, t.g.all);
-    EXPECT_EQ(seasons[2].stoimost, t.g.stoimost);
+    EXPECT_EQ(seasons[2].season, 3);
+    EXPECT_EQ(seasons[2].cash, t.g.nalichnie);
+    EXPECT_EQ(seasons[2].wealth, t.g.all);
+    EXPECT_EQ(seasons[2].companyValues, t.g.stoimost);
 
     t.rng.addN(kPriceDraws, 0.5f);
     newGame(t.g, t.screen, t.rng);
@@ -69,8 +69,8 @@ TEST(History, FileRoundTripBelongsToItsSave) {
     ASSERT_TRUE(back);
     ASSERT_EQ(back->seasons.size(), 2u);
     EXPECT_EQ(back->lines(back->seasons[0]), t.g.history.lines(t.g.history.seasons[0]));
-    EXPECT_EQ(back->seasons[1].stoimost, t.g.history.seasons[1].stoimost);
-    EXPECT_EQ(back->seasons[1].nalichnie, t.g.history.seasons[1].nalichnie);
+    EXPECT_EQ(back->seasons[1].companyValues, t.g.history.seasons[1].companyValues);
+    EXPECT_EQ(back->seasons[1].cash, t.g.history.seasons[1].cash);
 
     // Another save, a file cut short, a line changed: no history.
     EXPECT_FALSE(readHistory(bytes, save + " "));
@@ -105,7 +105,7 @@ TEST(History, EveryHistoryTheWriterMakesIsReadBack) {
     // than any text of the game takes.
     for (const NewsRow& row : newsTable()) EXPECT_LT(toCp1251(row.message)->size(), 100u);
     SeasonEntry wide{4, INT16_MIN, INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN, {}};
-    wide.stoimost.fill(INT32_MIN);
+    wide.companyValues.fill(INT32_MIN);
     const std::vector<std::string> journal(9, std::string(99, 'W'));
     History one;
     one.add(wide, journal);
@@ -127,7 +127,7 @@ TEST(History, EveryHistoryTheWriterMakesIsReadBack) {
     EXPECT_EQ(back->seasons.size(), 5000u);
     EXPECT_TRUE(back->startsAtLoad);
     EXPECT_EQ(back->lines(back->seasons.back()).size(), 9u);
-    EXPECT_EQ(back->seasons.back().stoimost, wide.stoimost);
+    EXPECT_EQ(back->seasons.back().companyValues, wide.companyValues);
 }
 
 TEST(History, TheNoteOfALoadTravelsWithTheFileAndOldFilesAreRead) {
@@ -150,19 +150,19 @@ TEST(History, TheNoteOfALoadTravelsWithTheFileAndOldFilesAreRead) {
     ASSERT_TRUE(old);
     EXPECT_FALSE(old->startsAtLoad);
     ASSERT_EQ(old->seasons.size(), 1u);
-    EXPECT_EQ(old->seasons[0].god, 2001);
+    EXPECT_EQ(old->seasons[0].year, 2001);
 }
 
 TEST(History, CsvHasAHeaderAndARowASeason) {
     History h;
     SeasonEntry e;
-    e.sezon = 2;
-    e.god = 1999;
-    e.nalichnie = -5;
-    e.all = 10000000;
-    e.bank = 3;
-    e.kredit = 4;
-    for (int i = 0; i < 10; ++i) e.stoimost[static_cast<size_t>(i)] = i;
+    e.season = 2;
+    e.year = 1999;
+    e.cash = -5;
+    e.wealth = 10000000;
+    e.deposit = 3;
+    e.credit = 4;
+    for (int i = 0; i < 10; ++i) e.companyValues[static_cast<size_t>(i)] = i;
     h.add(e, {});
     for (char sep : {',', ';'}) {
         std::string csv = historyCsv(h, sep);

@@ -924,8 +924,8 @@ TEST(Chart, LabelsStayWholeAndTickWholeYears) {
         for (int i = 0; i < c.seasons; ++i) {
             const int q = c.firstQuarter + i;
             SeasonEntry e;
-            e.sezon = static_cast<int16_t>(q % 4 + 1);
-            e.god = static_cast<int16_t>(q / 4);
+            e.season = static_cast<int16_t>(q % 4 + 1);
+            e.year = static_cast<int16_t>(q / 4);
             labels << seasonLabel(e);
             quarters.push_back(q);
             line.values.push_back(i * 1000.0);

@@ -43,13 +43,13 @@ ChartSeries line(const QString& name, int k) {
 int32_t moneyOf(const SeasonEntry& e, int column) {
     switch (column) {
         case 0:
-            return e.nalichnie;
+            return e.cash;
         case 1:
-            return e.all;
+            return e.wealth;
         case 2:
-            return e.bank;
+            return e.deposit;
         default:
-            return e.kredit;
+            return e.credit;
     }
 }
 
@@ -69,10 +69,10 @@ int groupedChars(int64_t v) {
 }  // namespace
 
 QString seasonLabel(const SeasonEntry& e) {
-    return qs(seasonName(e.sezon)) + " " + QString::number(e.god);
+    return qs(seasonName(e.season)) + " " + QString::number(e.year);
 }
 
-int seasonQuarter(const SeasonEntry& e) { return e.god * 4 + (e.sezon - 1); }
+int seasonQuarter(const SeasonEntry& e) { return e.year * 4 + (e.season - 1); }
 
 QString journalBlock(const History& h, const SeasonEntry& e) {
     QString text = seasonLabel(e) + ":\n";
@@ -97,8 +97,9 @@ QVariant HistoryModel::data(const QModelIndex& index, int role) const {
                       : QVariant(Qt::AlignRight | Qt::AlignVCenter);
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
     if (c == 0) return seasonLabel(e);
-    const int32_t v = c <= kMoneyColumns ? moneyOf(e, c - 1)
-                                         : e.stoimost[static_cast<size_t>(c - 1 - kMoneyColumns)];
+    const int32_t v = c <= kMoneyColumns
+                          ? moneyOf(e, c - 1)
+                          : e.companyValues[static_cast<size_t>(c - 1 - kMoneyColumns)];
     return groupedNumber(v);
 }
 
@@ -284,10 +285,10 @@ void HistoryWindow::fitColumns(size_t from) {
         for (size_t i = from; i < rows; ++i) {
             const SeasonEntry& e = seasons[i];
             const int length =
-                c == 0 ? static_cast<int>(qs(seasonName(e.sezon)).size()) + 1 + textChars(e.god)
+                c == 0 ? static_cast<int>(qs(seasonName(e.season)).size()) + 1 + textChars(e.year)
                 : c <= kMoneyColumns
                     ? groupedChars(moneyOf(e, c - 1))
-                    : groupedChars(e.stoimost[static_cast<size_t>(c - 1 - kMoneyColumns)]);
+                    : groupedChars(e.companyValues[static_cast<size_t>(c - 1 - kMoneyColumns)]);
             if (length > chars) chars = length, longest = i;
         }
         if (longest == rows) continue;
@@ -314,7 +315,8 @@ void HistoryWindow::append(const SeasonEntry& e) {
     std::vector<double> values;
     const int choice = company_->currentIndex();
     for (int c = 0; c < kCompanies; ++c)
-        if (choice <= 0 || choice - 1 == c) values.push_back(e.stoimost[static_cast<size_t>(c)]);
+        if (choice <= 0 || choice - 1 == c)
+            values.push_back(e.companyValues[static_cast<size_t>(c)]);
     companies_->append(label, seasonQuarter(e), values);
     // The newest season stands first.
     if (journalFilled_) {
@@ -331,7 +333,7 @@ void HistoryWindow::showCompany(int choice) {
         ChartSeries s = line(companies()[static_cast<size_t>(c)].label, c);
         s.values.reserve(shown_);
         for (size_t i = 0; i < shown_ && i < seasons.size(); ++i)
-            s.values.push_back(seasons[i].stoimost[static_cast<size_t>(c)]);
+            s.values.push_back(seasons[i].companyValues[static_cast<size_t>(c)]);
         lines.push_back(std::move(s));
     }
     companies_->setData(money_->labels(), std::move(lines), money_->quarters());

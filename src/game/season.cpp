@@ -80,13 +80,13 @@ bool runSeason(GameState& g, Screen& screen, Random& rng, HighScores& table) {
     g.kredit = toLong(g.kredit + static_cast<double>(g.kredit) * 5 / 100);
     // The entry is named after the season that has just ended.
     const bool afterWinter = g.sezon == 1;
-    g.history.add({.sezon = static_cast<int16_t>(afterWinter ? 4 : g.sezon - 1),
-                   .god = toInt(int64_t{g.god} - (afterWinter ? 1 : 0)),
-                   .nalichnie = g.nalichnie,
-                   .all = wealthOf(g),
-                   .bank = g.bank,
-                   .kredit = g.kredit,
-                   .stoimost = g.stoimost},
+    g.history.add({.season = static_cast<int16_t>(afterWinter ? 4 : g.sezon - 1),
+                   .year = toInt(int64_t{g.god} - (afterWinter ? 1 : 0)),
+                   .cash = g.nalichnie,
+                   .wealth = wealthOf(g),
+                   .deposit = g.bank,
+                   .credit = g.kredit,
+                   .companyValues = g.stoimost},
                   lines);
     proverka(g, screen);
     if (endgame(g, screen, table)) return over();

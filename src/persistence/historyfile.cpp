@@ -86,10 +86,10 @@ bool writeHistory(const History& h, std::string_view saveBytes, std::string& byt
                                     numberLine(static_cast<int64_t>(h.seasons.size()))};
     out.reserve(h.seasons.size() * 20 + 5);
     for (const SeasonEntry& e : h.seasons) {
-        for (int64_t v : {int64_t{e.sezon}, int64_t{e.god}, int64_t{e.nalichnie}, int64_t{e.all},
-                          int64_t{e.bank}, int64_t{e.kredit}})
+        for (int64_t v : {int64_t{e.season}, int64_t{e.year}, int64_t{e.cash}, int64_t{e.wealth},
+                          int64_t{e.deposit}, int64_t{e.credit}})
             out.push_back(numberLine(v));
-        for (int32_t v : e.stoimost) out.push_back(numberLine(v));
+        for (int32_t v : e.companyValues) out.push_back(numberLine(v));
         out.push_back(numberLine(e.lineCount));
         for (std::string_view line : h.lines(e)) {
             auto encoded = textLine(line);
@@ -116,13 +116,13 @@ std::optional<History> readHistory(std::string_view bytes, std::string_view save
     const int64_t seasons = r.number(0, kMostSeasons);
     for (int64_t i = 0; r.ok() && i < seasons; ++i) {
         SeasonEntry e;
-        e.sezon = static_cast<int16_t>(r.number(1, 4));
-        e.god = static_cast<int16_t>(r.number(INT16_MIN, INT16_MAX));
-        e.nalichnie = r.money();
-        e.all = r.money();
-        e.bank = r.money();
-        e.kredit = r.money();
-        for (int32_t& v : e.stoimost) v = r.money();
+        e.season = static_cast<int16_t>(r.number(1, 4));
+        e.year = static_cast<int16_t>(r.number(INT16_MIN, INT16_MAX));
+        e.cash = r.money();
+        e.wealth = r.money();
+        e.deposit = r.money();
+        e.credit = r.money();
+        for (int32_t& v : e.companyValues) v = r.money();
         const int64_t count = r.number(0, 1000);
         std::vector<std::string> lines;
         for (int64_t k = 0; r.ok() && k < count; ++k) lines.push_back(r.text());
@@ -142,11 +142,11 @@ std::string historyCsv(const History& h, char separator) {
     for (const Company& c : companies()) csv += sep + c.label;
     csv += "\r\n";
     for (const SeasonEntry& e : h.seasons) {
-        csv += seasonName(e.sezon) + sep + num(e.god) + sep + num(e.nalichnie) + sep + num(e.all) +
-               sep + num(e.bank) + sep + num(e.kredit);
+        csv += seasonName(e.season) + sep + num(e.year) + sep + num(e.cash) + sep + num(e.wealth) +
+               sep + num(e.deposit) + sep + num(e.credit);
         // Appended, not summed: a separator put in front of a temporary string sets off a false
         // overlap warning in the optimiser of the release build.
-        for (int32_t v : e.stoimost) {
+        for (int32_t v : e.companyValues) {
             csv += sep;
             csv += num(v);
         }
