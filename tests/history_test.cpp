@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
 #include "core/cp1251.h"
 #include "exchange/news.h"
@@ -26,6 +28,56 @@ struct Played : StartedGame {
         StartedGame::season(draws);
     }
 };
+
+std::string fixture(const std::string& name) {
+    std::ifstream in(std::string(TORVEL_FIXTURES) + "/" + name, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The seasons of the golden history files, both written beside the golden save. Every figure
+// differs from the others of its season, so that a figure read into another's place shows.
+struct GoldenSeason {
+    SeasonEntry entry;
+    std::vector<std::string_view> lines;
+};
+const GoldenSeason kGoldenSeasons[] = {
+    {{.season = 1,
+      .year = 1999,
+      .cash = 104500,
+      .wealth = 9876543,
+      .deposit = 50000,
+      .credit = 1050,
+      .companyValues = {5100000, 4020000, 3003000, 2000400, 1000050, 900006, 812345, 700001, 612000,
+                        512300}},
+     {"Банк где хронились ваши капиталы ограбили",
+      "Sony - Похоже у этой компании неприятности, да ещё какие"}},
+    {{.season = 2,
+      .year = 1999,
+      .cash = -7000,
+      .wealth = INT32_MAX,
+      .deposit = 0,
+      .credit = 1102,
+      .companyValues = {INT32_MIN, 1, 22, 333, 4444, 55555, 666666, 7777777, 88888888, 999999999}},
+     {}},
+    {{.season = 3,
+      .year = 1999,
+      .cash = 33,
+      .wealth = INT32_MIN,
+      .deposit = 1234567,
+      .credit = 7,
+      .companyValues = {10, 20, 30, 40, 50, 60, 70, 80, 90, 100}},
+     {"RussianOIL - Белорусы опять расковыряли трубу по которой течёт нефть"}},
+};
+
+// One golden history file a format the reader takes. The first format has no line for the note
+// that the history begins at a load; the second has it, set.
+struct GoldenFile {
+    const char* name;
+    bool startsAtLoad;
+};
+constexpr GoldenFile kGoldenFiles[] = {{"golden-1.zvh", false}, {"golden-2.zvh", true}};
 
 }  // namespace
 
@@ -176,5 +228,50 @@ TEST(History, CsvHasAHeaderAndARowASeason) {
         std::replace(row.begin(), row.end(), ',', sep);
         EXPECT_EQ(csv.substr(0, csv.find("\r\n")), header);
         EXPECT_NE(csv.find(row), std::string::npos) << sep;
+    }
+}
+
+TEST(History, GoldenFilesOfEveryFormatAreReadFigureByFigure) {
+    const std::string save = fixture("golden.zvk");
+    ASSERT_EQ(save.size(), 1301u);
+    for (const GoldenFile& file : kGoldenFiles) {
+        SCOPED_TRACE(file.name);
+        const auto h = readHistory(fixture(file.name), save);
+        ASSERT_TRUE(h);
+        EXPECT_EQ(h->startsAtLoad, file.startsAtLoad);
+        ASSERT_EQ(h->seasons.size(), std::size(kGoldenSeasons));
+        for (size_t i = 0; i < h->seasons.size(); ++i) {
+            SCOPED_TRACE(i);
+            const SeasonEntry& got = h->seasons[i];
+            const SeasonEntry& want = kGoldenSeasons[i].entry;
+            EXPECT_EQ(got.season, want.season);
+            EXPECT_EQ(got.year, want.year);
+            EXPECT_EQ(got.cash, want.cash);
+            EXPECT_EQ(got.wealth, want.wealth);
+            EXPECT_EQ(got.deposit, want.deposit);
+            EXPECT_EQ(got.credit, want.credit);
+            EXPECT_EQ(got.companyValues, want.companyValues);
+            EXPECT_EQ(h->lines(got), kGoldenSeasons[i].lines);
+        }
+        EXPECT_FALSE(readHistory(fixture(file.name), save + "\r\n")) << "another save's history";
+    }
+}
+
+TEST(History, TheWriterMakesTheGoldenFileByteForByte) {
+    // A history of either format is written in the second; the first's reads with no note.
+    const std::string save = fixture("golden.zvk");
+    const std::string golden = fixture("golden-2.zvh");
+    const auto lines = splitLines(golden);
+    ASSERT_EQ(lines.at(3), "True");
+    std::vector<std::string> quiet(lines.begin(), lines.end());
+    quiet[3] = "False";
+    const std::string expected[] = {joinLines(quiet), golden};
+    for (size_t k = 0; k < std::size(kGoldenFiles); ++k) {
+        SCOPED_TRACE(kGoldenFiles[k].name);
+        const auto h = readHistory(fixture(kGoldenFiles[k].name), save);
+        ASSERT_TRUE(h);
+        std::string bytes, why;
+        ASSERT_TRUE(writeHistory(*h, save, bytes, why)) << why;
+        EXPECT_EQ(bytes, expected[k]);
     }
 }
