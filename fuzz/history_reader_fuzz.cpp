@@ -26,8 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (size_t i = 0; i < history->seasons.size(); ++i) {
         const auto& a = history->seasons[i];
         const auto& b = again->seasons[i];
-        if (a.sezon != b.sezon || a.god != b.god || a.nalichnie != b.nalichnie || a.all != b.all ||
-            a.bank != b.bank || a.kredit != b.kredit || a.stoimost != b.stoimost ||
+        if (a.season != b.season || a.year != b.year || a.cash != b.cash || a.wealth != b.wealth ||
+            a.deposit != b.deposit || a.credit != b.credit || a.companyValues != b.companyValues ||
             history->lines(a) != again->lines(b))
             std::abort();
     }

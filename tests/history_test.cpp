@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
 #include "core/cp1251.h"
 #include "exchange/news.h"
@@ -27,6 +29,56 @@ struct Played : StartedGame {
     }
 };
 
+std::string fixture(const std::string& name) {
+    std::ifstream in(std::string(TORVEL_FIXTURES) + "/" + name, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The seasons of the golden history files, both written beside the golden save. Every figure
+// differs from the others of its season, so that a figure read into another's place shows.
+struct GoldenSeason {
+    SeasonEntry entry;
+    std::vector<std::string_view> lines;
+};
+const GoldenSeason kGoldenSeasons[] = {
+    {{.season = 1,
+      .year = 1999,
+      .cash = 104500,
+      .wealth = 9876543,
+      .deposit = 50000,
+      .credit = 1050,
+      .companyValues = {5100000, 4020000, 3003000, 2000400, 1000050, 900006, 812345, 700001, 612000,
+                        512300}},
+     {"Банк где хронились ваши капиталы ограбили",
+      "Sony - Похоже у этой компании неприятности, да ещё какие"}},
+    {{.season = 2,
+      .year = 1999,
+      .cash = -7000,
+      .wealth = INT32_MAX,
+      .deposit = 0,
+      .credit = 1102,
+      .companyValues = {INT32_MIN, 1, 22, 333, 4444, 55555, 666666, 7777777, 88888888, 999999999}},
+     {}},
+    {{.season = 3,
+      .year = 1999,
+      .cash = 33,
+      .wealth = INT32_MIN,
+      .deposit = 1234567,
+      .credit = 7,
+      .companyValues = {10, 20, 30, 40, 50, 60, 70, 80, 90, 100}},
+     {"RussianOIL - Белорусы опять расковыряли трубу по которой течёт нефть"}},
+};
+
+// One golden history file a format the reader takes. The first format has no line for the note
+// that the history begins at a load; the second has it, set.
+struct GoldenFile {
+    const char* name;
+    bool startsAtLoad;
+};
+constexpr GoldenFile kGoldenFiles[] = {{"golden-1.zvh", false}, {"golden-2.zvh", true}};
+
 }  // namespace
 
 TEST(History, EverySeasonEndAddsAnEntryAndANewGameClearsThem) {
@@ -39,17 +91,17 @@ TEST(History, EverySeasonEndAddsAnEntryAndANewGameClearsThem) {
     t.season();
     const auto& seasons = t.g.history.seasons;
     ASSERT_EQ(seasons.size(), 3u);
-    EXPECT_EQ(seasons[0].sezon, 1) << "named after the season that ended: spring";
-    EXPECT_EQ(seasons[0].god, 1999);
+    EXPECT_EQ(seasons[0].season, 1) << "named after the season that ended: spring";
+    EXPECT_EQ(seasons[0].year, 1999);
     EXPECT_EQ(t.g.history.lines(seasons[0]),
               (std::vector<std::string_view>{"Банк где хронились ваши капиталы ограбили"}));
-    EXPECT_EQ(seasons[0].bank, 0);
-    EXPECT_EQ(seasons[0].kredit, 1050);
+    EXPECT_EQ(seasons[0].deposit, 0);
+    EXPECT_EQ(seasons[0].credit, 1050);
     EXPECT_TRUE(t.g.history.lines(seasons[1]).empty());
-    EXPECT_EQ(seasons[2].sezon, 3);
-    EXPECT_EQ(seasons[2].nalichnie, t.g.money.cash);
-    EXPECT_EQ(seasons[2].all, t.g.money.wealth);
-    EXPECT_EQ(seasons[2].stoimost, t.g.exchange.column(&Stock::value));
+    EXPECT_EQ(seasons[2].season, 3);
+    EXPECT_EQ(seasons[2].cash, t.g.money.cash);
+    EXPECT_EQ(seasons[2].wealth, t.g.money.wealth);
+    EXPECT_EQ(seasons[2].companyValues, t.g.exchange.values());
 
     t.rng.addN(kPriceDraws, 0.5f);
     newGame(t.g, t.screen, t.rng);
@@ -69,8 +121,8 @@ TEST(History, FileRoundTripBelongsToItsSave) {
     ASSERT_TRUE(back);
     ASSERT_EQ(back->seasons.size(), 2u);
     EXPECT_EQ(back->lines(back->seasons[0]), t.g.history.lines(t.g.history.seasons[0]));
-    EXPECT_EQ(back->seasons[1].stoimost, t.g.history.seasons[1].stoimost);
-    EXPECT_EQ(back->seasons[1].nalichnie, t.g.history.seasons[1].nalichnie);
+    EXPECT_EQ(back->seasons[1].companyValues, t.g.history.seasons[1].companyValues);
+    EXPECT_EQ(back->seasons[1].cash, t.g.history.seasons[1].cash);
 
     // Another save, a file cut short, a line changed: no history.
     EXPECT_FALSE(readHistory(bytes, save + " "));
@@ -105,7 +157,7 @@ TEST(History, EveryHistoryTheWriterMakesIsReadBack) {
     // than any text of the game takes.
     for (const NewsRow& row : newsTable()) EXPECT_LT(toCp1251(row.message)->size(), 100u);
     SeasonEntry wide{4, INT16_MIN, INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN, {}};
-    wide.stoimost.fill(INT32_MIN);
+    wide.companyValues.fill(INT32_MIN);
     const std::vector<std::string> journal(9, std::string(99, 'W'));
     History one;
     one.add(wide, journal);
@@ -127,7 +179,7 @@ TEST(History, EveryHistoryTheWriterMakesIsReadBack) {
     EXPECT_EQ(back->seasons.size(), 5000u);
     EXPECT_TRUE(back->startsAtLoad);
     EXPECT_EQ(back->lines(back->seasons.back()).size(), 9u);
-    EXPECT_EQ(back->seasons.back().stoimost, wide.stoimost);
+    EXPECT_EQ(back->seasons.back().companyValues, wide.companyValues);
 }
 
 TEST(History, TheNoteOfALoadTravelsWithTheFileAndOldFilesAreRead) {
@@ -150,19 +202,19 @@ TEST(History, TheNoteOfALoadTravelsWithTheFileAndOldFilesAreRead) {
     ASSERT_TRUE(old);
     EXPECT_FALSE(old->startsAtLoad);
     ASSERT_EQ(old->seasons.size(), 1u);
-    EXPECT_EQ(old->seasons[0].god, 2001);
+    EXPECT_EQ(old->seasons[0].year, 2001);
 }
 
 TEST(History, CsvHasAHeaderAndARowASeason) {
     History h;
     SeasonEntry e;
-    e.sezon = 2;
-    e.god = 1999;
-    e.nalichnie = -5;
-    e.all = 10000000;
-    e.bank = 3;
-    e.kredit = 4;
-    for (int i = 0; i < 10; ++i) e.stoimost[static_cast<size_t>(i)] = i;
+    e.season = 2;
+    e.year = 1999;
+    e.cash = -5;
+    e.wealth = 10000000;
+    e.deposit = 3;
+    e.credit = 4;
+    for (int i = 0; i < 10; ++i) e.companyValues[static_cast<size_t>(i)] = i;
     h.add(e, {});
     for (char sep : {',', ';'}) {
         std::string csv = historyCsv(h, sep);
@@ -176,5 +228,50 @@ TEST(History, CsvHasAHeaderAndARowASeason) {
         std::replace(row.begin(), row.end(), ',', sep);
         EXPECT_EQ(csv.substr(0, csv.find("\r\n")), header);
         EXPECT_NE(csv.find(row), std::string::npos) << sep;
+    }
+}
+
+TEST(History, GoldenFilesOfEveryFormatAreReadFigureByFigure) {
+    const std::string save = fixture("golden.zvk");
+    ASSERT_EQ(save.size(), 1301u);
+    for (const GoldenFile& file : kGoldenFiles) {
+        SCOPED_TRACE(file.name);
+        const auto h = readHistory(fixture(file.name), save);
+        ASSERT_TRUE(h);
+        EXPECT_EQ(h->startsAtLoad, file.startsAtLoad);
+        ASSERT_EQ(h->seasons.size(), std::size(kGoldenSeasons));
+        for (size_t i = 0; i < h->seasons.size(); ++i) {
+            SCOPED_TRACE(i);
+            const SeasonEntry& got = h->seasons[i];
+            const SeasonEntry& want = kGoldenSeasons[i].entry;
+            EXPECT_EQ(got.season, want.season);
+            EXPECT_EQ(got.year, want.year);
+            EXPECT_EQ(got.cash, want.cash);
+            EXPECT_EQ(got.wealth, want.wealth);
+            EXPECT_EQ(got.deposit, want.deposit);
+            EXPECT_EQ(got.credit, want.credit);
+            EXPECT_EQ(got.companyValues, want.companyValues);
+            EXPECT_EQ(h->lines(got), kGoldenSeasons[i].lines);
+        }
+        EXPECT_FALSE(readHistory(fixture(file.name), save + "\r\n")) << "another save's history";
+    }
+}
+
+TEST(History, TheWriterMakesTheGoldenFileByteForByte) {
+    // A history of either format is written in the second; the first's reads with no note.
+    const std::string save = fixture("golden.zvk");
+    const std::string golden = fixture("golden-2.zvh");
+    const auto lines = splitLines(golden);
+    ASSERT_EQ(lines.at(3), "True");
+    std::vector<std::string> quiet(lines.begin(), lines.end());
+    quiet[3] = "False";
+    const std::string expected[] = {joinLines(quiet), golden};
+    for (size_t k = 0; k < std::size(kGoldenFiles); ++k) {
+        SCOPED_TRACE(kGoldenFiles[k].name);
+        const auto h = readHistory(fixture(kGoldenFiles[k].name), save);
+        ASSERT_TRUE(h);
+        std::string bytes, why;
+        ASSERT_TRUE(writeHistory(*h, save, bytes, why)) << why;
+        EXPECT_EQ(bytes, expected[k]);
     }
 }

@@ -912,8 +912,8 @@ TEST(Chart, LabelsStayWholeAndTickWholeYears) {
         for (int i = 0; i < c.seasons; ++i) {
             const int q = c.firstQuarter + i;
             SeasonEntry e;
-            e.sezon = static_cast<int16_t>(q % 4 + 1);
-            e.god = static_cast<int16_t>(q / 4);
+            e.season = static_cast<int16_t>(q % 4 + 1);
+            e.year = static_cast<int16_t>(q / 4);
             labels << seasonLabel(e);
             quarters.push_back(q);
             line.values.push_back(i * 1000.0);
@@ -1080,6 +1080,41 @@ TEST_F(Fixture, TabWalksTheMainWindowInTheOrderOfItsLayout) {
     EXPECT_EQ(walked.join(' '),
               "cmdzdorovie cmdhospital cmdup cmdnew cmdsave cmdload cmdtablica "
               "cmdabout vmdhelp2 cmdhistory cmdexit");
+}
+
+// Each figure of a season stands in the table under its own header, and the money chart draws
+// the money figures under the same names.
+TEST_F(Fixture, HistoryTableShowsEachFigureUnderItsHeader) {
+    g.history = History{};
+    g.history.add({.season = 4,
+                   .year = 2001,
+                   .cash = -1,
+                   .wealth = 22,
+                   .deposit = 333,
+                   .credit = 4444,
+                   .companyValues = {10, 11, 12, 13, 14, 15, 16, 17, 18, 19}},
+                  {});
+    HistoryWindow w(g, screen, screen.bus);
+    const QStringList headers = {"Сезон",     "Наличные", "Состояние",     "В банке",    "Кредит",
+                                 "MicroSoft", "IBM",      "CocaCola",      "RussianOil", "АО МММ",
+                                 "Creative",  "Sony",     "GeneralMotors", "Mitsumi",    "Kodak"};
+    const QStringList cells = {"Зима 2001", "-1", "22", "333", "4\u2009444", "10", "11", "12",
+                               "13",        "14", "15", "16",  "17",         "18", "19"};
+    const QAbstractItemModel* table = find<QTableView>(&w, "tblhistory")->model();
+    ASSERT_EQ(table->columnCount(), headers.size());
+    ASSERT_EQ(table->rowCount(), 1);
+    for (int c = 0; c < table->columnCount(); ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(table->headerData(c, Qt::Horizontal).toString(), headers[c]);
+        EXPECT_EQ(table->index(0, c).data().toString(), cells[c]);
+    }
+    const std::vector<ChartSeries>& money = w.moneyChart()->series();
+    ASSERT_EQ(money.size(), 4u);
+    const double values[] = {-1, 22, 333, 4444};
+    for (size_t k = 0; k < money.size(); ++k) {
+        EXPECT_EQ(money[k].name, headers[static_cast<qsizetype>(k) + 1]);
+        EXPECT_EQ(money[k].values, std::vector<double>{values[k]});
+    }
 }
 
 TEST_F(Fixture, TabLeavesTheHistoryTableAndItsCharts) {

@@ -8,17 +8,19 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ids.h"
+
 namespace torvel {
 
 struct SeasonEntry {
     // The season that ended, with the figures at its end and what "Итоги сезона:" said of it.
-    int16_t sezon = 0;
-    int16_t god = 0;
-    int32_t nalichnie = 0;
-    int32_t all = 0;
-    int32_t bank = 0;
-    int32_t kredit = 0;
-    std::array<int32_t, 10> stoimost{};
+    int16_t season = 0;  // 1 spring ... 4 winter
+    int16_t year = 0;
+    int32_t cash = 0;
+    int32_t wealth = 0;
+    int32_t deposit = 0;
+    int32_t credit = 0;
+    std::array<int32_t, kCompanyCount> companyValues{};  // in the exchange's order
     uint32_t firstLine = 0;  // its lines of "Итоги сезона:" in the history's journal
     uint32_t lineCount = 0;
 };

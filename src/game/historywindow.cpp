@@ -14,6 +14,7 @@
 #include "core/display.h"
 #include "exchange/shares.h"
 #include "persistence/gamefiles.h"
+#include "persistence/historyfile.h"
 #include "ui/reach.h"
 
 namespace torvel {
@@ -26,9 +27,6 @@ const QColor kPalette[] = {QColor(0, 114, 178),   QColor(230, 159, 0),  QColor(0
                            QColor(90, 90, 90),    QColor(170, 170, 0),  QColor(120, 60, 160),
                            QColor(200, 30, 60)};
 
-constexpr int kMoneyColumns = 4;  // cash, wealth, deposit, credit
-const char* const kMoneyNames[kMoneyColumns] = {"Наличные", "Состояние", "В банке", "Кредит"};
-
 // Dashes and marks, so that lines of one value (a deposit and a credit both at nought, cash
 // under wealth) and lines of near colours stay apart.
 const Qt::PenStyle kDashes[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine,
@@ -40,17 +38,42 @@ ChartSeries line(const QString& name, int k) {
     return {name, kPalette[k], {}, kDashes[k % 5], kMarkers[(k + k / 5) % 5]};
 }
 
-int32_t moneyOf(const SeasonEntry& e, int column) {
-    switch (column) {
-        case 0:
-            return e.nalichnie;
-        case 1:
-            return e.all;
-        case 2:
-            return e.bank;
-        default:
-            return e.kredit;
-    }
+// Calls use(value, figure) with each figure of a season that has a column of its own in the
+// table, in the history file's order: all but the season and the year, which make the label in
+// the first column.
+template <class Use>
+void eachColumn(const SeasonEntry& e, Use&& use) {
+    walkSeason(e, [&use](int64_t v, const SeasonFigure& f) {
+        if (f.kind != SeasonFigure::Season && f.kind != SeasonFigure::Year) use(v, f);
+    });
+}
+
+// The same for the money figures, the lines of the money chart.
+template <class Use>
+void eachMoney(const SeasonEntry& e, Use&& use) {
+    walkSeason(e, [&use](int64_t v, const SeasonFigure& f) {
+        if (f.kind == SeasonFigure::Money) use(v, f);
+    });
+}
+
+// The figures that have a column of their own, for the column headers.
+const std::vector<SeasonFigure>& columnFigures() {
+    static const std::vector<SeasonFigure> figures = [] {
+        std::vector<SeasonFigure> out;
+        eachColumn({}, [&out](int64_t, const SeasonFigure& f) { out.push_back(f); });
+        return out;
+    }();
+    return figures;
+}
+
+// A season's figure in the given place of columnFigures().
+int64_t columnFigure(const SeasonEntry& e, size_t place) {
+    int64_t value = 0;
+    size_t k = 0;
+    eachColumn(e, [&](int64_t v, const SeasonFigure&) {
+        if (k++ == place) value = v;
+    });
+    return value;
 }
 
 // The characters of a number as plain digits, and as groupedNumber writes it.
@@ -69,10 +92,10 @@ int groupedChars(int64_t v) {
 }  // namespace
 
 QString seasonLabel(const SeasonEntry& e) {
-    return qs(seasonName(e.sezon)) + " " + QString::number(e.god);
+    return qs(seasonName(e.season)) + " " + QString::number(e.year);
 }
 
-int seasonQuarter(const SeasonEntry& e) { return e.god * 4 + (e.sezon - 1); }
+int seasonQuarter(const SeasonEntry& e) { return e.year * 4 + (e.season - 1); }
 
 QString journalBlock(const History& h, const SeasonEntry& e) {
     QString text = seasonLabel(e) + ":\n";
@@ -84,7 +107,9 @@ QString journalBlock(const History& h, const SeasonEntry& e) {
 
 int HistoryModel::rowCount(const QModelIndex&) const { return rows_; }
 
-int HistoryModel::columnCount(const QModelIndex&) const { return 1 + kMoneyColumns + kCompanies; }
+int HistoryModel::columnCount(const QModelIndex&) const {
+    return 1 + static_cast<int>(columnFigures().size());
+}
 
 QVariant HistoryModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount() ||
@@ -97,17 +122,14 @@ QVariant HistoryModel::data(const QModelIndex& index, int role) const {
                       : QVariant(Qt::AlignRight | Qt::AlignVCenter);
     if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole) return {};
     if (c == 0) return seasonLabel(e);
-    const int32_t v = c <= kMoneyColumns ? moneyOf(e, c - 1)
-                                         : e.stoimost[static_cast<size_t>(c - 1 - kMoneyColumns)];
-    return groupedNumber(v);
+    return groupedNumber(columnFigure(e, static_cast<size_t>(c - 1)));
 }
 
 QVariant HistoryModel::headerData(int section, Qt::Orientation o, int role) const {
     if (role != Qt::DisplayRole) return {};
     if (o == Qt::Vertical) return section + 1;
     if (section == 0) return "Сезон";
-    if (section <= kMoneyColumns) return kMoneyNames[section - 1];
-    return companies()[static_cast<size_t>(section - 1 - kMoneyColumns)].label;
+    return columnFigures()[static_cast<size_t>(section - 1)].header;
 }
 
 void HistoryModel::reload() {
@@ -247,11 +269,15 @@ void HistoryWindow::rebuild() {
         quarters.push_back(seasonQuarter(e));
     }
     std::vector<ChartSeries> money;
-    for (int c = 0; c < kMoneyColumns; ++c) {
-        ChartSeries s = line(kMoneyNames[c], c);
-        s.values.reserve(shown_);
-        for (const SeasonEntry& e : h.seasons) s.values.push_back(moneyOf(e, c));
-        money.push_back(std::move(s));
+    eachMoney({}, [&](int64_t, const SeasonFigure& f) {
+        money.push_back(line(f.header, static_cast<int>(money.size())));
+        money.back().values.reserve(shown_);
+    });
+    for (const SeasonEntry& e : h.seasons) {
+        size_t k = 0;
+        eachMoney(e, [&](int64_t v, const SeasonFigure&) {
+            money[k++].values.push_back(static_cast<double>(v));
+        });
     }
     money_->setData(std::move(labels), std::move(money), std::move(quarters));
     showCompany(company_->currentIndex());
@@ -278,20 +304,22 @@ void HistoryWindow::fitColumns(size_t from) {
     // counted, and only the longest is written out and measured.
     const QFontMetrics fm = table_->fontMetrics();
     const size_t rows = std::min(seasons.size(), static_cast<size_t>(model_->rowCount()));
+    std::vector<size_t> longest(static_cast<size_t>(columns), rows);
+    for (size_t i = from; i < rows; ++i) {
+        const SeasonEntry& e = seasons[i];
+        size_t c = 0;
+        auto measure = [&](int length) {
+            int& chars = columnChars_[c];
+            if (length > chars) chars = length, longest[c] = i;
+            ++c;
+        };
+        measure(static_cast<int>(qs(seasonName(e.season)).size()) + 1 + textChars(e.year));
+        eachColumn(e, [&](int64_t v, const SeasonFigure&) { measure(groupedChars(v)); });
+    }
     for (int c = 0; c < columns; ++c) {
-        int& chars = columnChars_[static_cast<size_t>(c)];
-        size_t longest = rows;
-        for (size_t i = from; i < rows; ++i) {
-            const SeasonEntry& e = seasons[i];
-            const int length =
-                c == 0 ? static_cast<int>(qs(seasonName(e.sezon)).size()) + 1 + textChars(e.god)
-                : c <= kMoneyColumns
-                    ? groupedChars(moneyOf(e, c - 1))
-                    : groupedChars(e.stoimost[static_cast<size_t>(c - 1 - kMoneyColumns)]);
-            if (length > chars) chars = length, longest = i;
-        }
-        if (longest == rows) continue;
-        const QString text = model_->index(static_cast<int>(longest), c).data().toString();
+        const size_t row = longest[static_cast<size_t>(c)];
+        if (row == rows) continue;
+        const QString text = model_->index(static_cast<int>(row), c).data().toString();
         const int width = fm.horizontalAdvance(text) + 16;
         if (width > header->sectionSize(c)) header->resizeSection(c, width);
     }
@@ -309,12 +337,14 @@ void HistoryWindow::fillJournal() {
 void HistoryWindow::append(const SeasonEntry& e) {
     const QString label = seasonLabel(e);
     std::vector<double> money;
-    for (int c = 0; c < kMoneyColumns; ++c) money.push_back(moneyOf(e, c));
+    eachMoney(
+        e, [&money](int64_t v, const SeasonFigure&) { money.push_back(static_cast<double>(v)); });
     money_->append(label, seasonQuarter(e), money);
     std::vector<double> values;
     const int choice = company_->currentIndex();
     for (int c = 0; c < kCompanies; ++c)
-        if (choice <= 0 || choice - 1 == c) values.push_back(e.stoimost[static_cast<size_t>(c)]);
+        if (choice <= 0 || choice - 1 == c)
+            values.push_back(e.companyValues[static_cast<size_t>(c)]);
     companies_->append(label, seasonQuarter(e), values);
     // The newest season stands first.
     if (journalFilled_) {
@@ -331,7 +361,7 @@ void HistoryWindow::showCompany(int choice) {
         ChartSeries s = line(companies()[static_cast<size_t>(c)].label, c);
         s.values.reserve(shown_);
         for (size_t i = 0; i < shown_ && i < seasons.size(); ++i)
-            s.values.push_back(seasons[i].stoimost[static_cast<size_t>(c)]);
+            s.values.push_back(seasons[i].companyValues[static_cast<size_t>(c)]);
         lines.push_back(std::move(s));
     }
     companies_->setData(money_->labels(), std::move(lines), money_->quarters());

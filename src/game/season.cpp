@@ -80,13 +80,13 @@ bool runSeason(GameState& g, Screen& screen, Random& rng, HighScores& table) {
     g.bank.credit = toLong(g.bank.credit + static_cast<double>(g.bank.credit) * 5 / 100);
     // The entry is named after the season that has just ended.
     const bool afterWinter = g.calendar.season == 1;
-    g.history.add({.sezon = static_cast<int16_t>(afterWinter ? 4 : g.calendar.season - 1),
-                   .god = toInt(int64_t{g.calendar.year} - (afterWinter ? 1 : 0)),
-                   .nalichnie = g.money.cash,
-                   .all = wealthOf(g),
-                   .bank = g.bank.deposit,
-                   .kredit = g.bank.credit,
-                   .stoimost = g.exchange.values()},
+    g.history.add({.season = static_cast<int16_t>(afterWinter ? 4 : g.calendar.season - 1),
+                   .year = toInt(int64_t{g.calendar.year} - (afterWinter ? 1 : 0)),
+                   .cash = g.money.cash,
+                   .wealth = wealthOf(g),
+                   .deposit = g.bank.deposit,
+                   .credit = g.bank.credit,
+                   .companyValues = g.exchange.values()},
                   lines);
     refreshDisplay(g, screen);
     if (endgame(g, screen, table)) return over();

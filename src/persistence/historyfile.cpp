@@ -50,7 +50,6 @@ public:
         if (!v) ok_ = false;
         return v.value_or(0);
     }
-    int32_t money() { return static_cast<int32_t>(number(INT32_MIN, INT32_MAX)); }
     std::string text() {
         auto v = parseText(raw());
         if (!v) ok_ = false;
@@ -86,10 +85,7 @@ bool writeHistory(const History& h, std::string_view saveBytes, std::string& byt
                                     numberLine(static_cast<int64_t>(h.seasons.size()))};
     out.reserve(h.seasons.size() * 20 + 5);
     for (const SeasonEntry& e : h.seasons) {
-        for (int64_t v : {int64_t{e.sezon}, int64_t{e.god}, int64_t{e.nalichnie}, int64_t{e.all},
-                          int64_t{e.bank}, int64_t{e.kredit}})
-            out.push_back(numberLine(v));
-        for (int32_t v : e.stoimost) out.push_back(numberLine(v));
+        walkSeason(e, [&out](int64_t v, const SeasonFigure&) { out.push_back(numberLine(v)); });
         out.push_back(numberLine(e.lineCount));
         for (std::string_view line : h.lines(e)) {
             auto encoded = textLine(line);
@@ -116,13 +112,9 @@ std::optional<History> readHistory(std::string_view bytes, std::string_view save
     const int64_t seasons = r.number(0, kMostSeasons);
     for (int64_t i = 0; r.ok() && i < seasons; ++i) {
         SeasonEntry e;
-        e.sezon = static_cast<int16_t>(r.number(1, 4));
-        e.god = static_cast<int16_t>(r.number(INT16_MIN, INT16_MAX));
-        e.nalichnie = r.money();
-        e.all = r.money();
-        e.bank = r.money();
-        e.kredit = r.money();
-        for (int32_t& v : e.stoimost) v = r.money();
+        walkSeason(e, [&r]<class Number>(Number& v, const SeasonFigure& f) {
+            v = static_cast<Number>(r.number(f.lo, f.hi));
+        });
         const int64_t count = r.number(0, 1000);
         std::vector<std::string> lines;
         for (int64_t k = 0; r.ok() && k < count; ++k) lines.push_back(r.text());
@@ -137,19 +129,24 @@ std::optional<History> readHistory(std::string_view bytes, std::string_view save
 std::string historyCsv(const History& h, char separator) {
     const std::string sep(1, separator);
     std::string csv = "\xEF\xBB\xBF";
-    csv += "Сезон" + sep + "Год" + sep + "Наличные" + sep + "Состояние" + sep + "В банке" + sep +
-           "Кредит";
-    for (const Company& c : companies()) csv += sep + c.label;
+    // Appended, not summed: a separator put in front of a temporary string sets off a false
+    // overlap warning in the optimiser of the release build.
+    std::string_view before;  // nothing before a row's first column
+    const SeasonEntry none;
+    walkSeason(none, [&](int64_t, const SeasonFigure& f) {
+        csv += before;
+        csv += f.header;
+        before = sep;
+    });
     csv += "\r\n";
     for (const SeasonEntry& e : h.seasons) {
-        csv += seasonName(e.sezon) + sep + num(e.god) + sep + num(e.nalichnie) + sep + num(e.all) +
-               sep + num(e.bank) + sep + num(e.kredit);
-        // Appended, not summed: a separator put in front of a temporary string sets off a false
-        // overlap warning in the optimiser of the release build.
-        for (int32_t v : e.stoimost) {
-            csv += sep;
-            csv += num(v);
-        }
+        before = {};
+        walkSeason(e, [&](int64_t v, const SeasonFigure& f) {
+            csv += before;
+            // The season is held in 16 bits: the cast only undoes the widening for the walk.
+            csv += f.kind == SeasonFigure::Season ? seasonName(static_cast<int16_t>(v)) : num(v);
+            before = sep;
+        });
         csv += "\r\n";
     }
     return csv;
