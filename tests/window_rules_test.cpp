@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/difficulty.h"
-#include "exchange/opening.h"
+#include "core/display.h"
+#include "exchange/shares.h"
 #include "market/pricelist.h"
 #include "recorder.h"
 
@@ -57,7 +58,9 @@ TEST(Opening, ExchangeDerivesTheSharePricesAndRecountsTheWealth) {
     g.nedvizimost = 20;
     g.bank = 1030;
     Recorder screen;
-    openExchange(g, screen);
+    // As the exchange window opens.
+    poroverkabirza(g, screen);
+    proverka(g, screen);
     EXPECT_EQ(g.dahod[0], 1500);
     EXPECT_EQ(g.prodazaakcii[0], 5000);
     EXPECT_EQ(g.stoimostakcii[0], 12500);

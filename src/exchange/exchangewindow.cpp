@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <array>
 
-#include "exchange/opening.h"
+#include "core/display.h"
 #include "exchange/shares.h"
 #include "exchange/trade.h"
 #include "ui/reach.h"
@@ -109,7 +109,10 @@ ExchangeWindow::ExchangeWindow(GameState& g, Screen& screen, WindowBus& bus, QWi
     }
 
     connect(&bus, &WindowBus::changed, this, &ExchangeWindow::refresh);
-    openExchange(g, screen);
+    // Each company's prices and the player's stake income follow from its value, then the
+    // deposit interest and the wealth are recounted; nothing is drawn from the generator.
+    poroverkabirza(g, screen);
+    proverka(g, screen);
     refresh();
     makeReachable(this, WindowKind::Secondary);
 }
