@@ -115,9 +115,7 @@ Game::Game(QtScreen& screen, HighScores& table, const QString& resumePath)
 #endif
 }
 
-std::optional<int> answerCommandLine(int argc, char** argv) {
-    // Read before QApplication exists: a wrong command line, help and version need no display.
-    const CommandLine cl = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+std::optional<int> answerCommandLine(const CommandLine& cl) {
     if (!cl.error.empty()) {
         std::fputs(commandLineRefusal(cl).c_str(), stderr);
         return 2;
@@ -142,15 +140,8 @@ std::optional<int> answerCommandLine(int argc, char** argv) {
     return std::nullopt;
 }
 
-int run(QApplication& app) {
+int run(QApplication& app, const CommandLine& cl) {
     setupApplication(app);
-    std::vector<std::string> args;
-    for (const QString& a : QCoreApplication::arguments().mid(1)) args.push_back(ss(a));
-    const CommandLine cl = parseCommandLine(args);
-    if (!cl.error.empty()) {
-        std::fputs(commandLineRefusal(cl).c_str(), stderr);
-        return 2;
-    }
     const QString saveFile = qs(cl.saveFile);
     if (cl.startCheck) {
         // Everything a first start does, without waiting on the player; then a word on where

@@ -6,6 +6,7 @@
 
 #include "core/gamestate.h"
 #include "core/random.h"
+#include "game/commandline.h"
 #include "game/mainwindow.h"
 #include "game/qtscreen.h"
 #include "persistence/resumefile.h"
@@ -16,9 +17,10 @@ namespace torvel {
 void setupApplication(QApplication& app);
 // Answers a wrong command line, --help and --version, none of which needs a display, and a start
 // with no display to open on; nothing when the game is to start.
-std::optional<int> answerCommandLine(int argc, char** argv);
-// The whole program after QApplication: the command line, then the game. Gives the exit code.
-int run(QApplication& app);
+std::optional<int> answerCommandLine(const CommandLine& cl);
+// The whole program after QApplication: the game that the command line, once answerCommandLine
+// has let it through, asks for. Gives the exit code.
+int run(QApplication& app, const CommandLine& cl);
 
 // Answers the start-up questions at once, as a player pressing Enter would: for the start-up
 // benchmark and for checking an installed game.
