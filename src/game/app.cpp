@@ -23,7 +23,6 @@
 #include "core/version.h"
 #include "game/commandline.h"
 #include "game/resume.h"
-#include "game/selfplay.h"
 #include "game/startup.h"
 #include "persistence/gamefiles.h"
 
@@ -140,7 +139,7 @@ std::optional<int> answerCommandLine(const CommandLine& cl) {
     return std::nullopt;
 }
 
-int run(QApplication& app, const CommandLine& cl) {
+int run(QApplication& app, const CommandLine& cl, PlayInstead instead) {
     setupApplication(app);
     const QString saveFile = qs(cl.saveFile);
     if (cl.startCheck) {
@@ -163,7 +162,8 @@ int run(QApplication& app, const CommandLine& cl) {
         });
         return app.exec();
     }
-    if (auto played = selfPlay(app, saveFile, !cl.fresh)) return *played;
+    if (instead)
+        if (auto played = instead(app, saveFile, !cl.fresh)) return *played;
     QtScreen screen;
     HighScoreFiles table;
     Game game(screen, table);

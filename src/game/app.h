@@ -18,9 +18,14 @@ void setupApplication(QApplication& app);
 // Answers a wrong command line, --help and --version, none of which needs a display, and a start
 // with no display to open on; nothing when the game is to start.
 std::optional<int> answerCommandLine(const CommandLine& cl);
+// What may play in the player's place, told the save file named and whether the kept game is to be
+// offered: the exit code once it has played, nothing when the player plays. The installed program
+// has none; the test programs give the self-play hook (game/selfplay.h).
+using PlayInstead = std::optional<int> (*)(QApplication& app, const QString& saveFile,
+                                           bool offerResume);
 // The whole program after QApplication: the game that the command line, once answerCommandLine
 // has let it through, asks for. Gives the exit code.
-int run(QApplication& app, const CommandLine& cl);
+int run(QApplication& app, const CommandLine& cl, PlayInstead instead = nullptr);
 
 // Answers the start-up questions at once, as a player pressing Enter would: for the start-up
 // benchmark and for checking an installed game.
