@@ -62,7 +62,7 @@ BENCHMARK(BM_HighScoreWindow)->Unit(benchmark::kMillisecond);
 // kept in its resume file. The two side by side say what keeping the game costs a season.
 void BM_SeasonEnd(benchmark::State& state) {
     QTemporaryDir dir;
-    const torvel::ResumeFile resume(dir.filePath("resume.zvk"));
+    torvel::ResumeFile resume(dir.filePath("resume.zvk"));
     const bool keep = state.range(0) == 1;
     torvel::bench::EndlessGame game;
     for (auto _ : state) {

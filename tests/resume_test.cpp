@@ -67,7 +67,7 @@ struct Kept : ::testing::Test, WindowGame {
         EXPECT_EQ(loadGameFile(k, quiet, resume.path()), QString());
         return k;
     }
-    bool keptOnDisk() const {
+    bool keptOnDisk() {
         resume.settle();
         return QFile::exists(resume.path()) || QFile::exists(historyPath(resume.path()));
     }

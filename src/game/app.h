@@ -52,7 +52,7 @@ public:
     void start(const QString& saveFile = {}, bool offerResume = true);
     Dengor& window() { return window_; }
     const GameState& state() const { return state_; }
-    const ResumeFile& resume() const { return resume_; }
+    ResumeFile& resume() { return resume_; }
     // Whether this copy keeps the game: false while another running copy holds the kept game.
     bool keeps() const { return keeps_; }
 

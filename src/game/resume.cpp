@@ -22,7 +22,7 @@ std::string resumeQuestion(const GameState& kept) {
            " " + num(kept.god) + "\nНаличные: " + num(kept.nalichnie);
 }
 
-bool startOrResume(GameState& g, Screen& screen, Random& rng, const ResumeFile* kept) {
+bool startOrResume(GameState& g, Screen& screen, Random& rng, ResumeFile* kept) {
     if (kept) kept->sweep();
     if (kept && kept->exists()) {
         QString why;

@@ -50,12 +50,12 @@ bool ResumeFile::lock() {
     return lock_->error() != QLockFile::LockFailedError;
 }
 
-QString ResumeFile::keep(const GameState& g) const {
+QString ResumeFile::keep(const GameState& g) {
     settle();
     return write(g, path_);
 }
 
-void ResumeFile::keepInBackground(const GameState& g) const {
+void ResumeFile::keepInBackground(const GameState& g) {
     settle();
     pending_ = std::async(std::launch::async, [g, path = path_] {
         QString why = write(g, path);
@@ -65,19 +65,19 @@ void ResumeFile::keepInBackground(const GameState& g) const {
     });
 }
 
-QString ResumeFile::settle() const {
+QString ResumeFile::settle() {
     if (!pending_.valid()) return {};
     return pending_.get();
 }
 
-std::optional<QString> ResumeFile::collect() const {
+std::optional<QString> ResumeFile::collect() {
     using namespace std::chrono_literals;
     if (!pending_.valid()) return QString();
     if (pending_.wait_for(0s) != std::future_status::ready) return std::nullopt;
     return pending_.get();
 }
 
-void ResumeFile::forget() const {
+void ResumeFile::forget() {
     settle();
     QFile::remove(path_);
     QFile::remove(historyPath(path_));
@@ -103,7 +103,7 @@ std::optional<GameState> ResumeFile::read(QString& why) const {
     return g;
 }
 
-void ResumeFile::sweep() const {
+void ResumeFile::sweep() {
     const QFileInfo kept(path_);
     QDir dir = kept.absoluteDir();
     // The names the checked writes give their unfinished files: the target's name and six more.
@@ -117,7 +117,7 @@ void ResumeFile::sweep() const {
             QFile::remove(f.absoluteFilePath());
 }
 
-QString ResumeFile::setAside() const {
+QString ResumeFile::setAside() {
     const QString base = withoutSaveExtension(path_);
     const QString stamp = QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss");
     for (int n = 0; n < 100; ++n) {

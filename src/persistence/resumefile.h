@@ -32,17 +32,17 @@ public:
 
     // Writes the game as a save, through the same checked writes, replacing the kept game whole
     // or not at all. Empty on success, otherwise the reason. Shows nothing.
-    QString keep(const GameState& g) const;
+    QString keep(const GameState& g);
     // The same write of a copy of the game, on a thread of its own: the season end does not wait
     // for the disk. A failure is logged. The write before it is finished first.
-    void keepInBackground(const GameState& g) const;
+    void keepInBackground(const GameState& g);
     // Waits for a write under way; its reason, or empty.
-    QString settle() const;
+    QString settle();
     // The reason of the write on its own thread once it has finished, empty when it succeeded
     // or when there is none to collect; nothing while it runs. Does not wait.
-    std::optional<QString> collect() const;
+    std::optional<QString> collect();
     // The game ended: the kept game and its history are removed.
-    void forget() const;
+    void forget();
     // Something lies where the kept game would be.
     bool exists() const;
     // The kept game read whole into a fresh record, as "Загрузить игру" reads a save; nothing,
@@ -51,14 +51,14 @@ public:
     // Moves a kept game that cannot be read out of the way, under a new name beside it, so that
     // it is reported once and the next start does not trip over it. The new path; empty when
     // it could only be removed.
-    QString setAside() const;
+    QString setAside();
     // Removes what writes of the kept game left behind when the program was killed in the middle
     // of one: the unfinished files beside it, once they are a minute old.
-    void sweep() const;
+    void sweep();
 
 private:
     QString path_;
-    mutable std::future<QString> pending_;
+    std::future<QString> pending_;
     std::unique_ptr<QLockFile> lock_;
 };
 
