@@ -35,7 +35,7 @@ void BM_LoadGame(benchmark::State& state) {
     QTemporaryDir dir;
     torvel::GameState g = startedGame();
     const QString path = dir.filePath("игра.zvk");
-    torvel::saveGameFile(g, path);
+    if (!torvel::saveGameFile(g, path)) return state.SkipWithError("the game was not saved");
     QuietScreen screen;
     for (auto _ : state) benchmark::DoNotOptimize(torvel::loadGameFile(g, screen, path));
 }

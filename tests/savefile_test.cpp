@@ -76,9 +76,9 @@ GameState goldenState() {
 }
 
 std::string saved(const GameState& g) {
-    std::string bytes, why;
-    EXPECT_TRUE(writeSave(g, bytes, why)) << why;
-    return bytes;
+    const Result<std::string> bytes = writeSave(g);
+    EXPECT_TRUE(succeeded(bytes));
+    return bytes ? *bytes : std::string();
 }
 
 // A game some seasons in, as a player leaves it.
@@ -103,8 +103,7 @@ TEST(SaveFile, WritesTheGoldenBytes) {
 
 TEST(SaveFile, ReadsTheGoldenFileIntoTheSameRecord) {
     GameState loaded;
-    std::string why;
-    ASSERT_TRUE(readSave(fixture("golden.zvk"), loaded, why)) << why;
+    ASSERT_TRUE(succeeded(readSave(fixture("golden.zvk"), loaded)));
     GameState expected = goldenState();
     EXPECT_EQ(saved(loaded), saved(expected));
     EXPECT_EQ(loaded.name, "Кузьма Заречный");
@@ -133,8 +132,7 @@ TEST(SaveFile, RoundTripOfAPlayedGame) {
     g.kredit = -1;
     g.pobeda = true;
     GameState loaded;
-    std::string why;
-    ASSERT_TRUE(readSave(saved(g), loaded, why)) << why;
+    ASSERT_TRUE(succeeded(readSave(saved(g), loaded)));
     EXPECT_EQ(saved(loaded), saved(g));
     EXPECT_EQ(loaded.name, g.name);
     EXPECT_EQ(loaded.vozrastpobedi, 30) << "the loaded age when the win flag is set";
@@ -148,8 +146,7 @@ TEST(SaveFile, LineEndsOfEveryKindAreRead) {
     for (const std::string& bytes :
          {lf, lf.substr(0, lf.size() - 1), crlf.substr(0, crlf.size() - 2), crlf + "\r\n\r\n"}) {
         GameState loaded;
-        std::string why;
-        EXPECT_TRUE(readSave(bytes, loaded, why)) << why;
+        EXPECT_TRUE(succeeded(readSave(bytes, loaded)));
         EXPECT_EQ(saved(loaded), crlf);
     }
 }
@@ -206,9 +203,9 @@ TEST(SaveFile, ADamagedFileIsRefusedWholeAndTheGameStaysAsItWas) {
         GameState g = playedGame();
         const std::string before = saved(g);
         Recorder screen;
-        std::string why;
-        EXPECT_FALSE(loadGame(g, screen, c.bytes, why));
-        EXPECT_EQ(why, c.why);
+        const Result<> loaded = loadGame(g, screen, c.bytes);
+        EXPECT_FALSE(loaded);
+        EXPECT_EQ(loaded.why(), c.why);
         EXPECT_EQ(saved(g), before);
         EXPECT_TRUE(g.bar && g.car && g.vrach);
         EXPECT_EQ(screen.changes, 0);
@@ -222,8 +219,7 @@ TEST(SaveFile, HealthOutsideItsRangeIsBroughtToTheNearestBound) {
         std::vector<std::string> out(lines.begin(), lines.end());
         out[41] = text;
         GameState loaded;
-        std::string why;
-        ASSERT_TRUE(readSave(joinLines(out), loaded, why)) << why;
+        ASSERT_TRUE(succeeded(readSave(joinLines(out), loaded)));
         EXPECT_EQ(loaded.zdorovie, health);
     }
 }
@@ -242,8 +238,7 @@ TEST(SaveFile, ALoadedGameIsThatGameAlone) {
     g.vozrastpobedi = 77;
     g.sluchaibank = true;
     g.sluchaibanktext = "Банк где хронились ваши капиталы ограбили";
-    std::string why;
-    ASSERT_TRUE(loadGame(g, screen, file, why)) << why;
+    ASSERT_TRUE(succeeded(loadGame(g, screen, file)));
     EXPECT_FALSE(g.advokat || g.zavod || g.castle) << "flags cleared with their counts";
     EXPECT_TRUE(g.bar && g.car && g.vrach);
     EXPECT_FALSE(g.pobeda);
@@ -265,9 +260,9 @@ TEST(SaveFile, ANameTheFileCannotCarryIsRefused) {
         SCOPED_TRACE(name);
         GameState g = goldenState();
         g.name = name;
-        std::string bytes, why;
-        EXPECT_FALSE(writeSave(g, bytes, why));
-        EXPECT_FALSE(why.empty());
+        const Result<std::string> bytes = writeSave(g);
+        EXPECT_FALSE(bytes);
+        EXPECT_FALSE(bytes.why().empty());
         EXPECT_FALSE(fitsOneLine(name));
     }
     EXPECT_TRUE(fitsOneLine("Ёжик № 1 — «Торвель» €"));

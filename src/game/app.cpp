@@ -195,10 +195,11 @@ bool Game::openSave(const QString& file) {
     // The file manager's way in: the whole game from the file, or a word on why not and the
     // usual start.
     const QString path = QFileInfo(file).absoluteFilePath();
-    if (QString why = loadGameFileTold(state_, screen_, path, "Игра загружена"); !why.isEmpty()) {
+    if (const Result<> loaded = loadGameFileTold(state_, screen_, path, "Игра загружена");
+        !loaded) {
         screen_.message(
             "Игра не загружена",
-            "Игра «" + ss(QDir::toNativeSeparators(path)) + "» не загружена: " + ss(why),
+            "Игра «" + ss(QDir::toNativeSeparators(path)) + "» не загружена: " + loaded.why(),
             Icon::Critical);
         return false;
     }

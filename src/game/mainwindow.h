@@ -11,6 +11,7 @@
 
 #include "core/gamestate.h"
 #include "core/random.h"
+#include "core/result.h"
 #include "persistence/highscores.h"
 #include "persistence/resumefile.h"
 #include "ui/hoverhelp.h"
@@ -77,7 +78,7 @@ private:
     void switchClock(bool running);
     // The result of the last season end's keep, once its write has finished.
     void collectKeep();
-    void reportKeep(const QString& why);
+    void reportKeep(const Result<>& kept);
     void closeTradeWindows();
     void openSaveWindow();
     // A button with its help line sentence, wired to its slot.
