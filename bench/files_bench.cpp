@@ -35,7 +35,7 @@ void BM_LoadGame(benchmark::State& state) {
     QTemporaryDir dir;
     torvel::GameState g = startedGame();
     const QString path = dir.filePath("игра.zvk");
-    torvel::saveGameFile(g, path);
+    if (!torvel::saveGameFile(g, path)) return state.SkipWithError("the game was not saved");
     QuietScreen screen;
     for (auto _ : state) benchmark::DoNotOptimize(torvel::loadGameFile(g, screen, path));
 }
@@ -62,7 +62,7 @@ BENCHMARK(BM_HighScoreWindow)->Unit(benchmark::kMillisecond);
 // kept in its resume file. The two side by side say what keeping the game costs a season.
 void BM_SeasonEnd(benchmark::State& state) {
     QTemporaryDir dir;
-    const torvel::ResumeFile resume(dir.filePath("resume.zvk"));
+    torvel::ResumeFile resume(dir.filePath("resume.zvk"));
     const bool keep = state.range(0) == 1;
     torvel::bench::EndlessGame game;
     for (auto _ : state) {

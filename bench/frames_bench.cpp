@@ -186,7 +186,7 @@ int main(int argc, char** argv) {
     UnkeptHighScores table;
     MainWindow main(g, screen, rng, table, screen.bus());
     // As in the program, every season end keeps the game for the next start.
-    const ResumeFile resume(dir.filePath("resume.zvk"));
+    ResumeFile resume(dir.filePath("resume.zvk"));
     main.keepIn(&resume);
     screen.setMainWindow(&main);
     main.show();

@@ -17,9 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     auto history = torvel::readHistory(bytes, kSave);
     if (!history) return 0;
-    std::string written, why;
-    if (!torvel::writeHistory(*history, kSave, written, why)) std::abort();
-    auto again = torvel::readHistory(written, kSave);
+    const torvel::Result<std::string> written = torvel::writeHistory(*history, kSave);
+    if (!written) std::abort();
+    auto again = torvel::readHistory(*written, kSave);
     if (!again || again->startsAtLoad != history->startsAtLoad ||
         again->seasons.size() != history->seasons.size())
         std::abort();
@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             history->lines(a) != again->lines(b))
             std::abort();
     }
-    std::string rewritten;
-    if (!torvel::writeHistory(*again, kSave, rewritten, why) || rewritten != written) std::abort();
+    const torvel::Result<std::string> rewritten = torvel::writeHistory(*again, kSave);
+    if (!rewritten || *rewritten != *written) std::abort();
     return 0;
 }

@@ -12,9 +12,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)torvel::recordNumber(bytes);
     auto record = torvel::readRecord(bytes);
     if (!record) return 0;
-    std::string written, why;
-    if (!torvel::writeRecord(*record, written, why)) std::abort();
-    auto again = torvel::readRecord(written);
+    const torvel::Result<std::string> written = torvel::writeRecord(*record);
+    if (!written) std::abort();
+    auto again = torvel::readRecord(*written);
     if (!again || again->score != record->score || again->name != record->name ||
         again->cash != record->cash || again->difficulty != record->difficulty)
         std::abort();

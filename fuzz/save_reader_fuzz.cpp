@@ -9,16 +9,16 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     torvel::GameState loaded;
-    std::string why;
-    if (!torvel::readSave(bytes, loaded, why)) {
-        if (why.empty()) std::abort();  // every refusal says why
+    if (const torvel::Result<> read = torvel::readSave(bytes, loaded); !read) {
+        if (read.why().empty()) std::abort();  // every refusal says why
         return 0;
     }
-    std::string written, again;
-    if (!torvel::writeSave(loaded, written, why)) std::abort();
+    const torvel::Result<std::string> written = torvel::writeSave(loaded);
+    if (!written) std::abort();
     torvel::GameState reread;
-    if (!torvel::readSave(written, reread, why)) std::abort();
-    if (!torvel::writeSave(reread, again, why) || again != written) std::abort();
+    if (!torvel::readSave(*written, reread)) std::abort();
+    const torvel::Result<std::string> again = torvel::writeSave(reread);
+    if (!again || *again != *written) std::abort();
     if (loaded.health.level < -5 || loaded.health.level > 5) std::abort();
     return 0;
 }

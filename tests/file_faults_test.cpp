@@ -148,9 +148,8 @@ TEST(FileFaults, AFailingDiskHarmsNoSaveAndNoTable) {
         QTemporaryDir dir;
         const QString old = dir.filePath("партия.zvk");
         GameState g = started("Игрок");
-        ASSERT_EQ(saveGameFile(g, old), QString());
-        std::string why;
-        ASSERT_TRUE(enterHighScore(kWinner, dir.path(), why)) << why;
+        ASSERT_TRUE(succeeded(saveGameFile(g, old)));
+        ASSERT_TRUE(succeeded(enterHighScore(kWinner, dir.path())));
         const auto before = snapshot(dir.path());
 
         FailingDisk disk(c.suffix, c.room, c.lies);
@@ -158,9 +157,9 @@ TEST(FileFaults, AFailingDiskHarmsNoSaveAndNoTable) {
         const QString suffix = c.suffix;
         const bool saveFails = suffix.endsWith(".zvk") || suffix.endsWith(".zvh");
         for (const QString& path : {old, dir.filePath("новая.zvk")}) {
-            const QString reason = saveGameFile(g, path);
-            EXPECT_EQ(reason.isEmpty(), !saveFails) << reason.toStdString();
-            if (saveFails) expectRussian(reason);
+            const Result<Result<>> written = saveGameFile(g, path);
+            EXPECT_EQ(written.why().empty(), !saveFails) << written.why();
+            if (saveFails) expectRussian(QString::fromStdString(written.why()));
             if (!saveFails) {
                 QFile::remove(dir.filePath("новая.zvk"));
                 QFile::remove(dir.filePath("новая.zvh"));
@@ -171,10 +170,10 @@ TEST(FileFaults, AFailingDiskHarmsNoSaveAndNoTable) {
             EXPECT_EQ(snapshot(dir.path()), before) << "old files whole, no new file";
         }
         const auto saved = snapshot(dir.path());
-        why.clear();
-        EXPECT_EQ(enterHighScore(kWinner, dir.path(), why), !tableFails);
+        const Result<> entered = enterHighScore(kWinner, dir.path());
+        EXPECT_EQ(static_cast<bool>(entered), !tableFails);
         if (tableFails) {
-            expectRussian(QString::fromStdString(why));
+            expectRussian(QString::fromStdString(entered.why()));
             EXPECT_EQ(snapshot(dir.path()), saved) << "no record without its count";
         }
     }
@@ -194,9 +193,8 @@ TEST(FileFaults, AFullFilesystemReportsEveryWriteAndKeepsTheOldFiles) {
 
     const QString old = QDir(mnt).filePath("partia.zvk");
     GameState g = started("Игрок");
-    ASSERT_EQ(saveGameFile(g, old), QString());
-    std::string why;
-    ASSERT_TRUE(enterHighScore(kWinner, mnt, why)) << why;
+    ASSERT_TRUE(succeeded(saveGameFile(g, old)));
+    ASSERT_TRUE(succeeded(enterHighScore(kWinner, mnt)));
     {
         QFile fill(QDir(mnt).filePath("заполнено"));
         ASSERT_TRUE(fill.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
@@ -207,18 +205,16 @@ TEST(FileFaults, AFullFilesystemReportsEveryWriteAndKeepsTheOldFiles) {
     const auto before = snapshot(mnt);
 
     g.money.cash = 777;
-    const QString over = saveGameFile(g, old);
-    EXPECT_EQ(over, "на диске нет места");
-    const QString fresh = saveGameFile(g, QDir(mnt).filePath("новая.zvk"));
-    EXPECT_EQ(fresh, "на диске нет места");
-    why.clear();
-    EXPECT_FALSE(enterHighScore(kWinner, mnt, why));
-    EXPECT_NE(why.find("на диске нет места"), std::string::npos) << why;
+    EXPECT_EQ(saveGameFile(g, old).why(), "на диске нет места");
+    EXPECT_EQ(saveGameFile(g, QDir(mnt).filePath("новая.zvk")).why(), "на диске нет места");
+    const Result<> entered = enterHighScore(kWinner, mnt);
+    EXPECT_FALSE(entered);
+    EXPECT_NE(entered.why().find("на диске нет места"), std::string::npos) << entered.why();
     EXPECT_EQ(snapshot(mnt), before);
 
     GameState loaded = started("Другой");
     Recorder screen;
-    ASSERT_EQ(loadGameFile(loaded, screen, old), QString());
+    ASSERT_TRUE(succeeded(loadGameFile(loaded, screen, old)));
     EXPECT_EQ(loaded.player.name, "Игрок");
     EXPECT_EQ(loaded.history.seasons.size(), 1u) << "the old save keeps its history";
 }
@@ -232,32 +228,32 @@ TEST(FileFaults, ARefusedSaveLeavesTheOldSaveAndHistoryAndCreatesNothing) {
     // A name that is a directory: refused, and no history of that name appears.
     ASSERT_TRUE(QDir(dir.path()).mkdir("каталог.zvk"));
     auto before = snapshot(dir.path());
-    QString reason = saveGameFile(changed, dir.filePath("каталог.zvk"));
-    EXPECT_EQ(reason, "это каталог, а не файл");
+    Result<Result<>> saved = saveGameFile(changed, dir.filePath("каталог.zvk"));
+    EXPECT_EQ(saved.why(), "это каталог, а не файл");
     EXPECT_EQ(snapshot(dir.path()), before);
 
     // A history that cannot be replaced refuses the whole save.
     const QString old = dir.filePath("партия.zvk");
-    ASSERT_EQ(saveGameFile(g, old), QString());
+    ASSERT_TRUE(succeeded(saveGameFile(g, old)));
     QFile::remove(dir.filePath("партия.zvh"));
     ASSERT_TRUE(QDir(dir.path()).mkdir("партия.zvh"));
     before = snapshot(dir.path());
-    reason = saveGameFile(changed, old);
-    EXPECT_TRUE(reason.contains("это каталог")) << reason.toStdString();
+    saved = saveGameFile(changed, old);
+    EXPECT_NE(saved.why().find("это каталог"), std::string::npos) << saved.why();
     EXPECT_EQ(snapshot(dir.path()), before);
     QDir(dir.filePath("партия.zvh")).removeRecursively();
 
     // A save protected from change, even from root: its history stays its own.
-    ASSERT_EQ(saveGameFile(g, old), QString());
+    ASSERT_TRUE(succeeded(saveGameFile(g, old)));
     if (!makeImmutable(old, true)) GTEST_SKIP() << "no immutable files on this filesystem";
     before = snapshot(dir.path());
-    reason = saveGameFile(changed, old);
+    saved = saveGameFile(changed, old);
     makeImmutable(old, false);
-    EXPECT_EQ(reason, "операция не разрешена");
+    EXPECT_EQ(saved.why(), "операция не разрешена");
     EXPECT_EQ(snapshot(dir.path()), before);
     GameState loaded = started("Другой");
     Recorder screen;
-    ASSERT_EQ(loadGameFile(loaded, screen, old), QString());
+    ASSERT_TRUE(succeeded(loadGameFile(loaded, screen, old)));
     EXPECT_EQ(loaded.history.seasons.size(), 1u);
     EXPECT_FALSE(loaded.history.startsAtLoad);
 }
@@ -267,7 +263,7 @@ TEST(FileFaults, AHistoryThatCannotFollowTheSaveIsToldAndTheSaveStands) {
     const QString path = dir.filePath("партия.zvk");
     const QString history = dir.filePath("партия.zvh");
     GameState g = started("Игрок");
-    ASSERT_EQ(saveGameFile(g, path), QString());
+    ASSERT_TRUE(succeeded(saveGameFile(g, path)));
     // Between the write and its commit, something takes the history's place.
     class Usurper : public QSaveFile {
     public:
@@ -290,19 +286,19 @@ TEST(FileFaults, AHistoryThatCannotFollowTheSaveIsToldAndTheSaveStands) {
         return f;
     });
     g.money.cash = 777;
-    QString historyWhy;
-    const QString reason = saveGameFile(g, path, &historyWhy);
+    const Result<Result<>> saved = saveGameFile(g, path);
     setSaveFileMaker({});
-    EXPECT_EQ(reason, QString());
-    expectRussian(historyWhy);
+    ASSERT_TRUE(succeeded(saved));
+    expectRussian(QString::fromStdString(saved->why()));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"партия.zvk"});
 
     GameState loaded = started("Другой");
     Recorder screen;
-    ASSERT_EQ(loadGameFile(loaded, screen, path, &historyWhy), QString());
+    const Result<Result<>> read = loadGameFile(loaded, screen, path);
+    ASSERT_TRUE(succeeded(read));
     EXPECT_EQ(loaded.money.cash, 777) << "the save stands";
     EXPECT_TRUE(loaded.history.startsAtLoad);
-    EXPECT_TRUE(historyWhy.contains("это каталог")) << historyWhy.toStdString();
+    EXPECT_NE(read->why().find("это каталог"), std::string::npos) << read->why();
 }
 
 TEST(FileFaults, AFifoInAnyFilesPlaceIsRefusedAtOnce) {
@@ -317,25 +313,26 @@ TEST(FileFaults, AFifoInAnyFilesPlaceIsRefusedAtOnce) {
 
     const QString save = fifo("канал.zvk");
     withinASecond(save, [&] {
-        EXPECT_EQ(saveGameFile(g, save), "это не обычный файл, а канал или устройство");
-        EXPECT_EQ(loadGameFile(g, screen, save), "это не обычный файл, а канал или устройство");
+        EXPECT_EQ(saveGameFile(g, save).why(), "это не обычный файл, а канал или устройство");
+        EXPECT_EQ(loadGameFile(g, screen, save).why(),
+                  "это не обычный файл, а канал или устройство");
     });
     struct stat st;
     ASSERT_EQ(::stat(QFile::encodeName(save).constData(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "someone else's FIFO stays";
 
     const QString game = dir.filePath("партия.zvk");
-    ASSERT_EQ(saveGameFile(g, game), QString());
+    ASSERT_TRUE(succeeded(saveGameFile(g, game)));
     QFile::remove(dir.filePath("партия.zvh"));
     const QString history = fifo("партия.zvh");
     withinASecond(history, [&] {
-        QString historyWhy;
         GameState loaded = started("Другой");
-        EXPECT_EQ(loadGameFile(loaded, screen, game, &historyWhy), QString());
+        const Result<Result<>> read = loadGameFile(loaded, screen, game);
+        ASSERT_TRUE(succeeded(read));
         EXPECT_EQ(loaded.player.name, "Игрок");
         EXPECT_TRUE(loaded.history.startsAtLoad);
-        EXPECT_EQ(historyWhy, "«партия.zvh»: это не обычный файл, а канал или устройство");
-        EXPECT_NE(saveGameFile(g, game), QString()) << "nor is it replaced by a save";
+        EXPECT_EQ(read->why(), "«партия.zvh»: это не обычный файл, а канал или устройство");
+        EXPECT_NE(saveGameFile(g, game).why(), "") << "nor is it replaced by a save";
     });
 
     QTemporaryDir table;
@@ -344,8 +341,7 @@ TEST(FileFaults, AFifoInAnyFilesPlaceIsRefusedAtOnce) {
     ASSERT_EQ(::mkfifo(QFile::encodeName(record).constData(), 0600), 0);
     withinASecond(record, [&] {
         EXPECT_EQ(readHighScores(table.path()).size(), 1u) << "the FIFO is left out";
-        std::string why;
-        EXPECT_TRUE(enterHighScore(kWinner, table.path(), why)) << why;
+        EXPECT_TRUE(succeeded(enterHighScore(kWinner, table.path())));
         EXPECT_TRUE(QFile::exists(table.filePath("data2.dng"))) << "numbered past the FIFO";
     });
     // Only a regular file is a record: neither a FIFO that holds a sound record nor a directory.
@@ -364,9 +360,9 @@ TEST(FileFaults, AFifoInAnyFilesPlaceIsRefusedAtOnce) {
     const QString count = table.filePath("data.dng");
     ASSERT_EQ(::mkfifo(QFile::encodeName(count).constData(), 0600), 0);
     withinASecond(count, [&] {
-        std::string why;
-        EXPECT_FALSE(enterHighScore(kWinner, table.path(), why));
-        EXPECT_NE(why.find("это не обычный файл"), std::string::npos) << why;
+        const Result<> entered = enterHighScore(kWinner, table.path());
+        EXPECT_FALSE(entered);
+        EXPECT_NE(entered.why().find("это не обычный файл"), std::string::npos) << entered.why();
         EXPECT_FALSE(QFile::exists(table.filePath("data3.dng")));
         EXPECT_EQ(readHighScores(table.path()).size(), 2u);
     });
@@ -377,16 +373,17 @@ TEST(FileFaults, ReasonsAreRussian) {
     const GameState g = started("Игрок");
     Recorder screen;
     GameState loaded = g;
-    EXPECT_EQ(saveGameFile(g, dir.filePath("нет/игра.zvk")), "нет такого файла или каталога");
-    EXPECT_EQ(loadGameFile(loaded, screen, dir.filePath("нет.zvk")),
+    EXPECT_EQ(saveGameFile(g, dir.filePath("нет/игра.zvk")).why(), "нет такого файла или каталога");
+    EXPECT_EQ(loadGameFile(loaded, screen, dir.filePath("нет.zvk")).why(),
               "нет такого файла или каталога");
-    EXPECT_EQ(saveGameFile(g, dir.filePath(QString(300, QChar('x')) + ".zvk")),
+    EXPECT_EQ(saveGameFile(g, dir.filePath(QString(300, QChar('x')) + ".zvk")).why(),
               "слишком длинное имя файла");
-    EXPECT_EQ(loadGameFile(loaded, screen, dir.path()), "это каталог, а не файл");
-    EXPECT_EQ(loadGameFile(loaded, screen, "/dev/zero"),
+    EXPECT_EQ(loadGameFile(loaded, screen, dir.path()).why(), "это каталог, а не файл");
+    EXPECT_EQ(loadGameFile(loaded, screen, "/dev/zero").why(),
               "это не обычный файл, а канал или устройство");
     put(dir.filePath("файл"), "не каталог");
-    EXPECT_EQ(saveGameFile(g, dir.filePath("файл/игра.zvk")), "часть пути не является каталогом");
+    EXPECT_EQ(saveGameFile(g, dir.filePath("файл/игра.zvk")).why(),
+              "часть пути не является каталогом");
     for (int e : {EACCES, ENOSPC, EROFS, EDQUOT, EIO, 12345}) expectRussian(reasonOfErrno(e));
 }
 

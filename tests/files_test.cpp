@@ -30,15 +30,15 @@ TEST(Files, SaveAndLoadThroughADirectory) {
     const QString path = dir.filePath("игра.zvk");
     GameState g = startedGame("Первый");
     g.money.cash = 123456;
-    ASSERT_EQ(saveGameFile(g, path), QString());
+    ASSERT_TRUE(succeeded(saveGameFile(g, path)));
     g.money.cash = 1;
-    ASSERT_EQ(saveGameFile(g, path), QString()) << "a second save replaces the first";
+    ASSERT_TRUE(succeeded(saveGameFile(g, path))) << "a second save replaces the first";
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"игра.zvh", "игра.zvk"}))
         << "the save and its history, no temporary file left";
 
     GameState other = startedGame("Второй");
     Recorder screen;
-    ASSERT_EQ(loadGameFile(other, screen, path), QString());
+    ASSERT_TRUE(succeeded(loadGameFile(other, screen, path)));
     EXPECT_EQ(other.player.name, "Первый");
     EXPECT_EQ(other.money.cash, 1);
 }
@@ -47,16 +47,16 @@ TEST(Files, ASaveThatCannotBeMadeChangesNothing) {
     QTemporaryDir dir;
     const QString path = dir.filePath("старая.zvk");
     const GameState g = startedGame("Игрок");
-    ASSERT_EQ(saveGameFile(g, path), QString());
+    ASSERT_TRUE(succeeded(saveGameFile(g, path)));
     const QByteArray before = contents(path);
 
     put(dir.filePath("файл"), "не каталог");
-    EXPECT_NE(saveGameFile(g, dir.filePath("файл/игра.zvk")), QString()) << "no such directory";
-    EXPECT_NE(saveGameFile(g, dir.filePath("нет/игра.zvk")), QString());
+    EXPECT_NE(saveGameFile(g, dir.filePath("файл/игра.zvk")).why(), "") << "no such directory";
+    EXPECT_NE(saveGameFile(g, dir.filePath("нет/игра.zvk")).why(), "");
 
     GameState bad = g;
     bad.player.name = "Имя 😀";
-    EXPECT_NE(saveGameFile(bad, path), QString());
+    EXPECT_NE(saveGameFile(bad, path).why(), "");
     EXPECT_EQ(contents(path), before) << "the file on disk stays whole";
 }
 
@@ -65,16 +65,15 @@ TEST(Files, ALoadThatFailsLeavesTheGameUntouched) {
     GameState g = startedGame("Игрок");
     const GameState kept = g;
     Recorder screen;
-    EXPECT_NE(loadGameFile(g, screen, dir.filePath("нет.zvk")), QString());
+    EXPECT_NE(loadGameFile(g, screen, dir.filePath("нет.zvk")).why(), "");
     put(dir.filePath("пусто.zvk"), "");
-    EXPECT_EQ(loadGameFile(g, screen, dir.filePath("пусто.zvk")), "в файле 0 строк из 170");
+    EXPECT_EQ(loadGameFile(g, screen, dir.filePath("пусто.zvk")).why(), "в файле 0 строк из 170");
     put(dir.filePath("большой.zvk"), QByteArray(2 << 20, ' '));
-    EXPECT_NE(loadGameFile(g, screen, dir.filePath("большой.zvk")), QString());
-    EXPECT_NE(loadGameFile(g, screen, dir.path()), QString()) << "a directory is no save";
-    std::string a, b, why;
-    writeSave(g, a, why);
-    writeSave(kept, b, why);
-    EXPECT_EQ(a, b);
+    EXPECT_NE(loadGameFile(g, screen, dir.filePath("большой.zvk")).why(), "");
+    EXPECT_NE(loadGameFile(g, screen, dir.path()).why(), "") << "a directory is no save";
+    const Result<std::string> a = writeSave(g), b = writeSave(kept);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(*a, *b);
     EXPECT_EQ(screen.changes, 0);
 }
 
@@ -102,8 +101,7 @@ TEST(Files, HighScoreEntriesTakeTheNumberAfterTheRecordsOnDisk) {
         if (c.count) put(dir.filePath("data.dng"), c.count);
         for (int n : c.records) put(dir.filePath(QString("data%1.dng").arg(n)), record(n, "Byl"));
         for (int n : c.broken) put(dir.filePath(QString("data%1.dng").arg(n)), "сломан");
-        std::string why;
-        ASSERT_TRUE(enterHighScore({"Новый", 35, 40, 10000000, 2}, dir.path(), why)) << why;
+        ASSERT_TRUE(succeeded(enterHighScore({"Новый", 35, 40, 10000000, 2}, dir.path())));
         const QString written = dir.filePath(QString("data%1.dng").arg(c.written));
         EXPECT_TRUE(contents(written).startsWith(" 354 \r\n")) << c.written;
         EXPECT_EQ(contents(dir.filePath("data.dng")),
@@ -120,9 +118,9 @@ TEST(Files, HighScoreEntriesTakeTheNumberAfterTheRecordsOnDisk) {
     // Only a record numbered 32767 fills the table.
     QTemporaryDir dir;
     put(dir.filePath("data32767.dng"), record(1, "Byl"));
-    std::string why;
-    EXPECT_FALSE(enterHighScore({"Новый", 35, 40, 10000000, 2}, dir.path(), why));
-    EXPECT_EQ(why, "таблица рекордов заполнена");
+    const Result<> entered = enterHighScore({"Новый", 35, 40, 10000000, 2}, dir.path());
+    EXPECT_FALSE(entered);
+    EXPECT_EQ(entered.why(), "таблица рекордов заполнена");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"data32767.dng"});
 }
 
@@ -144,9 +142,9 @@ TEST(Files, TheTableShowsTheBestTenSoundRecords) {
 TEST(Files, AnEntryThatCannotBeWrittenSaysSo) {
     QTemporaryDir dir;
     put(dir.filePath("файл"), "не каталог");
-    std::string why;
-    EXPECT_FALSE(enterHighScore({"Новый", 35, 40, 10000000, 2}, dir.filePath("файл"), why));
-    EXPECT_FALSE(why.empty());
+    const Result<> entered = enterHighScore({"Новый", 35, 40, 10000000, 2}, dir.filePath("файл"));
+    EXPECT_FALSE(entered);
+    EXPECT_FALSE(entered.why().empty());
 }
 
 TEST(Files, TheHistoryTravelsWithTheSave) {
@@ -154,23 +152,23 @@ TEST(Files, TheHistoryTravelsWithTheSave) {
     const QString path = dir.filePath("игра.zvk");
     GameState g = startedGame("Первый");
     g.history.add({2, 1999, 1, 2, 3, 4, {}}, {"Бар обонкротился и был продан"});
-    ASSERT_EQ(saveGameFile(g, path), QString());
+    ASSERT_TRUE(succeeded(saveGameFile(g, path)));
     EXPECT_TRUE(QFile::exists(dir.filePath("игра.zvh")));
     EXPECT_EQ(historyPath(dir.filePath("x.ZVK")), dir.filePath("x.zvh"));
 
     Recorder screen;
     GameState loaded = startedGame("Второй");
-    ASSERT_EQ(loadGameFile(loaded, screen, path), QString());
+    ASSERT_TRUE(succeeded(loadGameFile(loaded, screen, path)));
     ASSERT_EQ(loaded.history.seasons.size(), 1u);
     EXPECT_EQ(loaded.history.lines(loaded.history.seasons[0])[0], "Бар обонкротился и был продан");
 
     // A damaged history never refuses the load: the history begins at it.
     put(dir.filePath("игра.zvh"), "испорчено");
-    ASSERT_EQ(loadGameFile(loaded, screen, path), QString());
+    ASSERT_TRUE(succeeded(loadGameFile(loaded, screen, path)));
     EXPECT_TRUE(loaded.history.seasons.empty());
     EXPECT_TRUE(loaded.history.startsAtLoad);
     QFile::remove(dir.filePath("игра.zvh"));
-    ASSERT_EQ(loadGameFile(loaded, screen, path), QString());
+    ASSERT_TRUE(succeeded(loadGameFile(loaded, screen, path)));
     EXPECT_TRUE(loaded.history.startsAtLoad);
 }
 
@@ -191,7 +189,7 @@ TEST(Files, TheCsvOpensInTheSpreadsheetsOfThePlayersLocale) {
         SCOPED_TRACE(c.locale.name().toStdString());
         EXPECT_EQ(csvSeparator(c.locale), c.separator);
         const QString path = dir.filePath("история.csv");
-        ASSERT_EQ(exportHistoryCsv(h, path, csvSeparator(c.locale)), QString());
+        ASSERT_TRUE(succeeded(exportHistoryCsv(h, path, csvSeparator(c.locale))));
         const QByteArray bytes = contents(path);
         QByteArray header = "\xEF\xBB\xBFСезон,Год,Наличные";
         QByteArray row = "\r\nЛето,1999,-1,2,3,4,0,0,0,0,0,0,0,0,0,0\r\n";

@@ -61,8 +61,9 @@ TEST(HighScores, AWonGameIsEnteredInTheTable) {
 
 TEST(HighScores, RecordFileRoundTrip) {
     const ScoreRecord r = recordOf({"Кузьма Заречный", 35, 40, 10000000, 2});
-    std::string bytes, why;
-    ASSERT_TRUE(writeRecord(r, bytes, why)) << why;
+    const Result<std::string> written = writeRecord(r);
+    ASSERT_TRUE(succeeded(written));
+    const std::string& bytes = *written;
     EXPECT_EQ(bytes,
               " 354 \r\n\xCA\xF3\xE7\xFC\xEC\xE0 \xC7\xE0\xF0\xE5\xF7\xED\xFB\xE9\r\n 35 \r\n"
               " 40 \r\n 10000000 \r\n\xD1\xF0\xE5\xE4\xED\xE5\r\n");

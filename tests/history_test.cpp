@@ -114,9 +114,12 @@ TEST(History, FileRoundTripBelongsToItsSave) {
     t.g.bank.deposit = 50000;
     t.season(true);
     t.season();
-    std::string save, bytes, why;
-    ASSERT_TRUE(writeSave(t.g, save, why));
-    ASSERT_TRUE(writeHistory(t.g.history, save, bytes, why)) << why;
+    const Result<std::string> saved = writeSave(t.g);
+    ASSERT_TRUE(saved);
+    const std::string& save = *saved;
+    const Result<std::string> written = writeHistory(t.g.history, save);
+    ASSERT_TRUE(succeeded(written));
+    const std::string& bytes = *written;
     auto back = readHistory(bytes, save);
     ASSERT_TRUE(back);
     ASSERT_EQ(back->seasons.size(), 2u);
@@ -137,17 +140,20 @@ TEST(History, FileRoundTripBelongsToItsSave) {
 TEST(History, LoadingTakesTheFilesHistoryOrBeginsAnew) {
     Played t;
     t.season();
-    std::string save, bytes, why;
-    ASSERT_TRUE(writeSave(t.g, save, why));
-    ASSERT_TRUE(writeHistory(t.g.history, save, bytes, why));
+    const Result<std::string> saved = writeSave(t.g);
+    ASSERT_TRUE(saved);
+    const std::string& save = *saved;
+    const Result<std::string> written = writeHistory(t.g.history, save);
+    ASSERT_TRUE(written);
+    const std::string& bytes = *written;
 
     Played other;
     other.season();
     other.season();
-    ASSERT_TRUE(loadGame(other.g, other.screen, save, why, readHistory(bytes, save)));
+    ASSERT_TRUE(succeeded(loadGame(other.g, other.screen, save, readHistory(bytes, save))));
     EXPECT_EQ(other.g.history.seasons.size(), 1u);
     EXPECT_FALSE(other.g.history.startsAtLoad);
-    ASSERT_TRUE(loadGame(other.g, other.screen, save, why));
+    ASSERT_TRUE(succeeded(loadGame(other.g, other.screen, save)));
     EXPECT_TRUE(other.g.history.seasons.empty());
     EXPECT_TRUE(other.g.history.startsAtLoad);
 }
@@ -161,10 +167,14 @@ TEST(History, EveryHistoryTheWriterMakesIsReadBack) {
     const std::vector<std::string> journal(9, std::string(99, 'W'));
     History one;
     one.add(wide, journal);
-    std::string save = "сохранение", empty, bytes, why;
-    ASSERT_TRUE(writeHistory(History{}, save, empty, why));
-    ASSERT_TRUE(writeHistory(one, save, bytes, why));
-    EXPECT_LE(static_cast<int64_t>(bytes.size() - empty.size()) * kMostSeasons, kLargestHistoryFile)
+    const std::string save = "сохранение";
+    const Result<std::string> empty = writeHistory(History{}, save);
+    ASSERT_TRUE(empty);
+    Result<std::string> written = writeHistory(one, save);
+    ASSERT_TRUE(written);
+    std::string bytes = *written;
+    EXPECT_LE(static_cast<int64_t>(bytes.size() - empty->size()) * kMostSeasons,
+              kLargestHistoryFile)
         << "the longest game's history is within the reader's limit";
 
     // A history far past the old limit of one mebibyte comes back whole, with its note that it
@@ -172,7 +182,9 @@ TEST(History, EveryHistoryTheWriterMakesIsReadBack) {
     History many;
     many.startsAtLoad = true;
     for (int i = 0; i < 5000; ++i) many.add(wide, journal);
-    ASSERT_TRUE(writeHistory(many, save, bytes, why));
+    written = writeHistory(many, save);
+    ASSERT_TRUE(written);
+    bytes = *written;
     ASSERT_GT(bytes.size(), 4u << 20);
     auto back = readHistory(bytes, save);
     ASSERT_TRUE(back);
@@ -183,12 +195,14 @@ TEST(History, EveryHistoryTheWriterMakesIsReadBack) {
 }
 
 TEST(History, TheNoteOfALoadTravelsWithTheFileAndOldFilesAreRead) {
-    std::string save = "сохранение", bytes, why;
+    std::string save = "сохранение", bytes;
     for (bool note : {false, true}) {
         History h;
         h.startsAtLoad = note;
         h.add({2, 2001, 1, 2, 3, 4, {}}, {"Строка"});
-        ASSERT_TRUE(writeHistory(h, save, bytes, why));
+        const Result<std::string> written = writeHistory(h, save);
+        ASSERT_TRUE(written);
+        bytes = *written;
         auto back = readHistory(bytes, save);
         ASSERT_TRUE(back);
         EXPECT_EQ(back->startsAtLoad, note);
@@ -270,8 +284,8 @@ TEST(History, TheWriterMakesTheGoldenFileByteForByte) {
         SCOPED_TRACE(kGoldenFiles[k].name);
         const auto h = readHistory(fixture(kGoldenFiles[k].name), save);
         ASSERT_TRUE(h);
-        std::string bytes, why;
-        ASSERT_TRUE(writeHistory(*h, save, bytes, why)) << why;
-        EXPECT_EQ(bytes, expected[k]);
+        const Result<std::string> bytes = writeHistory(*h, save);
+        ASSERT_TRUE(succeeded(bytes));
+        EXPECT_EQ(*bytes, expected[k]);
     }
 }

@@ -64,12 +64,13 @@ void checkInvariants(const GameState& g, int step) {
 
 // Every state that play reaches saves, and loads back into the same game.
 void checkSaveRoundTrip(const GameState& g, int step) {
-    std::string bytes, again, why;
-    ASSERT_TRUE(writeSave(g, bytes, why)) << why << " at step " << step;
+    const Result<std::string> bytes = writeSave(g);
+    ASSERT_TRUE(succeeded(bytes)) << " at step " << step;
     GameState loaded;
-    ASSERT_TRUE(readSave(bytes, loaded, why)) << why << " at step " << step;
-    ASSERT_TRUE(writeSave(loaded, again, why));
-    ASSERT_EQ(again, bytes) << "step " << step;
+    ASSERT_TRUE(succeeded(readSave(*bytes, loaded))) << " at step " << step;
+    const Result<std::string> again = writeSave(loaded);
+    ASSERT_TRUE(again);
+    ASSERT_EQ(*again, *bytes) << "step " << step;
     for (const Asset& a : allAssets())
         ASSERT_EQ(loaded.holdings[a.id].owned, g.holdings[a.id].owned) << a.key;
     int64_t wages = 0;

@@ -1,5 +1,5 @@
 // Test doubles: a screen and a high-score table that record everything, and a generator that
-// plays a script.
+// plays a script; and a check of results that names the reason of a failure.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,11 +10,19 @@
 #include <vector>
 
 #include "core/random.h"
+#include "core/result.h"
 #include "market/pricelist.h"
 #include "persistence/highscores.h"
 #include "ui/screen.h"
 
 namespace torvel::test {
+
+// Passes when the act succeeded; a failure shows its reason.
+template <class T>
+::testing::AssertionResult succeeded(const Result<T>& r) {
+    if (r) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "failed: " << r.why();
+}
 
 struct Shown {
     std::string title;
@@ -82,10 +90,10 @@ public:
         if (onGameOver) onGameOver();
         return choice;
     }
-    bool enter(const Winner& w, std::string& why) override {
+    Result<> enter(const Winner& w) override {
         winners.push_back(w);
-        why = scoreFailure;
-        return scoreFailure.empty();
+        if (!scoreFailure.empty()) return Failure{scoreFailure};
+        return {};
     }
     void setClock(bool running) override { clock.push_back(running); }
     void closeTradeWindows() override { ++tradeWindowsClosed; }

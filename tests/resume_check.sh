@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Starts the real program offscreen playing seasons by itself, kills it with SIGKILL, and
-# starts it again: the offer to go on must come, and "да" must give the last season it ended.
-# Usage: resume_check.sh PROGRAM
+# Starts the game offscreen playing seasons by itself, kills it with SIGKILL, and starts it
+# again: the offer to go on must come, and "да" must give the last season it ended.
+# Usage: resume_check.sh PROGRAM (the program as installed, with the self-play hook)
 set -euo pipefail
 program=$1
 root=$(mktemp -d)

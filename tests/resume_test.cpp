@@ -40,7 +40,7 @@ namespace {
 std::pair<QByteArray, QByteArray> savedBytes(const GameState& g) {
     QTemporaryDir dir;
     const QString path = dir.filePath("игра.zvk");
-    EXPECT_EQ(saveGameFile(g, path), QString());
+    EXPECT_TRUE(succeeded(saveGameFile(g, path)));
     return {contents(path), contents(historyPath(path))};
 }
 
@@ -61,14 +61,14 @@ struct Kept : ::testing::Test, WindowGame {
     void season() { click(main.get(), "cmdendturn"); }
     // The kept game, loaded as "Загрузить игру" loads a save.
     GameState kept() {
-        resume.settle();
+        EXPECT_TRUE(succeeded(resume.settle()));
         GameState k;
         Recorder quiet;
-        EXPECT_EQ(loadGameFile(k, quiet, resume.path()), QString());
+        EXPECT_TRUE(succeeded(loadGameFile(k, quiet, resume.path())));
         return k;
     }
-    bool keptOnDisk() const {
-        resume.settle();
+    bool keptOnDisk() {
+        static_cast<void>(resume.settle());
         return QFile::exists(resume.path()) || QFile::exists(historyPath(resume.path()));
     }
 };
@@ -86,7 +86,7 @@ TEST_F(Kept, EveryWayOfLeavingKeepsTheSameGame) {
         g.money.cash += 1234;  // the game in memory, not that of the season end before
         refreshDisplay(g, screen);
         leave();
-        resume.settle();
+        EXPECT_TRUE(succeeded(resume.settle())) << way;
         ASSERT_TRUE(QFile::exists(resume.path())) << way;
         const GameState k = kept();
         EXPECT_EQ(savedBytes(k), savedBytes(g)) << way;
@@ -123,7 +123,7 @@ TEST_F(Kept, AFailedKeepIsToldOnTheHelpLine) {
 }
 
 TEST_F(Kept, NothingIsKeptWhileAModalWindowHoldsTheGame) {
-    ASSERT_EQ(resume.keep(g), QString());
+    ASSERT_TRUE(succeeded(resume.keep(g)));
     const QByteArray before = contents(resume.path());
     g.money.cash -= 500;  // paid at the casino's door, say, with chips in hand
     QDialog casino(main.get());
@@ -229,7 +229,7 @@ struct Start : ::testing::Test {
         setUpGame(played, first, rng);
         buyAsset(played, first, asset(AssetId::Motorcycle));
         for (int i = 0; i < 6; ++i) endOfSeason(played, first, rng, first);
-        ASSERT_EQ(resume.keep(played), QString());
+        ASSERT_TRUE(succeeded(resume.keep(played)));
     }
     QStringList besideIt() const { return QDir(dir.path()).entryList(QDir::Files, QDir::Name); }
 };
@@ -415,7 +415,7 @@ TEST(TwoCopies, TheSecondNeitherOffersNorTouchesTheKeptGame) {
         quiet.answers = {"Вася Пупкин", "30"};
         SteadyRandom rng;
         setUpGame(played, quiet, rng);
-        ASSERT_EQ(ResumeFile(path).keep(played), QString());
+        ASSERT_TRUE(succeeded(ResumeFile(path).keep(played)));
     }
     const QByteArray before = contents(path);
     CopyScreen firstScreen, secondScreen;

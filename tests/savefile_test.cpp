@@ -102,9 +102,9 @@ GameState goldenState() {
 }
 
 std::string saved(const GameState& g) {
-    std::string bytes, why;
-    EXPECT_TRUE(writeSave(g, bytes, why)) << why;
-    return bytes;
+    const Result<std::string> bytes = writeSave(g);
+    EXPECT_TRUE(succeeded(bytes));
+    return bytes ? *bytes : std::string();
 }
 
 // A game some seasons in, as a player leaves it.
@@ -129,8 +129,7 @@ TEST(SaveFile, WritesTheGoldenBytes) {
 
 TEST(SaveFile, ReadsTheGoldenFileIntoTheSameRecord) {
     GameState loaded;
-    std::string why;
-    ASSERT_TRUE(readSave(fixture("golden.zvk"), loaded, why)) << why;
+    ASSERT_TRUE(succeeded(readSave(fixture("golden.zvk"), loaded)));
     GameState expected = goldenState();
     EXPECT_EQ(saved(loaded), saved(expected));
     EXPECT_EQ(loaded.player.name, "Кузьма Заречный");
@@ -162,8 +161,7 @@ TEST(SaveFile, RoundTripOfAPlayedGame) {
     g.bank.credit = -1;
     g.career.reachedTop = true;
     GameState loaded;
-    std::string why;
-    ASSERT_TRUE(readSave(saved(g), loaded, why)) << why;
+    ASSERT_TRUE(succeeded(readSave(saved(g), loaded)));
     EXPECT_EQ(saved(loaded), saved(g));
     EXPECT_EQ(loaded.player.name, g.player.name);
     EXPECT_EQ(loaded.career.ageAtTop, 30) << "the loaded age when the win flag is set";
@@ -177,8 +175,7 @@ TEST(SaveFile, LineEndsOfEveryKindAreRead) {
     for (const std::string& bytes :
          {lf, lf.substr(0, lf.size() - 1), crlf.substr(0, crlf.size() - 2), crlf + "\r\n\r\n"}) {
         GameState loaded;
-        std::string why;
-        EXPECT_TRUE(readSave(bytes, loaded, why)) << why;
+        EXPECT_TRUE(succeeded(readSave(bytes, loaded)));
         EXPECT_EQ(saved(loaded), crlf);
     }
 }
@@ -235,9 +232,9 @@ TEST(SaveFile, ADamagedFileIsRefusedWholeAndTheGameStaysAsItWas) {
         GameState g = playedGame();
         const std::string before = saved(g);
         Recorder screen;
-        std::string why;
-        EXPECT_FALSE(loadGame(g, screen, c.bytes, why));
-        EXPECT_EQ(why, c.why);
+        const Result<> loaded = loadGame(g, screen, c.bytes);
+        EXPECT_FALSE(loaded);
+        EXPECT_EQ(loaded.why(), c.why);
         EXPECT_EQ(saved(g), before);
         EXPECT_TRUE(g.holdings[AssetId::Bar].owned && g.holdings[AssetId::Car].owned &&
                     g.staff[ServiceId::Doctor].hired);
@@ -252,8 +249,7 @@ TEST(SaveFile, HealthOutsideItsRangeIsBroughtToTheNearestBound) {
         std::vector<std::string> out(lines.begin(), lines.end());
         out[41] = text;
         GameState loaded;
-        std::string why;
-        ASSERT_TRUE(readSave(joinLines(out), loaded, why)) << why;
+        ASSERT_TRUE(succeeded(readSave(joinLines(out), loaded)));
         EXPECT_EQ(loaded.health.level, health);
     }
 }
@@ -272,8 +268,7 @@ TEST(SaveFile, ALoadedGameIsThatGameAlone) {
     g.career.ageAtTop = 77;
     g.mishaps[MishapSlot::Bank].waiting = true;
     g.mishaps[MishapSlot::Bank].text = "Банк где хронились ваши капиталы ограбили";
-    std::string why;
-    ASSERT_TRUE(loadGame(g, screen, file, why)) << why;
+    ASSERT_TRUE(succeeded(loadGame(g, screen, file)));
     EXPECT_FALSE(g.staff[ServiceId::Lawyer].hired || g.holdings[AssetId::Plant].owned ||
                  g.holdings[AssetId::Palace].owned)
         << "flags cleared with their counts";
@@ -299,9 +294,9 @@ TEST(SaveFile, ANameTheFileCannotCarryIsRefused) {
         SCOPED_TRACE(name);
         GameState g = goldenState();
         g.player.name = name;
-        std::string bytes, why;
-        EXPECT_FALSE(writeSave(g, bytes, why));
-        EXPECT_FALSE(why.empty());
+        const Result<std::string> bytes = writeSave(g);
+        EXPECT_FALSE(bytes);
+        EXPECT_FALSE(bytes.why().empty());
         EXPECT_FALSE(fitsOneLine(name));
     }
     EXPECT_TRUE(fitsOneLine("Ёжик № 1 — «Торвель» €"));

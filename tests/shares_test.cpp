@@ -52,7 +52,7 @@ TEST(Shares, StartValuesGiveTheFirstSeasonsPrices) {
 TEST(Shares, MoveUsesTwentyOneDrawsAndOneBonus) {
     struct Case {
         float bonusDraw;
-        int16_t sloznost;
+        int16_t difficulty;
         int bonusCompany;
     };
     // Index = draw × (4 × difficulty + 66), rounded.
@@ -63,7 +63,7 @@ TEST(Shares, MoveUsesTwentyOneDrawsAndOneBonus) {
                    {0.99f, 3, 0},
                    {1.0f / 74, 2, 1}}) {
         GameState g;
-        g.player.difficulty = c.sloznost;
+        g.player.difficulty = c.difficulty;
         g.exchange.setValues(startValues());
         std::vector<float> draws{c.bonusDraw};
         for (int i = 0; i < kCompanies; ++i) draws.insert(draws.end(), {0.5f, 0.25f});
@@ -74,7 +74,7 @@ TEST(Shares, MoveUsesTwentyOneDrawsAndOneBonus) {
         const auto list = companies();
         for (int i = 0; i < kCompanies; ++i) {
             const auto k = static_cast<size_t>(i);
-            const int32_t expected = list[k].start + list[k].riseSpan / 2 - c.sloznost * 25000 +
+            const int32_t expected = list[k].start + list[k].riseSpan / 2 - c.difficulty * 25000 +
                                      (i + 1 == c.bonusCompany ? kBonus : 0);
             EXPECT_EQ(g.exchange[idAt<CompanyId>(k)].value, expected)
                 << "company " << i + 1 << " draw " << c.bonusDraw;

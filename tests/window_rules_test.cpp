@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/difficulty.h"
-#include "exchange/opening.h"
+#include "core/display.h"
+#include "exchange/shares.h"
 #include "market/pricelist.h"
 #include "recorder.h"
 
@@ -60,7 +61,9 @@ TEST(Opening, ExchangeDerivesTheSharePricesAndRecountsTheWealth) {
     g.money.property = 20;
     g.bank.deposit = 1030;
     Recorder screen;
-    openExchange(g, screen);
+    // As the exchange window opens.
+    deriveSharePrices(g, screen);
+    refreshDisplay(g, screen);
     EXPECT_EQ(g.exchange[CompanyId::Microsoft].stakeIncome, 1500);
     EXPECT_EQ(g.exchange[CompanyId::Microsoft].sellPrice, 5000);
     EXPECT_EQ(g.exchange[CompanyId::Microsoft].buyPrice, 12500);

@@ -98,7 +98,7 @@ struct WindowGame {
 
     // `keep`, when given, is where the main window keeps the game between runs; it must outlive
     // the window (a fixture that owns it resets `main` first).
-    void start(const char* name, const char* age, const ResumeFile* keep = nullptr) {
+    void start(const char* name, const char* age, ResumeFile* keep = nullptr) {
         screen.answers = {name, age};
         main = std::make_unique<MainWindow>(g, screen, rng, screen, screen.bus);
         if (keep) main->keepIn(keep);

@@ -585,7 +585,7 @@ TEST_F(Fixture, SaveWindowSaysWhyASaveFailed) {
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty()) << "no history left behind";
 
     // A game whose history cannot be read loads, and the player hears why its history is gone.
-    ASSERT_EQ(saveGameFile(g, dir.filePath("партия.zvk")), QString());
+    ASSERT_TRUE(succeeded(saveGameFile(g, dir.filePath("партия.zvk"))));
     QFile::remove(dir.filePath("партия.zvh"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("партия.zvh")).constData(), 0600), 0);
     SaveGameDialog load(g, screen, SaveMode::Load, dir.path());
@@ -869,13 +869,13 @@ TEST_F(Fixture, LoadingAGameOfTheSameLengthReplacesTheHistoryOnScreen) {
     for (int i = 0; i < 3; ++i)
         other.history.add({static_cast<int16_t>(i + 1), 1990, 111 * (i + 1), 7, 0, 0, {}},
                           {"Сохранённая строка " + std::to_string(i)});
-    ASSERT_EQ(saveGameFile(other, path), QString());
+    ASSERT_TRUE(succeeded(saveGameFile(other, path)));
 
     main->onHistory();
     auto* w = static_cast<HistoryWindow*>(main->historyWindow());
     for (int i = 0; i < 3; ++i) click(main.get(), "cmdendturn");
     ASSERT_EQ(w->moneyChart()->labels().size(), 3);
-    ASSERT_EQ(loadGameFile(g, screen, path), QString());
+    ASSERT_TRUE(succeeded(loadGameFile(g, screen, path)));
 
     const QStringList seasons = {"Весна 1990", "Лето 1990", "Осень 1990"};
     for (const Chart* chart : {w->moneyChart(), w->companyChart()}) {

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <array>
 
-#include "exchange/opening.h"
+#include "core/display.h"
 #include "exchange/shares.h"
 #include "exchange/trade.h"
 #include "ui/reach.h"
@@ -110,7 +110,10 @@ ExchangeWindow::ExchangeWindow(GameState& g, Screen& screen, WindowBus& bus, QWi
     }
 
     connect(&bus, &WindowBus::changed, this, &ExchangeWindow::refresh);
-    openExchange(g, screen);
+    // Each company's prices and the player's stake income follow from its value, then the
+    // deposit interest and the wealth are recounted; nothing is drawn from the generator.
+    deriveSharePrices(g, screen);
+    refreshDisplay(g, screen);
     refresh();
     makeReachable(this, WindowKind::Secondary);
 }

@@ -9,14 +9,12 @@ bool endgame(GameState& g, Screen& screen, HighScores& table) {
     screen.message("Конец", "Можете похлопать себя по плечу вы прошли игру до конца");
     screen.message("Шлите", "Присылайте свои пожелания по E-mail'у torvel@example.org");
     // The player hears of the entry only once it is on disk.
-    std::string why;
-    if (table.enter(
-            {g.player.name, g.career.ageAtTop, g.player.age, g.money.cash, g.player.difficulty},
-            why))
+    if (const Result<> entered = table.enter(
+            {g.player.name, g.career.ageAtTop, g.player.age, g.money.cash, g.player.difficulty}))
         screen.message("Таблица рекордов", "Ваши данные занесены в таблицу рекордов");
     else
         screen.message("Таблица рекордов",
-                       "Ваши данные не удалось занести в таблицу рекордов: " + why,
+                       "Ваши данные не удалось занести в таблицу рекордов: " + entered.why(),
                        Icon::Exclamation);
     return true;
 }

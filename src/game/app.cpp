@@ -23,7 +23,6 @@
 #include "core/version.h"
 #include "game/commandline.h"
 #include "game/resume.h"
-#include "game/selfplay.h"
 #include "game/startup.h"
 #include "persistence/gamefiles.h"
 
@@ -115,9 +114,7 @@ Game::Game(QtScreen& screen, HighScores& table, const QString& resumePath)
 #endif
 }
 
-std::optional<int> answerCommandLine(int argc, char** argv) {
-    // Read before QApplication exists: a wrong command line, help and version need no display.
-    const CommandLine cl = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+std::optional<int> answerCommandLine(const CommandLine& cl) {
     if (!cl.error.empty()) {
         std::fputs(commandLineRefusal(cl).c_str(), stderr);
         return 2;
@@ -142,15 +139,8 @@ std::optional<int> answerCommandLine(int argc, char** argv) {
     return std::nullopt;
 }
 
-int run(QApplication& app) {
+int run(QApplication& app, const CommandLine& cl, PlayInstead instead) {
     setupApplication(app);
-    std::vector<std::string> args;
-    for (const QString& a : QCoreApplication::arguments().mid(1)) args.push_back(ss(a));
-    const CommandLine cl = parseCommandLine(args);
-    if (!cl.error.empty()) {
-        std::fputs(commandLineRefusal(cl).c_str(), stderr);
-        return 2;
-    }
     const QString saveFile = qs(cl.saveFile);
     if (cl.startCheck) {
         // Everything a first start does, without waiting on the player; then a word on where
@@ -172,7 +162,8 @@ int run(QApplication& app) {
         });
         return app.exec();
     }
-    if (auto played = selfPlay(app, saveFile, !cl.fresh)) return *played;
+    if (instead)
+        if (auto played = instead(app, saveFile, !cl.fresh)) return *played;
     QtScreen screen;
     HighScoreFiles table;
     Game game(screen, table);
@@ -204,10 +195,11 @@ bool Game::openSave(const QString& file) {
     // The file manager's way in: the whole game from the file, or a word on why not and the
     // usual start.
     const QString path = QFileInfo(file).absoluteFilePath();
-    if (QString why = loadGameFileTold(state_, screen_, path, "Игра загружена"); !why.isEmpty()) {
+    if (const Result<> loaded = loadGameFileTold(state_, screen_, path, "Игра загружена");
+        !loaded) {
         screen_.message(
             "Игра не загружена",
-            "Игра «" + ss(QDir::toNativeSeparators(path)) + "» не загружена: " + ss(why),
+            "Игра «" + ss(QDir::toNativeSeparators(path)) + "» не загружена: " + loaded.why(),
             Icon::Critical);
         return false;
     }

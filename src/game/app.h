@@ -6,6 +6,7 @@
 
 #include "core/gamestate.h"
 #include "core/random.h"
+#include "game/commandline.h"
 #include "game/mainwindow.h"
 #include "game/qtscreen.h"
 #include "persistence/resumefile.h"
@@ -16,9 +17,15 @@ namespace torvel {
 void setupApplication(QApplication& app);
 // Answers a wrong command line, --help and --version, none of which needs a display, and a start
 // with no display to open on; nothing when the game is to start.
-std::optional<int> answerCommandLine(int argc, char** argv);
-// The whole program after QApplication: the command line, then the game. Gives the exit code.
-int run(QApplication& app);
+std::optional<int> answerCommandLine(const CommandLine& cl);
+// What may play in the player's place, told the save file named and whether the kept game is to be
+// offered: the exit code once it has played, nothing when the player plays. The installed program
+// has none; the test programs give the self-play hook (game/selfplay.h).
+using PlayInstead = std::optional<int> (*)(QApplication& app, const QString& saveFile,
+                                           bool offerResume);
+// The whole program after QApplication: the game that the command line, once answerCommandLine
+// has let it through, asks for. Gives the exit code.
+int run(QApplication& app, const CommandLine& cl, PlayInstead instead = nullptr);
 
 // Answers the start-up questions at once, as a player pressing Enter would: for the start-up
 // benchmark and for checking an installed game.
@@ -45,7 +52,7 @@ public:
     void start(const QString& saveFile = {}, bool offerResume = true);
     MainWindow& window() { return window_; }
     const GameState& state() const { return state_; }
-    const ResumeFile& resume() const { return resume_; }
+    ResumeFile& resume() { return resume_; }
     // The save file the game was loaded from at the start, as the player names it; empty when
     // none was.
     const QString& loadedFile() const { return loadedFile_; }

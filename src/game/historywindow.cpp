@@ -374,9 +374,9 @@ void HistoryWindow::exportCsv() {
         this, "Сохранить таблицу", "история.csv",
         QString("Таблицы CSV, UTF-8, разделитель «%1» (*.csv)").arg(sep));
     if (path.isEmpty()) return;
-    if (QString why = exportHistoryCsv(g_.history, path, sep); !why.isEmpty())
+    if (const Result<> written = exportHistoryCsv(g_.history, path, sep); !written)
         screen_.message("Таблица не сохранена",
-                        "Не удалось записать «" + ss(path) + "»: " + ss(why), Icon::Critical);
+                        "Не удалось записать «" + ss(path) + "»: " + written.why(), Icon::Critical);
 }
 
 }  // namespace torvel

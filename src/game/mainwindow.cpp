@@ -322,16 +322,16 @@ void MainWindow::onEndSeason() {
 
 void MainWindow::collectKeep() {
     if (!resume_) return keepDone_.stop();
-    if (const auto why = resume_->collect()) {
+    if (const auto kept = resume_->collect()) {
         keepDone_.stop();
-        reportKeep(*why);
+        reportKeep(*kept);
     }
 }
 
-void MainWindow::reportKeep(const QString& why) {
+void MainWindow::reportKeep(const Result<>& kept) {
     constexpr const char* kNotKept = "Игра не сохранена для продолжения: ";
-    if (!why.isEmpty())
-        tell(kNotKept + why);
+    if (!kept)
+        tell(kNotKept + qs(kept.why()));
     else if (txthelp_->text().startsWith(kNotKept))
         tell({});  // kept again: the word of the failure would now mislead
 }
@@ -343,8 +343,8 @@ void MainWindow::onExit() { leaveGame(g_, screen_, rng_); }
 bool MainWindow::keepAtClose() {
     if (!resume_ || seasonUnderWay() || QApplication::activeModalWidget()) return false;
     keepDone_.stop();
-    if (QString why = resume_->keep(g_); !why.isEmpty()) {
-        qWarning("Торвель: игра не сохранена для продолжения: %s", qPrintable(why));
+    if (const Result<> kept = resume_->keep(g_); !kept) {
+        qWarning("Торвель: игра не сохранена для продолжения: %s", kept.why().c_str());
         return false;
     }
     return true;

@@ -11,6 +11,7 @@
 
 #include "core/gamestate.h"
 #include "core/random.h"
+#include "core/result.h"
 #include "persistence/highscores.h"
 #include "persistence/resumefile.h"
 #include "persistence/savewindow.h"
@@ -33,7 +34,7 @@ public:
     // Redraws every figure from the record.
     void refresh();
     // Where the game in progress is kept at every season end and every close; none by default.
-    void keepIn(const ResumeFile* resume) { resume_ = resume; }
+    void keepIn(ResumeFile* resume) { resume_ = resume; }
     // The program is being closed other than through the game-over window (the title bar, the
     // session's end): the game in progress is kept. Nothing is written while a season is being
     // ended or a modal window is open: the game is then between two of its own states, and the
@@ -78,7 +79,7 @@ private:
     void switchClock(bool running);
     // The result of the last season end's keep, once its write has finished.
     void collectKeep();
-    void reportKeep(const QString& why);
+    void reportKeep(const Result<>& kept);
     void closeTradeWindows();
     void openSaveWindow(SaveMode mode);
     // A button with its help line sentence, wired to its slot.
@@ -99,7 +100,7 @@ private:
     QPushButton* hospital_ = nullptr;
     QPushButton* up_ = nullptr;
     QPointer<QWidget> bank_, market_, exchange_, help_, history_;
-    const ResumeFile* resume_ = nullptr;
+    ResumeFile* resume_ = nullptr;
 };
 
 }  // namespace torvel

@@ -23,26 +23,27 @@ std::string resumeQuestion(const GameState& kept) {
            "\nНаличные: " + num(kept.money.cash);
 }
 
-bool startOrResume(GameState& g, Screen& screen, Random& rng, const ResumeFile* kept) {
+bool startOrResume(GameState& g, Screen& screen, Random& rng, ResumeFile* kept) {
     if (kept) kept->sweep();
     if (kept && kept->exists()) {
-        QString why;
-        if (auto game = kept->read(why)) {
+        if (const Result<GameState> game = kept->read()) {
             if (screen.ask(kQuestion, resumeQuestion(*game))) {
                 // Loaded as "Загрузить игру" loads a save: whole, into the game in progress.
-                why = loadGameFileTold(g, screen, kept->path(), "Игра продолжена");
-                if (why.isEmpty()) {
+                const Result<> loaded =
+                    loadGameFileTold(g, screen, kept->path(), "Игра продолжена");
+                if (loaded) {
                     takeUpLoadedGame(g, screen);
                     return true;
                 }
-                screen.message("Игра не продолжена",
-                               "Игру, сохранённую при выходе, не удалось загрузить: " + ss(why),
-                               Icon::Exclamation);
+                screen.message(
+                    "Игра не продолжена",
+                    "Игру, сохранённую при выходе, не удалось загрузить: " + loaded.why(),
+                    Icon::Exclamation);
             }
         } else {
             const QString aside = kept->setAside();
             screen.message("Игра не продолжена",
-                           "Игра, сохранённая при выходе, повреждена (" + ss(why) + ")" +
+                           "Игра, сохранённая при выходе, повреждена (" + game.why() + ")" +
                                (aside.isEmpty() ? std::string(" и удалена.")
                                                 : ". Она отложена в файл «" +
                                                       ss(QDir::toNativeSeparators(aside)) + "»."),

@@ -12,7 +12,7 @@ namespace torvel {
 // "Да" loads it as "Загрузить игру" would, "Нет" leaves it on disk and goes on to the start-up
 // questions. A kept game that cannot be read is reported once and set aside. Without a kept
 // game, or with `kept` null, the start-up alone. True when the kept game was taken up.
-bool startOrResume(GameState& g, Screen& screen, Random& rng, const ResumeFile* kept);
+bool startOrResume(GameState& g, Screen& screen, Random& rng, ResumeFile* kept);
 
 // The question's text for a kept game.
 std::string resumeQuestion(const GameState& kept);

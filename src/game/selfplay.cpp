@@ -44,10 +44,10 @@ private:
 // The game in one line: the figures a player sees, the seasons of its history, and a digest of
 // the bytes a save of it would hold, so that two games compare whole.
 std::string describe(const GameState& g) {
-    std::string bytes, why;
-    writeSave(g, bytes, why);
+    const Result<std::string> bytes = writeSave(g);
     const QByteArray digest =
-        QCryptographicHash::hash(QByteArray::fromStdString(bytes), QCryptographicHash::Sha1)
+        QCryptographicHash::hash(QByteArray::fromStdString(bytes ? *bytes : std::string()),
+                                 QCryptographicHash::Sha1)
             .toHex();
     return g.player.name + " | " + g.calendar.seasonName + " " + std::to_string(g.calendar.year) +
            " | наличные " + std::to_string(g.money.cash) + " | сезонов в истории " +
@@ -99,8 +99,9 @@ std::optional<int> selfPlay(QApplication& app, const QString& saveFile, bool off
         if (played == seasons) return season.stop();
         press(&game.window(), "cmdendturn");
         ++played;
-        // Told only once it is on disk: a kill after the line finds this season kept.
-        game.resume().settle();
+        // Told only once it is on disk: a kill after the line finds this season kept. A write
+        // that failed has said so on its own thread.
+        static_cast<void>(game.resume().settle());
         SelfPlayScreen::say("сезон " + std::to_string(played), describe(game.state()));
     });
     season.start(0);

@@ -1,4 +1,5 @@
-// The program playing itself through its own windows, for the test that kills it mid-game.
+// The program playing itself through its own windows, for the test that kills it mid-game. Only
+// the test programs are built with it, never the installed program.
 #pragma once
 
 #include <QApplication>

@@ -127,21 +127,21 @@ QString reasonOf(const QFileDevice& f) {
     return byKind(f.error());
 }
 
-QString readRegularFile(const QString& path, qint64 limit, std::string& bytes) {
-    const QString tooLarge = "файл слишком велик для игры";
+Result<std::string> readRegularFile(const QString& path, qint64 limit) {
+    const Failure tooLarge{"файл слишком велик для игры"};
 #ifdef Q_OS_UNIX
     // Opened without waiting: a FIFO with no writer would otherwise hold the game for ever.
     const int fd =
         ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) return reasonOfErrno(errno);
+    if (fd < 0) return failure(reasonOfErrno(errno));
     struct Closer {
         int fd;
         ~Closer() { ::close(fd); }
     } closer{fd};
     struct stat st;
-    if (::fstat(fd, &st) != 0) return reasonOfErrno(errno);
-    if (S_ISDIR(st.st_mode)) return "это каталог, а не файл";
-    if (!S_ISREG(st.st_mode)) return "это не обычный файл, а канал или устройство";
+    if (::fstat(fd, &st) != 0) return failure(reasonOfErrno(errno));
+    if (S_ISDIR(st.st_mode)) return Failure{"это каталог, а не файл"};
+    if (!S_ISREG(st.st_mode)) return Failure{"это не обычный файл, а канал или устройство"};
     if (st.st_size > limit) return tooLarge;
     std::string read(static_cast<size_t>(st.st_size) + 1, '\0');
     size_t got = 0;
@@ -153,26 +153,24 @@ QString readRegularFile(const QString& path, qint64 limit, std::string& bytes) {
         }
         const ssize_t n = ::read(fd, read.data() + got, read.size() - got);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return reasonOfErrno(errno);
+        if (n < 0) return failure(reasonOfErrno(errno));
         if (n == 0) break;
         got += static_cast<size_t>(n);
     }
     if (static_cast<qint64>(got) > limit) return tooLarge;
     read.resize(got);
-    bytes = std::move(read);
-    return {};
+    return read;
 #else
     const QFileInfo info(path);
-    if (info.isDir()) return "это каталог, а не файл";
-    if (info.exists() && !info.isFile()) return "это не обычный файл";
+    if (info.isDir()) return Failure{"это каталог, а не файл"};
+    if (info.exists() && !info.isFile()) return Failure{"это не обычный файл"};
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return reasonOf(f);
+    if (!f.open(QIODevice::ReadOnly)) return failure(reasonOf(f));
     if (f.size() > limit) return tooLarge;
     const QByteArray all = f.read(limit + 1);
-    if (f.error() != QFileDevice::NoError) return reasonOf(f);
+    if (f.error() != QFileDevice::NoError) return failure(reasonOf(f));
     if (all.size() > limit) return tooLarge;
-    bytes.assign(all.constData(), static_cast<size_t>(all.size()));
-    return {};
+    return std::string(all.constData(), static_cast<size_t>(all.size()));
 #endif
 }
 
@@ -181,13 +179,13 @@ CheckedWrite::CheckedWrite(const QString& path) : path_(path) {}
 // A QSaveFile destroyed without its commit removes its temporary file.
 CheckedWrite::~CheckedWrite() = default;
 
-bool CheckedWrite::fail(const QString& why) {
+Failure CheckedWrite::fail(const QString& why) {
     why_ = why;
     file_.reset();
-    return false;
+    return failure(why);
 }
 
-bool CheckedWrite::prepare(std::string_view bytes) {
+Result<> CheckedWrite::prepare(std::string_view bytes) {
     // A FIFO or a device in the target's place is someone else's: never replaced, never opened.
     if (QString refused = refusedTarget(path_); !refused.isEmpty()) return fail(refused);
     file_ = maker() ? maker()(path_) : std::make_unique<QSaveFile>(path_);
@@ -209,10 +207,10 @@ bool CheckedWrite::prepare(std::string_view bytes) {
 #endif
     // What the system holds must be every byte: a write that claimed more than it kept is seen.
     if (file_->size() != size) return fail("файл записан на диск не полностью");
-    return true;
+    return {};
 }
 
-bool CheckedWrite::commit() {
+Result<> CheckedWrite::commit() {
     if (!file_) return fail(why_.isEmpty() ? "файл не подготовлен" : why_);
     if (!file_->commit()) return fail(reasonOf(*file_));
     file_.reset();
@@ -226,13 +224,13 @@ bool CheckedWrite::commit() {
         ::close(dir);
     }
 #endif
-    return true;
+    return {};
 }
 
-QString writeWholeFile(const QString& path, std::string_view bytes) {
+Result<> writeWholeFile(const QString& path, std::string_view bytes) {
     CheckedWrite w(path);
-    if (!w.prepare(bytes) || !w.commit()) return w.why();
-    return {};
+    if (Result<> prepared = w.prepare(bytes); !prepared) return prepared;
+    return w.commit();
 }
 
 void setSaveFileMaker(SaveFileMaker m) { maker() = std::move(m); }

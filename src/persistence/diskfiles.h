@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/result.h"
+
 namespace torvel {
 
 // The system's reason for a failed file operation (an errno value), in Russian.
@@ -17,11 +19,12 @@ QString reasonOfErrno(int error);
 // The reason a file device gives for its last failure, in Russian: Qt's text of a system error
 // is recognised and told in the game's words; Qt's own texts come through its translation.
 QString reasonOf(const QFileDevice& f);
+// A failure for a reason told in Qt's strings.
+inline Failure failure(const QString& why) { return {why.toStdString()}; }
 
-// Reads the whole file into `bytes` when it is a regular file of at most `limit` bytes. A FIFO,
-// a device or a directory is refused at once, never waited on. Empty on success, otherwise the
-// reason.
-QString readRegularFile(const QString& path, qint64 limit, std::string& bytes);
+// The whole file, when it is a regular file of at most `limit` bytes. A FIFO, a device or a
+// directory is refused at once, never waited on.
+Result<std::string> readRegularFile(const QString& path, qint64 limit);
 
 // One file written beside its target and put in its place only by commit(). Several of them
 // make one act: prepare all, then commit in order; one that is never committed leaves no trace.
@@ -32,24 +35,23 @@ public:
     CheckedWrite(const CheckedWrite&) = delete;
     CheckedWrite& operator=(const CheckedWrite&) = delete;
 
-    // Writes the bytes to a temporary file and syncs it; every byte must reach the disk. False,
-    // with why(), on any failure; nothing is then left behind.
-    bool prepare(std::string_view bytes);
-    // Puts the prepared file in place of the target. False, with why(), when it cannot be done;
-    // the old file is then whole.
-    bool commit();
-    const QString& why() const { return why_; }
+    // Writes the bytes to a temporary file and syncs it; every byte must reach the disk. On any
+    // failure nothing is left behind.
+    Result<> prepare(std::string_view bytes);
+    // Puts the prepared file in place of the target. When it cannot be done, the old file is
+    // whole.
+    Result<> commit();
 
 private:
-    bool fail(const QString& why);
+    Failure fail(const QString& why);
 
     QString path_;
     std::unique_ptr<QSaveFile> file_;
     QString why_;
 };
 
-// Writes one file whole through a CheckedWrite. Empty on success, otherwise the reason.
-QString writeWholeFile(const QString& path, std::string_view bytes);
+// Writes one file whole through a CheckedWrite.
+Result<> writeWholeFile(const QString& path, std::string_view bytes);
 
 // Seam for the tests: what makes the QSaveFile of every write; empty restores QSaveFile itself.
 // A test gives a device that fails part way, as a full or broken disk does.

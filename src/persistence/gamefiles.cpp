@@ -89,61 +89,61 @@ QString historyPath(const QString& savePath) {
     return withoutSaveExtension(savePath) + kHistoryExtension;
 }
 
-QString saveGameFile(const GameState& g, const QString& path, QString* historyWhy) {
-    std::string bytes, history, why;
-    if (!writeSave(g, bytes, why)) return QString::fromStdString(why);
-    if (!writeHistory(g.history, bytes, history, why)) return QString::fromStdString(why);
+Result<Result<>> saveGameFile(const GameState& g, const QString& path) {
+    const Result<std::string> bytes = writeSave(g);
+    if (!bytes) return Failure{bytes.why()};
+    const Result<std::string> history = writeHistory(g.history, *bytes);
+    if (!history) return Failure{history.why()};
     // One act: both are written in full beside their targets before either replaces anything,
     // and the save goes first. A save that fails leaves the old save and its old history as
     // they were; a history that fails after the save worked leaves a stale history, which its
     // fingerprint tells apart from the new save.
     const QString hPath = historyPath(path);
     CheckedWrite save(path), hist(hPath);
-    if (!save.prepare(bytes)) return save.why();
-    if (!hist.prepare(history))
-        return "не записывается его история «" + QFileInfo(hPath).fileName() + "»: " + hist.why();
-    if (!save.commit()) return save.why();
-    if (!hist.commit() && historyWhy) *historyWhy = hist.why();
-    return {};
+    if (Result<> r = save.prepare(*bytes); !r) return Failure{r.why()};
+    if (Result<> r = hist.prepare(*history); !r)
+        return Failure{
+            ("не записывается его история «" + QFileInfo(hPath).fileName() + "»: ").toStdString() +
+            r.why()};
+    if (Result<> r = save.commit(); !r) return Failure{r.why()};
+    // The save stands, whatever becomes of its history.
+    return hist.commit();
 }
 
-QString loadGameFile(GameState& g, Screen& screen, const QString& path, QString* historyWhy) {
-    std::string bytes;
-    if (QString why = readRegularFile(path, kLargestSave, bytes); !why.isEmpty()) return why;
+Result<Result<>> loadGameFile(GameState& g, Screen& screen, const QString& path) {
+    const Result<std::string> bytes = readRegularFile(path, kLargestSave);
+    if (!bytes) return Failure{bytes.why()};
     std::optional<History> history;
+    Result<> historyRead;
     const QString hPath = historyPath(path);
     // No history file is no fault: the history then begins at the load. One that is there and
     // cannot be read is told; one that is damaged or belongs to another save is left aside.
-    std::string h;
     if (QFileInfo::exists(hPath) || QFileInfo(hPath).isSymLink()) {
-        if (QString why = readRegularFile(hPath, kLargestHistoryFile, h); why.isEmpty())
-            history = readHistory(h, bytes);
-        else if (historyWhy)
-            *historyWhy = "«" + QFileInfo(hPath).fileName() + "»: " + why;
+        if (const Result<std::string> h = readRegularFile(hPath, kLargestHistoryFile))
+            history = readHistory(*h, *bytes);
+        else
+            historyRead =
+                Failure{("«" + QFileInfo(hPath).fileName() + "»: ").toStdString() + h.why()};
     }
-    std::string reason;
-    if (!loadGame(g, screen, bytes, reason, std::move(history))) {
-        if (historyWhy) historyWhy->clear();
-        return QString::fromStdString(reason);
-    }
-    return {};
+    if (Result<> loaded = loadGame(g, screen, *bytes, std::move(history)); !loaded)
+        return Failure{loaded.why()};
+    return historyRead;
 }
 
-QString loadGameFileTold(GameState& g, Screen& screen, const QString& path,
-                         const std::string& title) {
-    QString historyWhy;
-    const QString why = loadGameFile(g, screen, path, &historyWhy);
-    if (why.isEmpty() && !historyWhy.isEmpty())
-        screen.message(
-            title,
-            "История сезонов не прочитана, она начнётся с загрузки: " + historyWhy.toStdString(),
-            Icon::Exclamation);
-    return why;
+Result<> loadGameFileTold(GameState& g, Screen& screen, const QString& path,
+                          const std::string& title) {
+    const Result<Result<>> loaded = loadGameFile(g, screen, path);
+    if (!loaded) return Failure{loaded.why()};
+    if (!*loaded)
+        screen.message(title,
+                       "История сезонов не прочитана, она начнётся с загрузки: " + loaded->why(),
+                       Icon::Exclamation);
+    return {};
 }
 
 char csvSeparator(const QLocale& locale) { return locale.decimalPoint() == "," ? ';' : ','; }
 
-QString exportHistoryCsv(const History& h, const QString& path, char separator) {
+Result<> exportHistoryCsv(const History& h, const QString& path, char separator) {
     return writeWholeFile(path, historyCsv(h, separator));
 }
 
@@ -164,43 +164,37 @@ QString scoreDirectory() {
     return own;
 }
 
-bool enterHighScore(const Winner& w, const QString& dir, std::string& why) {
+Result<> enterHighScore(const Winner& w, const QString& dir) {
     // The next number is one past the highest record there, readable or not: a count that is
     // damaged or too high neither blocks the table nor leaves a gap, and nothing is overwritten.
     int last = -1;
     for (const auto& [n, path] : recordFiles(dir)) last = std::max(last, n);
-    if (last >= INT16_MAX) {
-        why = "таблица рекордов заполнена";
-        return false;
-    }
+    if (last >= INT16_MAX) return Failure{"таблица рекордов заполнена"};
     const int next = last + 1;
-    std::string bytes;
-    if (!writeRecord(recordOf(w), bytes, why)) return false;
+    const Result<std::string> bytes = writeRecord(recordOf(w));
+    if (!bytes) return Failure{bytes.why()};
     const QString record = recordPath(dir, next);
     CheckedWrite rec(record), count(countPath(dir));
-    const auto failed = [&why](const QString& file, const QString& reason) {
-        why = ("«" + QDir::toNativeSeparators(file) + "»: " + reason).toStdString();
-        return false;
+    const auto failed = [](const QString& file, const std::string& reason) {
+        return Failure{("«" + QDir::toNativeSeparators(file) + "»: ").toStdString() + reason};
     };
     // A directory that cannot be listed shows no records; it must not lose one all the same.
     if (QFileInfo::exists(record) || QFileInfo(record).isSymLink())
         return failed(record, "файл уже существует");
-    if (!rec.prepare(bytes)) return failed(record, rec.why());
-    if (!count.prepare(writeCount(static_cast<int16_t>(next))))
-        return failed(countPath(dir), count.why());
-    if (!rec.commit()) return failed(record, rec.why());
+    if (Result<> r = rec.prepare(*bytes); !r) return failed(record, r.why());
+    if (Result<> r = count.prepare(writeCount(static_cast<int16_t>(next))); !r)
+        return failed(countPath(dir), r.why());
+    if (Result<> r = rec.commit(); !r) return failed(record, r.why());
     // The entry is the record and the count together: without its count the new record goes
     // again, and the player is told that the entry failed.
-    if (!count.commit()) {
+    if (Result<> r = count.commit(); !r) {
         QFile::remove(record);
-        return failed(countPath(dir), count.why());
+        return failed(countPath(dir), r.why());
     }
-    return true;
+    return {};
 }
 
-bool HighScoreFiles::enter(const Winner& w, std::string& why) {
-    return enterHighScore(w, scoreDirectory(), why);
-}
+Result<> HighScoreFiles::enter(const Winner& w) { return enterHighScore(w, scoreDirectory()); }
 
 namespace {
 

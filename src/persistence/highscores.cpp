@@ -28,15 +28,11 @@ ScoreRecord recordOf(const Winner& w) {
     return r;
 }
 
-bool writeRecord(const ScoreRecord& r, std::string& bytes, std::string& why) {
+Result<std::string> writeRecord(const ScoreRecord& r) {
     auto name = textLine(r.name);
-    if (!name) {
-        why = "имя «" + r.name + "» нельзя записать в файл";
-        return false;
-    }
-    bytes = joinLines({numberLine(r.score), *name, numberLine(r.topAge), numberLine(r.age),
-                       numberLine(r.cash), *textLine(r.difficulty)});
-    return true;
+    if (!name) return Failure{"имя «" + r.name + "» нельзя записать в файл"};
+    return joinLines({numberLine(r.score), *name, numberLine(r.topAge), numberLine(r.age),
+                      numberLine(r.cash), *textLine(r.difficulty)});
 }
 
 std::optional<ScoreRecord> readRecord(std::string_view bytes) {

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/result.h"
+
 namespace torvel {
 
 // What the high-score table keeps of a won game.
@@ -23,15 +25,15 @@ struct Winner {
 class HighScores {
 public:
     virtual ~HighScores() = default;
-    // "newtablica": enters a won game; false, with the reason, when it could not.
-    virtual bool enter(const Winner& w, std::string& why) = 0;
+    // "newtablica": enters a won game; a failure, with the reason, when it could not.
+    virtual Result<> enter(const Winner& w) = 0;
 };
 
 // A table that takes every won game and keeps none: for self-play and the benchmarks, whose wins
 // are nobody's.
 class UnkeptHighScores : public HighScores {
 public:
-    bool enter(const Winner&, std::string&) override { return true; }
+    Result<> enter(const Winner&) override { return {}; }
 };
 
 struct ScoreRecord {
@@ -48,8 +50,8 @@ struct ScoreRecord {
 int16_t scoreOf(const Winner& w);
 ScoreRecord recordOf(const Winner& w);
 
-// The record file's bytes; false, with the reason, when the name cannot be carried.
-bool writeRecord(const ScoreRecord& r, std::string& bytes, std::string& why);
+// The record file's bytes; the reason instead when the name cannot be carried.
+Result<std::string> writeRecord(const ScoreRecord& r);
 // A whole, sound record; nothing for a damaged one.
 std::optional<ScoreRecord> readRecord(std::string_view bytes);
 

@@ -78,8 +78,7 @@ uint64_t saveFingerprint(std::string_view saveBytes) {
     return h;
 }
 
-bool writeHistory(const History& h, std::string_view saveBytes, std::string& bytes,
-                  std::string& why) {
+Result<std::string> writeHistory(const History& h, std::string_view saveBytes) {
     std::vector<std::string> out = {*textLine(kMark), numberLine(kFormat),
                                     hex(saveFingerprint(saveBytes)), flagLine(h.startsAtLoad),
                                     numberLine(static_cast<int64_t>(h.seasons.size()))};
@@ -90,15 +89,13 @@ bool writeHistory(const History& h, std::string_view saveBytes, std::string& byt
         for (std::string_view line : h.lines(e)) {
             auto encoded = textLine(line);
             if (!encoded) {
-                why = "строку «" + std::string(line) + "» нельзя записать в файл истории";
-                return false;
+                return Failure{"строку «" + std::string(line) + "» нельзя записать в файл истории"};
             }
             out.push_back(*encoded);
         }
     }
     out.push_back(*textLine(kEnd));
-    bytes = joinLines(out);
-    return true;
+    return joinLines(out);
 }
 
 std::optional<History> readHistory(std::string_view bytes, std::string_view saveBytes) {

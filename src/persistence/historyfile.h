@@ -10,6 +10,7 @@
 
 #include "core/gamestate.h"
 #include "core/history.h"
+#include "core/result.h"
 #include "exchange/shares.h"
 
 namespace torvel {
@@ -62,10 +63,9 @@ inline constexpr int64_t kLargestHistoryFile = kMostSeasons * (220 + 9 * 100) * 
 // a history never joins a save it was not written with.
 uint64_t saveFingerprint(std::string_view saveBytes);
 
-// The history file for a save with the given bytes; false, with the reason, when a journal line
-// cannot be carried.
-bool writeHistory(const History& h, std::string_view saveBytes, std::string& bytes,
-                  std::string& why);
+// The history file for a save with the given bytes; the reason instead when a journal line cannot
+// be carried.
+Result<std::string> writeHistory(const History& h, std::string_view saveBytes);
 // The history, when the file is whole and belongs to this save; nothing otherwise.
 std::optional<History> readHistory(std::string_view bytes, std::string_view saveBytes);
 

@@ -23,21 +23,20 @@ QString ResumeFile::defaultPath() {
 
 namespace {
 
-QString write(const GameState& g, const QString& path) {
+Result<> write(const GameState& g, const QString& path) {
     // The directory may have gone since the start; the save says why when it cannot be made.
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QString historyWhy;
-    QString why = saveGameFile(g, path, &historyWhy);
+    const Result<Result<>> saved = saveGameFile(g, path);
+    if (!saved) return Failure{saved.why()};
     // The game itself is kept; its history will be written again at the next season end.
-    if (why.isEmpty() && !historyWhy.isEmpty())
-        qWarning("Торвель: история сезонов не сохранена для продолжения: %s",
-                 qPrintable(historyWhy));
-    return why;
+    if (!*saved)
+        qWarning("Торвель: история сезонов не сохранена для продолжения: %s", saved->why().c_str());
+    return {};
 }
 
 }  // namespace
 
-ResumeFile::~ResumeFile() { settle(); }
+ResumeFile::~ResumeFile() { finishWrite(); }
 
 bool ResumeFile::lock() {
     if (lock_ && lock_->isLocked()) return true;
@@ -50,35 +49,36 @@ bool ResumeFile::lock() {
     return lock_->error() != QLockFile::LockFailedError;
 }
 
-QString ResumeFile::keep(const GameState& g) const {
-    settle();
+Result<> ResumeFile::keep(const GameState& g) {
+    finishWrite();
     return write(g, path_);
 }
 
-void ResumeFile::keepInBackground(const GameState& g) const {
-    settle();
+void ResumeFile::keepInBackground(const GameState& g) {
+    finishWrite();
     pending_ = std::async(std::launch::async, [g, path = path_] {
-        QString why = write(g, path);
-        if (!why.isEmpty())
-            qWarning("Торвель: игра не сохранена для продолжения: %s", qPrintable(why));
-        return why;
+        Result<> kept = write(g, path);
+        if (!kept) qWarning("Торвель: игра не сохранена для продолжения: %s", kept.why().c_str());
+        return kept;
     });
 }
 
-QString ResumeFile::settle() const {
+Result<> ResumeFile::settle() {
     if (!pending_.valid()) return {};
     return pending_.get();
 }
 
-std::optional<QString> ResumeFile::collect() const {
+void ResumeFile::finishWrite() { static_cast<void>(settle()); }
+
+std::optional<Result<>> ResumeFile::collect() {
     using namespace std::chrono_literals;
-    if (!pending_.valid()) return QString();
+    if (!pending_.valid()) return Result<>();
     if (pending_.wait_for(0s) != std::future_status::ready) return std::nullopt;
     return pending_.get();
 }
 
-void ResumeFile::forget() const {
-    settle();
+void ResumeFile::forget() {
+    finishWrite();
     QFile::remove(path_);
     QFile::remove(historyPath(path_));
 }
@@ -88,22 +88,19 @@ bool ResumeFile::exists() const {
     return info.exists() || info.isSymLink();
 }
 
-std::optional<GameState> ResumeFile::read(QString& why) const {
+Result<GameState> ResumeFile::read() const {
     // Only a regular file is read: anything else would hang or mislead the start.
-    if (!QFileInfo(path_).isFile()) {
-        why = "это не обычный файл";
-        return std::nullopt;
-    }
+    if (!QFileInfo(path_).isFile()) return Failure{"это не обычный файл"};
     // Reading the kept game to offer it shows nothing and changes no window: the offer comes
     // before the main window is there.
     GameState g;
     QuietScreen unseen;
-    why = loadGameFile(g, unseen, path_);
-    if (!why.isEmpty()) return std::nullopt;
+    if (const Result<Result<>> loaded = loadGameFile(g, unseen, path_); !loaded)
+        return Failure{loaded.why()};
     return g;
 }
 
-void ResumeFile::sweep() const {
+void ResumeFile::sweep() {
     const QFileInfo kept(path_);
     QDir dir = kept.absoluteDir();
     // The names the checked writes give their unfinished files: the target's name and six more.
@@ -117,7 +114,7 @@ void ResumeFile::sweep() const {
             QFile::remove(f.absoluteFilePath());
 }
 
-QString ResumeFile::setAside() const {
+QString ResumeFile::setAside() {
     const QString base = withoutSaveExtension(path_);
     const QString stamp = QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss");
     for (int n = 0; n < 100; ++n) {

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "core/gamestate.h"
+#include "core/result.h"
 
 namespace torvel {
 
@@ -31,34 +32,36 @@ public:
     bool lock();
 
     // Writes the game as a save, through the same checked writes, replacing the kept game whole
-    // or not at all. Empty on success, otherwise the reason. Shows nothing.
-    QString keep(const GameState& g) const;
+    // or not at all. Shows nothing.
+    Result<> keep(const GameState& g);
     // The same write of a copy of the game, on a thread of its own: the season end does not wait
     // for the disk. A failure is logged. The write before it is finished first.
-    void keepInBackground(const GameState& g) const;
-    // Waits for a write under way; its reason, or empty.
-    QString settle() const;
-    // The reason of the write on its own thread once it has finished, empty when it succeeded
-    // or when there is none to collect; nothing while it runs. Does not wait.
-    std::optional<QString> collect() const;
+    void keepInBackground(const GameState& g);
+    // Waits for a write under way and gives its result; a success when there is none.
+    Result<> settle();
+    // The result of the write on its own thread once it has finished, a success when there is
+    // none to collect; nothing while it runs. Does not wait.
+    std::optional<Result<>> collect();
     // The game ended: the kept game and its history are removed.
-    void forget() const;
+    void forget();
     // Something lies where the kept game would be.
     bool exists() const;
-    // The kept game read whole into a fresh record, as "Загрузить игру" reads a save; nothing,
-    // with the reason, when it cannot be read.
-    std::optional<GameState> read(QString& why) const;
+    // The kept game read whole into a fresh record, as "Загрузить игру" reads a save.
+    Result<GameState> read() const;
     // Moves a kept game that cannot be read out of the way, under a new name beside it, so that
     // it is reported once and the next start does not trip over it. The new path; empty when
     // it could only be removed.
-    QString setAside() const;
+    QString setAside();
     // Removes what writes of the kept game left behind when the program was killed in the middle
     // of one: the unfinished files beside it, once they are a minute old.
-    void sweep() const;
+    void sweep();
 
 private:
+    // Waits for a write under way whose result is nobody's to tell: its thread logged a failure.
+    void finishWrite();
+
     QString path_;
-    mutable std::future<QString> pending_;
+    std::future<Result<>> pending_;
     std::unique_ptr<QLockFile> lock_;
 };
 

@@ -178,46 +178,34 @@ void adopt(GameState& g) {
 
 }  // namespace
 
-bool writeSave(const GameState& g, std::string& bytes, std::string& why) {
+Result<std::string> writeSave(const GameState& g) {
     Writer writer;
     writer.out.reserve(kSaveLines);
     walk(g, writer);
-    if (!writer.why.empty()) {
-        why = writer.why;
-        return false;
-    }
-    bytes = joinLines(writer.out);
-    return true;
+    if (!writer.why.empty()) return Failure{writer.why};
+    return joinLines(writer.out);
 }
 
-bool readSave(std::string_view bytes, GameState& loaded, std::string& why) {
+Result<> readSave(std::string_view bytes, GameState& loaded) {
     const std::vector<std::string_view> lines = splitLines(bytes);
-    if (lines.size() < static_cast<size_t>(kSaveLines)) {
-        why = "в файле " +
-              countOf(static_cast<int64_t>(lines.size()), "строка", "строки", "строк") + " из " +
-              num(kSaveLines);
-        return false;
-    }
-    for (size_t i = kSaveLines; i < lines.size(); ++i) {
-        if (!lines[i].empty()) {
-            why = "после строки " + num(kSaveLines) + " есть лишние строки";
-            return false;
-        }
-    }
+    if (lines.size() < static_cast<size_t>(kSaveLines))
+        return Failure{"в файле " +
+                       countOf(static_cast<int64_t>(lines.size()), "строка", "строки", "строк") +
+                       " из " + num(kSaveLines)};
+    for (size_t i = kSaveLines; i < lines.size(); ++i)
+        if (!lines[i].empty())
+            return Failure{"после строки " + num(kSaveLines) + " есть лишние строки"};
     Reader reader{lines};
     walk(loaded, reader);
-    if (!reader.why.empty()) {
-        why = reader.why;
-        return false;
-    }
+    if (!reader.why.empty()) return Failure{reader.why};
     adopt(loaded);
-    return true;
+    return {};
 }
 
-bool loadGame(GameState& g, Screen& screen, std::string_view bytes, std::string& why,
-              std::optional<History> history) {
+Result<> loadGame(GameState& g, Screen& screen, std::string_view bytes,
+                  std::optional<History> history) {
     GameState loaded = g;
-    if (!readSave(bytes, loaded, why)) return false;
+    if (Result<> parsed = readSave(bytes, loaded); !parsed) return parsed;
     if (history) {
         loaded.history = std::move(*history);
     } else {
@@ -227,7 +215,7 @@ bool loadGame(GameState& g, Screen& screen, std::string_view bytes, std::string&
     g = std::move(loaded);
     refreshDisplay(g, screen);
     deriveSharePrices(g, screen);
-    return true;
+    return {};
 }
 
 }  // namespace torvel

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/gamestate.h"
+#include "core/result.h"
 #include "ui/screen.h"
 
 namespace torvel {
@@ -15,20 +16,20 @@ inline constexpr int kSaveLines = 170;
 inline constexpr const char* kSaveExtension = ".zvk";
 inline constexpr const char* kHistoryExtension = ".zvh";
 
-// The file's bytes for a game; false, with the reason, when the game holds a text that the
-// file cannot carry.
-bool writeSave(const GameState& g, std::string& bytes, std::string& why);
+// The file's bytes for a game; the reason instead when the game holds a text that the file cannot
+// carry.
+Result<std::string> writeSave(const GameState& g);
 
 // Reads a whole file into `loaded`, which starts as a copy of the game in progress and ends as
-// the loaded game alone: owned flags, wages and waiting messages rebuilt from the file. False,
+// the loaded game alone: owned flags, wages and waiting messages rebuilt from the file. A failure,
 // with the reason naming the line, when any line is not what it must be; `loaded` is then of
 // no use and the game in progress was never touched.
-bool readSave(std::string_view bytes, GameState& loaded, std::string& why);
+Result<> readSave(std::string_view bytes, GameState& loaded);
 
 // "dngloadgame": the game in progress becomes the file's game, whole, and every window shows it;
-// false, with the reason, when the file is refused, and then nothing changed. The game's
+// a failure, with the reason, when the file is refused, and then nothing changed. The game's
 // history is the one given, or begins at the load when there is none.
-bool loadGame(GameState& g, Screen& screen, std::string_view bytes, std::string& why,
-              std::optional<History> history = std::nullopt);
+Result<> loadGame(GameState& g, Screen& screen, std::string_view bytes,
+                  std::optional<History> history = std::nullopt);
 
 }  // namespace torvel

@@ -192,17 +192,17 @@ void SaveGameDialog::onSave() {
         return screen_.message("Игра не сохранена", "«" + ss(name) + "» не может быть именем файла",
                                Icon::Critical);
     const QString file = base + kSaveExtension;
-    QString historyWhy;
-    if (QString why = saveGameFile(g_, file, &historyWhy); !why.isEmpty())
+    const Result<Result<>> saved = saveGameFile(g_, file);
+    if (!saved)
         return screen_.message(
             "Игра не сохранена",
-            "Не удалось записать «" + ss(QDir::toNativeSeparators(file)) + "»: " + ss(why),
+            "Не удалось записать «" + ss(QDir::toNativeSeparators(file)) + "»: " + saved.why(),
             Icon::Critical);
     chosen_ = QDir::toNativeSeparators(base);
     refreshDisplay(g_, screen_);
-    if (!historyWhy.isEmpty())
+    if (!*saved)
         screen_.message("Игра сохранена",
-                        "Игра сохранена, но её история сезонов не записана: " + ss(historyWhy),
+                        "Игра сохранена, но её история сезонов не записана: " + saved->why(),
                         Icon::Exclamation);
     accept();
 }
@@ -213,11 +213,13 @@ void SaveGameDialog::onLoad() {
         return screen_.message("Выберите имя игры", "Выберите имя ранее записанной игры из списка",
                                Icon::Critical);
     const QString file = pathOf(name);
-    if (QString why = file.isEmpty() ? "это не имя файла"
-                                     : loadGameFileTold(g_, screen_, file, "Игра загружена");
-        !why.isEmpty())
+    if (const Result<> loaded = file.isEmpty()
+                                    ? Result<>(Failure{"это не имя файла"})
+                                    : loadGameFileTold(g_, screen_, file, "Игра загружена");
+        !loaded)
         return screen_.message("Игра не загружена",
-                               "Игра «" + ss(name) + "» не загружена: " + ss(why), Icon::Critical);
+                               "Игра «" + ss(name) + "» не загружена: " + loaded.why(),
+                               Icon::Critical);
     chosen_ = QDir::toNativeSeparators(file);
     accept();
 }
