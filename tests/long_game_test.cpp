@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "bank/bank.h"
+#include "casino/chips.h"
+#include "casino/door.h"
 #include "core/display.h"
 #include "exchange/trade.h"
 #include "fate/career.h"
@@ -141,7 +143,15 @@ void play(uint64_t seed, bool climber, Recorder& screen) {
                 promote(g, screen);
                 break;
             case 10:
-                if (u < 0.1f) hospitalCourse(g, screen);
+                if (u < 0.1f) {
+                    hospitalCourse(g, screen);
+                } else if (!climber && u < 0.2f) {
+                    Chips chips;
+                    if (payAtDoor(g, screen, DoorWay::Pay) == DoorOutcome::Inside) {
+                        buyChips(g, screen, chips, static_cast<int>(u * 30) % kDenominations);
+                        leaveCasino(g, screen, chips);
+                    }
+                }
                 break;
             default:
                 endOfSeason(g, screen, rules, screen);
@@ -149,6 +159,13 @@ void play(uint64_t seed, bool climber, Recorder& screen) {
         }
         refreshDisplay(g, screen);
         checkInvariants(g, step);
+        // The breakdown of the season under way tells every change of the cash, and so does the
+        // last season's, which ended where this one began.
+        ASSERT_EQ(g.ledger.cashAtStart + g.ledger.cashChange(), g.money.cash) << "step " << step;
+        if (what >= 11 && g.history.seasons.size() > 0) {
+            ASSERT_EQ(g.lastSeason.cashAtStart + g.lastSeason.cashChange(), g.ledger.cashAtStart)
+                << "step " << step;
+        }
         if (step % 97 == 0) checkSaveRoundTrip(g, step);
         if (::testing::Test::HasFatalFailure()) return;
     }

@@ -63,6 +63,40 @@ TEST(Season, BooksAddIncomeLessExpensesAndStakeIncomeOnce) {
     EXPECT_EQ(t.g.money.income, 800 + t.g.exchange[CompanyId::Microsoft].stakeIncome);
 }
 
+TEST(Season, TheBreakdownTellsTheSeasonsCashHeadingByHeading) {
+    struct Case {
+        int32_t cash;
+        int32_t income;
+        int32_t expenses;
+        int64_t income_, expenses_, dividends_;  // as the breakdown tells them
+    };
+    for (const Case& c : {Case{1000, 800 + 5000, 600, 800, -600, 5000},
+                          // At the cash's limit the books hold back what does not fit, and the
+                          // heading that pushed past it tells what really came.
+                          Case{INT32_MAX - 10, 800 + 5000, 600, 800 - 5190, -600, 5000},
+                          Case{INT32_MIN + 10, 5000, 60000, 0, -60000 + 54990, 5000}}) {
+        SCOPED_TRACE(c.cash);
+        Game t;
+        t.g.exchange[CompanyId::Microsoft].stake = 10;
+        deriveSharePrices(t.g, t.screen);
+        t.g.money.income = c.income;
+        t.g.money.expenses = c.expenses;
+        t.g.bank.credit = 1000;
+        t.g.money.cash = c.cash;
+        t.g.ledger.begin(c.cash);
+        t.season();
+        const Ledger& l = t.g.lastSeason;
+        EXPECT_EQ(l.cashAtStart, c.cash);
+        EXPECT_EQ(l.flows[Flow::Income], c.income_);
+        EXPECT_EQ(l.flows[Flow::Expenses], c.expenses_);
+        EXPECT_EQ(l.flows[Flow::Dividends], c.dividends_);
+        EXPECT_EQ(l.cashAtStart + l.cashChange(), t.g.money.cash);
+        EXPECT_EQ(l.creditInterest, 50);
+        EXPECT_EQ(t.g.ledger.cashAtStart, t.g.money.cash) << "the next season counts from here";
+        EXPECT_EQ(t.g.ledger.cashChange(), 0);
+    }
+}
+
 TEST(Season, CreditTermWarnsAtTheNinthYearAndBankruptsAtTheTenth) {
     Game t;
     t.g.bank.creditYears = 7;

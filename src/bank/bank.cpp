@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/display.h"
+#include "core/ledger.h"
 #include "core/money.h"
 #include "core/numbers.h"
 
@@ -41,6 +42,7 @@ const std::array<BankButton, 22> kButtons = {{
 std::span<const BankButton> bankButtons() { return kButtons; }
 
 void bankOperation(GameState& g, Screen& screen, BankOp op, int32_t n) {
+    const CashFlow counted(g, Flow::Bank);
     switch (op) {
         case BankOp::TakeCredit:
             if (int64_t{g.bank.credit} + n > g.bank.creditLimit)

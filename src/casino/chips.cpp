@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/display.h"
+#include "core/ledger.h"
 #include "core/numbers.h"
 
 namespace torvel {
@@ -46,6 +47,7 @@ int64_t Chips::chipCount() const {
 }
 
 void buyChips(GameState& g, Screen& screen, Chips& c, int d) {
+    const CashFlow counted(g, Flow::Casino);
     const int32_t price = kDenomination[static_cast<size_t>(d)].price;
     if (g.money.cash < price) return;
     g.money.cash -= price;
@@ -101,6 +103,7 @@ void spin(Screen& screen, Random& rng, Chips& c) {
 }
 
 void leaveCasino(GameState& g, Screen& screen, Chips& c) {
+    const CashFlow counted(g, Flow::Casino);
     const int64_t back = c.chipCount() * kChipValueOnLeaving;
     c = Chips{};
     // Money is never destroyed at the cash limit: what the cash cannot take goes into the

@@ -2,10 +2,12 @@
 #include "casino/door.h"
 
 #include "core/display.h"
+#include "core/ledger.h"
 
 namespace torvel {
 
 DoorOutcome payAtDoor(GameState& g, Screen& screen, DoorWay way) {
+    const CashFlow counted(g, Flow::Casino);
     if (way == DoorWay::Guards) {
         if (!g.staff[ServiceId::Guards].hired) {
             screen.message("Нет", "У вас нет охраны");

@@ -158,6 +158,29 @@ struct PendingMishap {
     std::string text;
 };
 
+// Where the cash went between two season ends, heading by heading, and what the season did to the
+// deposit and the credit beside it. Not saved: a loaded game counts from the load.
+struct Ledger {
+    int32_t cashAtStart = 0;
+    ById<Flow, int64_t> flows;
+    int64_t depositInterest = 0;  // added to the deposit after a winter
+    int64_t robbed = 0;           // taken from the deposit by a robbery
+    int64_t creditInterest = 0;   // added to the credit at the season end
+    // Set while an act's cash is being counted, so that an act made of acts counts once.
+    bool counting = false;
+
+    int64_t cashChange() const {
+        int64_t sum = 0;
+        for (int64_t f : flows) sum += f;
+        return sum;
+    }
+    // A new count, from the cash there is now.
+    void begin(int32_t cash) {
+        *this = Ledger{};
+        cashAtStart = cash;
+    }
+};
+
 struct GameState {
     Player player;
     PlayClock clock;
@@ -171,6 +194,9 @@ struct GameState {
     Health health;
     Career career;
     ById<MishapSlot, PendingMishap> mishaps;
+    // The season under way, and the last season ended as its results told it.
+    Ledger ledger;
+    Ledger lastSeason;
     // The seasons played so far in this game. The save-game file does not hold it; a history
     // file beside it does.
     History history;

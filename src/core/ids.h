@@ -54,6 +54,21 @@ inline constexpr int kCompanies = static_cast<int>(kCompanyCount);
 enum class MishapSlot : uint8_t { Bank, Business, Staff };
 inline constexpr size_t kMishapSlotCount = 3;
 
+// The headings under which the season's cash moves, in the order a breakdown tells them.
+enum class Flow : uint8_t {
+    Income,     // the businesses' income at the season end
+    Expenses,   // the season's upkeep and wages
+    Dividends,  // the stakes' income at the season end
+    Purchases,  // businesses and property bought, workers and staff hired
+    Sales,      // businesses and property sold, by the player or by a mishap
+    Shares,     // stakes bought and sold
+    Bank,       // deposits, withdrawals, credit taken and repaid
+    Thefts,     // what thieves took
+    Health,     // the hospital course
+    Casino,     // the door, chips bought and changed back
+};
+inline constexpr size_t kFlowCount = 10;
+
 template <class Id>
 inline constexpr size_t kCountOf = 0;
 template <>
@@ -64,6 +79,8 @@ template <>
 inline constexpr size_t kCountOf<CompanyId> = kCompanyCount;
 template <>
 inline constexpr size_t kCountOf<MishapSlot> = kMishapSlotCount;
+template <>
+inline constexpr size_t kCountOf<Flow> = kFlowCount;
 
 template <class Id>
 constexpr size_t indexOf(Id id) {

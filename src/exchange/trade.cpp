@@ -2,6 +2,7 @@
 #include "exchange/trade.h"
 
 #include "core/display.h"
+#include "core/ledger.h"
 #include "core/money.h"
 #include "core/numbers.h"
 #include "exchange/shares.h"
@@ -9,6 +10,7 @@
 namespace torvel {
 
 void buyShare(GameState& g, Screen& screen, CompanyId c) {
+    const CashFlow counted(g, Flow::Shares);
     Stock& s = g.exchange[c];
     if (s.value < 0)
         return screen.message("Банкрот", "Эта компания банкрот, у неё нельзя покупать акции");
@@ -24,6 +26,7 @@ void buyShare(GameState& g, Screen& screen, CompanyId c) {
 }
 
 void sellShare(GameState& g, Screen& screen, CompanyId c) {
+    const CashFlow counted(g, Flow::Shares);
     Stock& s = g.exchange[c];
     if (s.stake < 1)
         return screen.message("У вас их нет", "У вас 0% акций, меньше их быть не может");

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/display.h"
+#include "core/ledger.h"
 #include "core/numbers.h"
 
 namespace torvel {
@@ -143,6 +144,7 @@ void healthDrift(GameState& g, Random& rng) {
 }
 
 bool beatingsAndThefts(GameState& g, Screen& screen, Random& rng) {
+    const CashFlow counted(g, Flow::Thefts);
     g.health.lastBeatingRoll = 0;
     g.health.lastBeatingRoll = roll(rng.next(), 40 - 5 * g.player.difficulty);
     for (const Mugging& m : kMuggings) {
@@ -182,6 +184,7 @@ bool checkLifeExpectancy(GameState& g, Screen& screen, Random& rng) {
 }
 
 void hospitalCourse(GameState& g, Screen& screen) {
+    const CashFlow counted(g, Flow::Health);
     if (g.money.cash < kHospitalPrice) return;
     g.money.cash -= kHospitalPrice;
     const int level = g.health.level + 2;

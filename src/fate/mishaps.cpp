@@ -17,15 +17,12 @@ int16_t draw(Random& rng, const GameState& g, int base) {
 }  // namespace
 
 void drawMishaps(GameState& g, Screen& screen, Random& rng) {
-    g.mishaps[MishapSlot::Bank].waiting = g.mishaps[MishapSlot::Business].waiting =
-        g.mishaps[MishapSlot::Staff].waiting = false;
-    g.mishaps[MishapSlot::Bank].text.clear();
-    g.mishaps[MishapSlot::Business].text.clear();
-    g.mishaps[MishapSlot::Staff].text.clear();
+    for (PendingMishap& m : g.mishaps) m = PendingMishap{};
 
     if (draw(rng, g, 140) == 10 && g.bank.deposit > 0) {
         g.mishaps[MishapSlot::Bank].waiting = true;
         g.mishaps[MishapSlot::Bank].text = "Банк где хронились ваши капиталы ограбили";
+        g.ledger.robbed += g.bank.deposit;
         g.bank.deposit = 0;
     }
 

@@ -32,9 +32,36 @@ bool newYear(GameState& g, Screen& screen, Random& rng) {
     }
     if (g.bank.creditYears == 9) screen.message("Банк", "Время отдовать кредит");
     g.career.yearsWaited = static_cast<int16_t>(std::min(4, g.career.yearsWaited + 1));
+    const int32_t deposit = g.bank.deposit;
     g.bank.deposit = addLong(g.bank.deposit, g.bank.yearlyInterest);
+    g.ledger.depositInterest += int64_t{g.bank.deposit} - deposit;
     refreshDisplay(g, screen);  // the wealth with the interest just paid
     return true;
+}
+
+// The credit after a season's 5 percent.
+int32_t creditWithInterest(int32_t credit) {
+    return toLong(credit + static_cast<double>(credit) * 5 / 100);
+}
+
+// The books: cash + income - expenses + dividends, held at the cash's limits. What reaches the
+// cash is counted under its three headings; what the limit held back is taken from the heading
+// that pushed past it, so that the headings still add up to the change of the cash.
+void settleBooks(GameState& g) {
+    const int32_t before = g.money.cash;
+    const int64_t income = g.money.income, expenses = -int64_t{g.money.expenses};
+    const int64_t stakes = dividends(g);
+    g.money.cash = toLong(int64_t{g.money.cash} + income + expenses + stakes);
+    const int64_t heldBack = (int64_t{before} + income + expenses + stakes) - g.money.cash;
+    Ledger& l = g.ledger;
+    l.flows[Flow::Income] += income;
+    l.flows[Flow::Expenses] += expenses;
+    l.flows[Flow::Dividends] += stakes;
+    // The one heading the sign of the excess points at takes it back.
+    if (heldBack > 0)
+        l.flows[stakes > 0 && income <= 0 ? Flow::Dividends : Flow::Income] -= heldBack;
+    else if (heldBack < 0)
+        l.flows[Flow::Expenses] -= heldBack;
 }
 
 // Whether a season end is under way. Its message boxes and results window run event loops of
@@ -62,7 +89,7 @@ bool runSeason(GameState& g, Screen& screen, Random& rng, HighScores& table) {
     if (!g.staff[ServiceId::Guards].hired && !beatingsAndThefts(g, screen, rng)) return over();
     if (!checkLifeExpectancy(g, screen, rng)) return over();
     takeOutDividends(g);
-    g.money.cash = toLong(int64_t{g.money.cash} + g.money.income - g.money.expenses + dividends(g));
+    settleBooks(g);
 
     if (g.health.lifeExpectancy <= g.player.age)
         return endsWith("Смерть", "Вы умерли собственной смертью");
@@ -71,13 +98,21 @@ bool runSeason(GameState& g, Screen& screen, Random& rng, HighScores& table) {
 
     std::vector<std::string> lines;
     for (int call = 0; call < 3; ++call) companyNews(g, rng, lines);
+    // The season's cash is all counted: the breakdown is whole before the results tell it, and
+    // the next season counts from here. The credit's interest, charged after the results, is
+    // told with them: nothing can change the credit while they are open.
+    g.lastSeason = g.ledger;
+    g.lastSeason.creditInterest = creditWithInterest(g.bank.credit) - int64_t{g.bank.credit};
+    g.ledger.begin(g.money.cash);
     screen.seasonResults(lines);
 
     moveShareValues(g, rng);
     deriveSharePrices(g, screen);
     putBackDividends(g);
     updatePrices(g, rng);
-    g.bank.credit = toLong(g.bank.credit + static_cast<double>(g.bank.credit) * 5 / 100);
+    const int32_t owed = g.bank.credit;
+    g.bank.credit = creditWithInterest(g.bank.credit);
+    g.lastSeason.creditInterest = int64_t{g.bank.credit} - owed;
     // The entry is named after the season that has just ended.
     const bool afterWinter = g.calendar.season == 1;
     g.history.add({.season = static_cast<int16_t>(afterWinter ? 4 : g.calendar.season - 1),

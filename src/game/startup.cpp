@@ -104,6 +104,8 @@ void setUpGame(GameState& g, Screen& screen, Random& rng) {
     g.workers.count = 0;
     g.money.wealth = g.money.cash;
     applyNameCodes(g);
+    g.ledger.begin(g.money.cash);
+    g.lastSeason = Ledger{};
     updatePrices(g, rng);
     refreshDisplay(g, screen);
     deriveSharePrices(g, screen);

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/display.h"
+#include "core/ledger.h"
 #include "core/money.h"
 #include "core/numbers.h"
 
@@ -283,6 +284,7 @@ const Asset& asset(AssetId id) { return kAssets[static_cast<size_t>(id)]; }
 const Service& service(ServiceId id) { return kServices[static_cast<size_t>(id)]; }
 
 void buyAsset(GameState& g, Screen& screen, const Asset& a) {
+    const CashFlow counted(g, Flow::Purchases);
     Holding& h = g.holdings[a.id];
     if (h.owned) return screen.message(a.ownedTitle, a.ownedText);
     const int32_t p = h.price;
@@ -304,6 +306,7 @@ void buyAsset(GameState& g, Screen& screen, const Asset& a) {
 }
 
 bool sellAsset(GameState& g, Screen& screen, const Asset& a) {
+    const CashFlow counted(g, Flow::Sales);
     Holding& h = g.holdings[a.id];
     if (!h.owned) return false;
     // Half the price paid; an odd price's half unit goes the way that leaves the cash even.
@@ -320,6 +323,7 @@ bool sellAsset(GameState& g, Screen& screen, const Asset& a) {
 }
 
 void hireService(GameState& g, Screen& screen, const Service& s) {
+    const CashFlow counted(g, Flow::Purchases);
     Staff& staff = g.staff[s.id];
     if (staff.hired) return screen.message("Нельзя", s.ownedText);
     const int32_t p = staff.price;
@@ -342,6 +346,7 @@ void dismissService(GameState& g, Screen& screen, const Service& s) {
 }
 
 void hireWorker(GameState& g, Screen& screen) {
+    const CashFlow counted(g, Flow::Purchases);
     Workers& w = g.workers;
     if (w.hires > kMaxHires - 1) return screen.message("Зачем?", "Зачем вам столько?");
     const int32_t p = w.price;

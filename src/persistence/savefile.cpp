@@ -174,6 +174,8 @@ void adopt(GameState& g) {
     g.workers.wages[0] = 0;
     for (PendingMishap& m : g.mishaps) m = PendingMishap{};
     g.career.ageAtTop = g.career.reachedTop ? g.player.age : 0;
+    g.ledger.begin(g.money.cash);
+    g.lastSeason = Ledger{};
 }
 
 }  // namespace
