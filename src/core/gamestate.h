@@ -20,6 +20,13 @@ inline constexpr int kMaxHires = 50;
 // The oldest a player grows: at the season end that reaches this age a car runs the player
 // down, so no game goes on past it. The high-score table counts a winner's years left to it.
 inline constexpr int16_t kOldestAge = 121;
+// The youngest a player may start at; a younger answer is told off and taken as this.
+inline constexpr int16_t kYoungestAge = 14;
+
+// Every game begins in the spring of 1999; a year has four seasons, spring 1 to winter 4.
+inline constexpr int16_t kFirstYear = 1999;
+inline constexpr int16_t kFirstSeason = 1;
+inline constexpr int16_t kSeasonsInYear = 4;
 
 using Companies32 = std::array<int32_t, kCompanyCount>;
 using Companies16 = std::array<int16_t, kCompanyCount>;

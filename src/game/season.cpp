@@ -22,7 +22,7 @@ namespace {
 
 // The year change after winter. False when the game ended in bankruptcy.
 bool newYear(GameState& g, Screen& screen, Random& rng) {
-    g.calendar.season = 1;
+    g.calendar.season = kFirstSeason;
     g.calendar.year = toInt(int64_t{g.calendar.year} + 1);
     g.player.age = toInt(int64_t{g.player.age} + 1);
     g.bank.creditYears = g.bank.credit > 0 ? addLong(g.bank.creditYears, 1) : 0;
@@ -53,7 +53,7 @@ bool runSeason(GameState& g, Screen& screen, Random& rng, HighScores& table) {
     };
     g.calendar.pricesDue = true;
     g.calendar.season = toInt(int64_t{g.calendar.season} + 1);
-    if (g.calendar.season >= 5 && !newYear(g, screen, rng)) return false;
+    if (g.calendar.season > kSeasonsInYear && !newYear(g, screen, rng)) return false;
     g.calendar.seasonName = seasonName(g.calendar.season);
     for (Stock& s : g.exchange.companies) s.news = 0;
     checkRank(g);
@@ -79,7 +79,7 @@ bool runSeason(GameState& g, Screen& screen, Random& rng, HighScores& table) {
     updatePrices(g, rng);
     g.bank.credit = toLong(g.bank.credit + static_cast<double>(g.bank.credit) * 5 / 100);
     // The entry is named after the season that has just ended.
-    const bool afterWinter = g.calendar.season == 1;
+    const bool afterWinter = g.calendar.season == kFirstSeason;
     g.history.add({.sezon = static_cast<int16_t>(afterWinter ? 4 : g.calendar.season - 1),
                    .god = toInt(int64_t{g.calendar.year} - (afterWinter ? 1 : 0)),
                    .nalichnie = g.money.cash,

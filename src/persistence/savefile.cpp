@@ -54,7 +54,7 @@ void walk(Record& g, Visit&& line) {
     line(g.money.income, kLong);                                      //  15 dohod
     line(g.money.wealth, kLong);                                      //  16 all
     line(g.calendar.year, kInteger);                                  //  17 god
-    line(g.calendar.season, Bounds{1, 4});                            //  18 sezon
+    line(g.calendar.season, Bounds{kFirstSeason, kSeasonsInYear});    //  18 sezon
     line(g.calendar.seasonName);                                      //  19 nazvsezona
     line(g.money.expenses, kLong);                                    //  20 rashod
     line(g.workers.hires, Bounds{0, kMaxHires});                      //  21 naim
