@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "core/display.h"
 #include "core/numbers.h"
 
 namespace torvel {
@@ -45,6 +46,8 @@ static_assert(
 
 }  // namespace
 
+std::string committeeBreak() { return countOf(kCommitteeYears, "год", "года", "лет"); }
+
 bool ownsRankItems(const GameState& g, int rank) {
     const bool basic = g.holdings[AssetId::Motorcycle].owned && g.holdings[AssetId::Car].owned &&
                        g.holdings[AssetId::Flat].owned;
@@ -76,8 +79,9 @@ void checkRank(GameState& g) {
 void promote(GameState& g, Screen& screen) {
     if (g.career.rank == kTopRank) screen.message("Предел", "Вы уже ТОРВЕЛЬ");
     if (g.career.yearsWaited != kCommitteeYears) {
-        screen.message("Ждёмс", "Перерыв в избирательстве 4 года, вам осталось ждать: " +
-                                    num(kCommitteeYears - g.career.yearsWaited));
+        screen.message("Ждёмс",
+                       "Перерыв в избирательстве " + committeeBreak() +
+                           ", вам осталось ждать: " + num(kCommitteeYears - g.career.yearsWaited));
     } else {
         if (g.career.rank >= 0 && g.career.rank < kTopRank) {
             const Step& step = kSteps[static_cast<size_t>(g.career.rank)];

@@ -31,7 +31,8 @@ bool newYear(GameState& g, Screen& screen, Random& rng) {
         return false;
     }
     if (g.bank.creditYears == 9) screen.message("Банк", "Время отдовать кредит");
-    g.career.yearsWaited = static_cast<int16_t>(std::min(4, g.career.yearsWaited + 1));
+    g.career.yearsWaited =
+        static_cast<int16_t>(std::min<int>(kCommitteeYears, g.career.yearsWaited + 1));
     g.bank.deposit = addLong(g.bank.deposit, g.bank.yearlyInterest);
     refreshDisplay(g, screen);  // the wealth with the interest just paid
     return true;

@@ -45,7 +45,7 @@ void askPlayer(GameState& g, Screen& screen) {
 void startingValues(GameState& g) {
     g.history = History{};
     g.career.reachedTop = false;
-    g.career.yearsWaited = 4;
+    g.career.yearsWaited = kCommitteeYears;
     g.health.lifeExpectancy = 61;
     g.health.level = 0;
     g.bank.creditLimit = 5000;
