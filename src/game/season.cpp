@@ -26,11 +26,11 @@ bool newYear(GameState& g, Screen& screen, Random& rng) {
     g.calendar.year = toInt(int64_t{g.calendar.year} + 1);
     g.player.age = toInt(int64_t{g.player.age} + 1);
     g.bank.creditYears = g.bank.credit > 0 ? addLong(g.bank.creditYears, 1) : 0;
-    if (g.bank.creditYears == 10) {
+    if (g.bank.creditYears == kCreditYearsBankrupt) {
         endWith(g, screen, rng, "Конец игры", "Вы бонкрот т.к. вовремя не отдали банку деньги");
         return false;
     }
-    if (g.bank.creditYears == 9) screen.message("Банк", "Время отдовать кредит");
+    if (g.bank.creditYears == kCreditYearsWarned) screen.message("Банк", "Время отдовать кредит");
     g.career.yearsWaited =
         static_cast<int16_t>(std::min<int>(kCommitteeYears, g.career.yearsWaited + 1));
     g.bank.deposit = addLong(g.bank.deposit, g.bank.yearlyInterest);
@@ -78,7 +78,8 @@ bool runSeason(GameState& g, Screen& screen, Random& rng, HighScores& table) {
     deriveSharePrices(g, screen);
     putBackDividends(g);
     updatePrices(g, rng);
-    g.bank.credit = toLong(g.bank.credit + static_cast<double>(g.bank.credit) * 5 / 100);
+    g.bank.credit =
+        toLong(g.bank.credit + static_cast<double>(g.bank.credit) * kCreditPercent / 100);
     // The entry is named after the season that has just ended.
     const bool afterWinter = g.calendar.season == kFirstSeason;
     g.history.add({.sezon = static_cast<int16_t>(afterWinter ? 4 : g.calendar.season - 1),
