@@ -12,8 +12,6 @@ namespace torvel {
 
 namespace {
 
-constexpr const char* kNoCash = "Нет денег";
-
 constexpr std::array<Asset, kAssetCount> kAssets = {{
     {.id = AssetId::Bar,
      .key = "bar",
@@ -26,7 +24,7 @@ constexpr std::array<Asset, kAssetCount> kAssets = {{
      .creditStep = 10000,
      .ownedTitle = "Уже есть",
      .ownedText = "У вас уже есть один бар",
-     .cashText = "Нет наличных",
+     .cashText = kNoCashText,
      .workersText = "Нужен 1 рабочий",
      .loss = AssetLoss{.draw = 0, .text = "Бар обонкротился и был продан"}},
     {.id = AssetId::Diner,
@@ -40,7 +38,7 @@ constexpr std::array<Asset, kAssetCount> kAssets = {{
      .creditStep = 20000,
      .ownedTitle = "Уже есть",
      .ownedText = "У вас уже есть забегаловка",
-     .cashText = "Нет наличных",
+     .cashText = kNoCashText,
      .workersText = "Нужно иметь хотя бы 3 рабочих",
      .loss = AssetLoss{.draw = 10,
                        .text = "Полиция нашла в забегаловке наркоманов, в связи с этим "
@@ -56,7 +54,7 @@ constexpr std::array<Asset, kAssetCount> kAssets = {{
      .creditStep = 40000,
      .ownedTitle = "Уже есть",
      .ownedText = "У вас уже есть дом",
-     .cashText = "Нет наличных",
+     .cashText = kNoCashText,
      .workersText = "Нужно 5 рабочих",
      .loss = AssetLoss{.draw = 15,
                        .text = "В доме было слишком много тароканов и все жильцы переехали в "
@@ -72,7 +70,7 @@ constexpr std::array<Asset, kAssetCount> kAssets = {{
      .creditStep = 100000,
      .ownedTitle = "Уже есть",
      .ownedText = "У вас уже есть трёхзвёздночный отель",
-     .cashText = "Нет наличных",
+     .cashText = kNoCashText,
      .workersText = "Нужно 10 рабочих",
      .loss =
          AssetLoss{
@@ -89,7 +87,7 @@ constexpr std::array<Asset, kAssetCount> kAssets = {{
      .creditStep = 100000,
      .ownedTitle = "Уже есть",
      .ownedText = "У вас уже есть четырёхзвёздночный отель",
-     .cashText = "Нет наличных",
+     .cashText = kNoCashText,
      .workersText = "Нужно 15 рабочих",
      .loss = AssetLoss{.draw = 25, .text = "Вы по пьянке продали 4-хзвёздочный отель"}},
     {.id = AssetId::Hotel5,
@@ -103,7 +101,7 @@ constexpr std::array<Asset, kAssetCount> kAssets = {{
      .creditStep = 100000,
      .ownedTitle = "Уже есть",
      .ownedText = "У вас уже есть пятизвёздночный отель",
-     .cashText = "Нет наличных",
+     .cashText = kNoCashText,
      .workersText = "Нужно 20 рабочих",
      .loss = AssetLoss{.draw = 30,
                        .text = "5-тизвёздочный отель не уплотил налоги и был продан на аукционе"}},
@@ -118,7 +116,7 @@ constexpr std::array<Asset, kAssetCount> kAssets = {{
      .creditStep = 150000,
      .ownedTitle = "Уже есть",
      .ownedText = "У вас уже есть аэропорт",
-     .cashText = "Нет наличных",
+     .cashText = kNoCashText,
      .workersText = "Нужно 30 рабочих",
      .loss = AssetLoss{.draw = 35,
                        .text = "Террористы захвотили аэропорт и вы быстренько продали его "
@@ -134,7 +132,7 @@ constexpr std::array<Asset, kAssetCount> kAssets = {{
      .creditStep = 200000,
      .ownedTitle = "Уже есть",
      .ownedText = "У вас уже есть фабрика",
-     .cashText = "Нет наличных",
+     .cashText = kNoCashText,
      .workersText = "Нужно 40 рабочих",
      .loss = AssetLoss{.draw = 40, .text = "ПОЖАР на фабрике, всё что уцелело было распродано"}},
     {.id = AssetId::Plant,
@@ -148,7 +146,7 @@ constexpr std::array<Asset, kAssetCount> kAssets = {{
      .creditStep = 200000,
      .ownedTitle = "Уже есть",
      .ownedText = "У вас уже есть завод",
-     .cashText = "Нет наличных",
+     .cashText = kNoCashText,
      .workersText = "Нужно 50 рабочих",
      .loss =
          AssetLoss{
@@ -286,7 +284,7 @@ void buyAsset(GameState& g, Screen& screen, const Asset& a) {
     Holding& h = g.holdings[a.id];
     if (h.owned) return screen.message(a.ownedTitle, a.ownedText);
     const int32_t p = h.price;
-    if (g.money.cash < p) return screen.message(kNoCash, a.cashText);
+    if (g.money.cash < p) return screen.message(kNoMoneyTitle, a.cashText);
     if (g.workers.count < a.workersNeeded) return screen.message("Нет рабочих", a.workersText);
 
     if (!moveWhole({{g.money.cash, -int64_t{p}}, {g.money.property, p}})) return;
@@ -323,7 +321,7 @@ void hireService(GameState& g, Screen& screen, const Service& s) {
     Staff& staff = g.staff[s.id];
     if (staff.hired) return screen.message("Нельзя", s.ownedText);
     const int32_t p = staff.price;
-    if (g.money.cash < p) return screen.message(kNoCash, s.cashText);
+    if (g.money.cash < p) return screen.message(kNoMoneyTitle, s.cashText);
     staff.upkeep = toLong(share(p, s.upkeepPercent));
     g.money.expenses = toLong(share(p, s.upkeepPercent) + g.money.expenses);
     g.money.cash = addLong(g.money.cash, -int64_t{p});
@@ -345,7 +343,7 @@ void hireWorker(GameState& g, Screen& screen) {
     Workers& w = g.workers;
     if (w.hires > kMaxHires - 1) return screen.message("Зачем?", "Зачем вам столько?");
     const int32_t p = w.price;
-    if (g.money.cash < p) return screen.message(kNoCash, "Нет наличных");
+    if (g.money.cash < p) return screen.message(kNoMoneyTitle, kNoCashText);
     w.hires = static_cast<int16_t>(std::max<int16_t>(w.hires, 0) + 1);
     w.count = toInt(int64_t{w.count} + 1);
     g.money.cash = addLong(g.money.cash, -int64_t{p});

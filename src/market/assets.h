@@ -34,7 +34,7 @@ struct Asset {
     int32_t creditStep;
     const char* ownedTitle;
     const char* ownedText;
-    const char* cashText;  // under the title "Нет денег"
+    const char* cashText;  // under the title kNoMoneyTitle
     const char* workersText = "";
     std::optional<AssetLoss> loss{};
 };
@@ -48,7 +48,7 @@ struct Service {
     const char* priceBox;
     int upkeepPercent;
     const char* ownedText;  // under the title "Нельзя"
-    const char* cashText;   // under the title "Нет денег"
+    const char* cashText;   // under the title kNoMoneyTitle
 };
 
 std::span<const Asset> businesses();
