@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/cp1251.h"
+#include "core/difficulty.h"
 #include "core/display.h"
 #include "core/numbers.h"
 #include "exchange/shares.h"
@@ -72,17 +73,6 @@ void startingValues(GameState& g) {
         s.value = values[indexOf(c)];
         s.stake = 0;
         s.news = 0;
-    }
-}
-
-int32_t startingCash(int16_t difficulty) {
-    switch (difficulty) {
-        case 2:
-            return 200000;
-        case 3:
-            return 300000;
-        default:
-            return 100000;
     }
 }
 
