@@ -184,9 +184,10 @@ bool checkLifeExpectancy(GameState& g, Screen& screen, Random& rng) {
 void hospitalCourse(GameState& g, Screen& screen) {
     if (g.money.cash < kHospitalPrice) return;
     g.money.cash -= kHospitalPrice;
-    const int level = g.health.level + 2;
-    if (level < 7) {
-        screen.message("Здоровье", "Ваш уровень здоровья увеличился на 2 пункта");
+    const int level = g.health.level + kHospitalPoints;
+    if (level < kBestHealth + kHospitalPoints) {
+        screen.message("Здоровье", "Ваш уровень здоровья увеличился на " +
+                                       countOf(kHospitalPoints, "пункт", "пункта", "пунктов"));
         g.health.level = clampHealth(level);
     } else {
         screen.message("Читать надо",

@@ -347,8 +347,8 @@ void hireWorker(GameState& g, Screen& screen) {
     w.hires = static_cast<int16_t>(std::max<int16_t>(w.hires, 0) + 1);
     w.count = toInt(int64_t{w.count} + 1);
     g.money.cash = addLong(g.money.cash, -int64_t{p});
-    w.wages[static_cast<size_t>(w.hires)] = toInt(share(p, 10));
-    g.money.expenses = toLong(share(p, 10) + g.money.expenses);
+    w.wages[static_cast<size_t>(w.hires)] = toInt(share(p, kWagePercent));
+    g.money.expenses = toLong(share(p, kWagePercent) + g.money.expenses);
     refreshDisplay(g, screen);
 }
 

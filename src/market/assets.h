@@ -39,6 +39,9 @@ struct Asset {
     std::optional<AssetLoss> loss{};
 };
 
+// A worker's wage per season, in percent of the price the worker was hired at.
+inline constexpr int kWagePercent = 10;
+
 // A personal service, hired once at a time.
 struct Service {
     ServiceId id;
