@@ -13,6 +13,7 @@
 
 #include "casino/chips.h"
 #include "core/display.h"
+#include "core/numbers.h"
 #include "fate/career.h"
 #include "fate/endgame.h"
 #include "fate/gameoverwindow.h"
@@ -114,11 +115,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
 namespace {
 
 // A sum as the rules write it, the thousands parted by dots: "10.000.000".
-QString dotted(int64_t sum) {
-    QString digits = QString::number(sum);
-    for (qsizetype at = digits.size() - 3; at > (sum < 0 ? 1 : 0); at -= 3) digits.insert(at, '.');
-    return digits;
-}
+QString dotted(int64_t sum) { return qs(grouped(sum, '.')); }
 
 QString percent(int p) { return QString::number(p) + "%"; }
 
