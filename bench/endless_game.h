@@ -16,9 +16,8 @@ namespace torvel::bench {
 // A started game whose seasons never run out: every season end is a full one.
 class EndlessGame {
 public:
-    // The longest game there can be: from 14, the youngest start, to the accident at the oldest
-    // age, four seasons a year.
-    static constexpr size_t kLongestGame = (kOldestAge - 14) * 4;
+    // The longest game there can be: from the youngest start to the accident at the oldest age.
+    static constexpr size_t kLongestGame = (kOldestAge - kYoungestAge) * kSeasonsInYear;
 
     EndlessGame() {
         setUpGame(g, screen, rng);
@@ -30,7 +29,7 @@ public:
     // end.
     SeasonEnd season() {
         g.player.age = 20;
-        g.calendar.year = 1999;
+        g.calendar.year = kFirstYear;
         if (g.history.seasons.size() == kLongestGame) g.history = History{};
         return endOfSeason(g, screen, rng, table);
     }

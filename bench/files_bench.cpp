@@ -76,13 +76,14 @@ BENCHMARK(BM_SeasonEnd)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 torvel::GameState longHistory() {
     torvel::GameState g = startedGame();
     for (int i = 0; i < 1000; ++i) {
-        torvel::SeasonEntry e{static_cast<int16_t>(i % 4 + 1),
-                              static_cast<int16_t>(1999 + i / 4),
-                              100000 + i * 37,
-                              200000 + i * 91,
-                              i * 11,
-                              i % 50 * 100,
-                              g.exchange.values()};
+        torvel::SeasonEntry e{
+            static_cast<int16_t>(i % torvel::kSeasonsInYear + torvel::kFirstSeason),
+            static_cast<int16_t>(torvel::kFirstYear + i / torvel::kSeasonsInYear),
+            100000 + i * 37,
+            200000 + i * 91,
+            i * 11,
+            i % 50 * 100,
+            g.exchange.values()};
         for (auto& v : e.companyValues) v += i * 1000;
         g.history.add(e, {"Sony - Похоже у этой компании неприятности"});
     }

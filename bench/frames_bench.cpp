@@ -71,7 +71,7 @@ public:
     std::string input(const std::string& prompt, const std::string&,
                       const std::string& defaultText) override {
         if (prompt == "Введите имя") return "Игрок";
-        if (prompt == "Сколько вам лет?") return "14";
+        if (prompt == "Сколько вам лет?") return std::to_string(kYoungestAge);
         return defaultText;
     }
     int16_t chooseDifficulty(int16_t) override { return 2; }
@@ -223,9 +223,8 @@ int main(int argc, char** argv) {
                               {"cmdhistory", &MainWindow::historyWindow, "open history"}};
     for (const Window& w : windows) open(w.button, w.window);
 
-    // The longest game: from 14, the youngest start, to the accident at the oldest age, four
-    // seasons a year.
-    constexpr int kLongestGame = (kOldestAge - 14) * 4 - 1;
+    // The longest game: from the youngest start to the accident at the oldest age.
+    constexpr int kLongestGame = (kOldestAge - kYoungestAge) * kSeasonsInYear - 1;
     Timings t;
     // "history" alone measures only the opening over 1 000 seasons.
     const bool historyOnly = argc > 1 && std::string(argv[1]) == "history";

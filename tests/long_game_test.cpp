@@ -55,7 +55,7 @@ void checkInvariants(const GameState& g, int step) {
     ASSERT_GE(g.career.rank, 0);
     ASSERT_LE(g.career.rank, 5);
     ASSERT_GE(g.career.yearsWaited, 0);
-    ASSERT_LE(g.career.yearsWaited, 4);
+    ASSERT_LE(g.career.yearsWaited, kCommitteeYears);
     ASSERT_GE(g.calendar.season, 1);
     ASSERT_LE(g.calendar.season, 4);
     for (int32_t stake : g.exchange.column(&Stock::stake)) {

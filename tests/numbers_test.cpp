@@ -48,6 +48,23 @@ TEST(Numbers, RollTakesTheEndValuesHalfAsOften) {
     EXPECT_EQ(roll(0.46f, 150), 69);
 }
 
+TEST(Numbers, GroupsDigitsInThrees) {
+    struct Case {
+        int64_t v;
+        char sep;
+        const char* text;
+    };
+    for (Case c : {Case{10000000, '.', "10.000.000"},
+                   {100000, '.', "100.000"},
+                   {10000000, ' ', "10 000 000"},
+                   {999, '.', "999"},
+                   {1000, '.', "1.000"},
+                   {0, '.', "0"},
+                   {-123, '.', "-123"},
+                   {-1234, ' ', "-1 234"}})
+        EXPECT_EQ(grouped(c.v, c.sep), c.text) << c.v;
+}
+
 TEST(Numbers, ParsesWholeNumbersOfAnyLength) {
     struct Case {
         const char* text;

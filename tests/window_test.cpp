@@ -449,6 +449,24 @@ TEST(SmallWindows, AboutAndHelp) {
     EXPECT_LT(rules.indexOf("ЦЕЛЬ"), rules.indexOf("КАЗИНО"));
 }
 
+// The rules' text is written from the game's constants and tables; these are its sentences that
+// carry a number or a rank, as the player has always read them.
+TEST(SmallWindows, HelpWritesTheRulesNumbers) {
+    const QString rules = HelpWindow::rulesText();
+    for (const char* sentence :
+         {"Соберите 10.000.000 и станьте \"ТОРВЕЛЕМ\"",
+          "Рабочий, врач, адвокат и охрана получают в квартал 10% своей цены найма.",
+          "Мотоцикл, машина и квартира стоят в квартал 10% своей цены, вилла — 5%, самолёт и "
+          "дворец — 2%.",
+          "Каждое дело стоит в квартал 6% своей цены и приносит 8% своей цены.",
+          "Избирательная комиссия собирается раз в 4 года. Звания: Обычный человек, Барыга, "
+          "Валютчик, Перекупщик, Предприниматель, ТОРВЕЛЬ.",
+          "Курс поднятия здоровья добавляет 2 очка за 100.000.",
+          "рулетка, где ставят от 1 до 6 меток по 10 фишек за ставку, и лохотрон — 5 фишек за "
+          "одну попытку."})
+        EXPECT_TRUE(rules.contains(QString::fromUtf8(sentence))) << sentence;
+}
+
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     // Listing the tests (as ctest does to find them) needs no window system.

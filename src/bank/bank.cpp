@@ -52,7 +52,7 @@ void bankOperation(GameState& g, Screen& screen, BankOp op, int32_t n) {
             break;
         case BankOp::Repay:
             if (g.bank.credit < n) return;
-            if (g.money.cash < n) return screen.message("Нет денег", "Нет денег");
+            if (g.money.cash < n) return screen.message(kNoMoneyTitle, "Нет денег");
             if (!moveWhole({{g.bank.credit, -int64_t{n}}, {g.money.cash, -int64_t{n}}})) return;
             break;
         case BankOp::Deposit:

@@ -180,7 +180,7 @@ DoorDialog::DoorDialog(GameState& g, Screen& screen, QWidget* parent)
     setWindowTitle("Вход в казино");
     setModal(true);
     setStyleSheet(casinoStyle("#payAtDoor"));
-    auto* label = new QLabel("Заплатите за вход 500$", this);
+    auto* label = new QLabel(qs("Заплатите за вход " + dollars(kEntranceFee)), this);
     label->setObjectName("Label1");
     QFont big = label->font();
     big.setPointSizeF(big.pointSizeF() * 1.3);
@@ -189,8 +189,8 @@ DoorDialog::DoorDialog(GameState& g, Screen& screen, QWidget* parent)
     auto* pay = makeButton(this, "cmdpay", "Заплатить");
     auto* guards = makeButton(this, "cmdohrana", "Натравить охрану");
     auto* away = makeButton(this, "cmdexit", "Уйти");
-    pay->setAccessibleName("Заплатить 500$ за вход");
-    pay->setToolTip("Отдать 500$ и войти");
+    pay->setAccessibleName(qs("Заплатить " + dollars(kEntranceFee) + " за вход"));
+    pay->setToolTip(qs("Отдать " + dollars(kEntranceFee) + " и войти"));
     guards->setToolTip("Пройти бесплатно, если у вас есть охрана");
     away->setToolTip("Не заходить");
     pay->setDefault(true);
@@ -245,7 +245,7 @@ CasinoDialog::CasinoDialog(GameState& g, Screen& screen, Random& rng, WindowBus&
     money->addStretch();
 
     auto* exit = makeButton(this, "cmdexit", "Обменять фишки и уйти");
-    exit->setToolTip("Каждая фишка обменивается на 2500$");
+    exit->setToolTip(qs("Каждая фишка обменивается на " + dollars(kChipValueOnLeaving)));
     connect(exit, &QPushButton::clicked, this, &CasinoDialog::reject);
     money->addWidget(exit);
 
@@ -277,11 +277,13 @@ QWidget* CasinoDialog::buildShop() {
     for (int d = 0; d < kDenominations; ++d) {
         const Denomination& den = denominations()[static_cast<size_t>(d)];
         auto* buy = makeButton(box, QString("Command%1").arg(d + 1), "Купить");
-        buy->setAccessibleName(QString("Купить %1 фишек за %2").arg(den.chips).arg(den.priceText));
-        buy->setToolTip(QString("%1 фишек за %2").arg(den.chips).arg(den.priceText));
-        auto* price = new QLabel(den.priceText, box);
+        const QString priceText = qs(dollars(den.price));
+        buy->setAccessibleName(QString("Купить %1 фишек за %2").arg(den.chips).arg(priceText));
+        buy->setToolTip(QString("%1 фишек за %2").arg(den.chips).arg(priceText));
+        auto* price = new QLabel(priceText, box);
         price->setObjectName(QString("Label%1").arg(d + 2));
-        price->setMinimumWidth(price->fontMetrics().horizontalAdvance("300000$") + 6);
+        price->setMinimumWidth(
+            price->fontMetrics().horizontalAdvance(qs(dollars(denominations().back().price))) + 6);
         units_[static_cast<size_t>(d)] = figure(box, QString("txt%1call").arg(stems[d]),
                                                 QString("Наборов по %1 фишек").arg(den.chips));
         sums_[static_cast<size_t>(d)] = figure(box, QString("txt%1cs").arg(stems[d]),
@@ -315,7 +317,7 @@ QWidget* CasinoDialog::buildNumbers() {
     auto* lay = new QVBoxLayout(box);
     auto* grid = new QGridLayout;
     grid->setSpacing(6);
-    for (int k = 1; k <= 12; ++k) {
+    for (int k = 1; k <= kRouletteNumbers; ++k) {
         auto* b = makeButton(box, QString("cmds%1").arg(k), QString::number(k));
         b->setAccessibleName(QString("Ставка на %1").arg(k));
         b->setToolTip(QString("Поставить 10 фишек на %1").arg(k));
@@ -335,7 +337,7 @@ QWidget* CasinoDialog::buildNumbers() {
     lay->addWidget(betsLine_);
     auto* go = makeButton(box, "cmdgo", "Крутить");
     go->setAccessibleName("Крутить: разыграть ставки");
-    go->setToolTip("Выпадет число от 0 до 12");
+    go->setToolTip(QString("Выпадет число от 0 до %1").arg(kRouletteNumbers));
     connect(go, &QPushButton::clicked, this, [this] { spin(screen_, rng_, chips_); });
     lay->addWidget(go);
     drawn_ = new QLabel(box);
@@ -418,7 +420,7 @@ void CasinoDialog::refresh() {
     }
     setFigure(txtcall_, chips_.chipCount());
     QStringList bet;
-    for (int k = 1; k <= 12; ++k) {
+    for (int k = 1; k <= kRouletteNumbers; ++k) {
         const bool placed = chips_.bets[static_cast<size_t>(k)];
         bets_[static_cast<size_t>(k)]->setVisible(!placed);
         if (placed) bet << QString::number(k);

@@ -77,7 +77,7 @@ private:
     QLineEdit* txtnal_ = nullptr;
     std::array<QLineEdit*, kDenominations> units_{}, sums_{};
     QLineEdit* txtcall_ = nullptr;
-    std::array<QPushButton*, 13> bets_{};
+    std::array<QPushButton*, kRouletteNumbers + 1> bets_{};
     QLabel* drawn_ = nullptr;
     QLabel* betsLine_ = nullptr;
     std::array<std::array<FacePicture*, 3>, 3> faces_{};

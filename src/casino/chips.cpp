@@ -12,12 +12,12 @@ namespace torvel {
 namespace {
 
 constexpr std::array<Denomination, kDenominations> kDenomination = {{
-    {5, 20000, "20000$"},
-    {10, 35000, "35000$"},
-    {30, 100000, "100000$"},
-    {50, 150000, "150000$"},
-    {60, 190000, "190000$"},
-    {100, 300000, "300000$"},
+    {.chips = 5, .price = 20000},
+    {.chips = 10, .price = 35000},
+    {.chips = 30, .price = 100000},
+    {.chips = 50, .price = 150000},
+    {.chips = 60, .price = 190000},
+    {.chips = 100, .price = 300000},
 }};
 
 struct Prize {
@@ -26,19 +26,21 @@ struct Prize {
     int fives;
 };
 
-// By the number of bets placed, one to six.
-constexpr std::array<Prize, 6> kPrizes = {{
-    {"Поздравляю, такой выигрыш бывает только раз в жизни", 11, 0},
-    {"Поздравляю, так у нас играют редко", 8, 0},
-    {"Поздравляю, вы выиграли много денег", 7, 0},
-    {"Вы выиграли, удача благосклонна к вам", 7, 0},
-    {"Поздравляю, вы выиграли", 7, 1},
-    {"Поздравляю, выигрыш", 8, 0},
+// By the number of bets placed, one to kMostBets.
+constexpr std::array<Prize, kMostBets> kPrizes = {{
+    {.text = "Поздравляю, такой выигрыш бывает только раз в жизни", .tens = 11, .fives = 0},
+    {.text = "Поздравляю, так у нас играют редко", .tens = 8, .fives = 0},
+    {.text = "Поздравляю, вы выиграли много денег", .tens = 7, .fives = 0},
+    {.text = "Вы выиграли, удача благосклонна к вам", .tens = 7, .fives = 0},
+    {.text = "Поздравляю, вы выиграли", .tens = 7, .fives = 1},
+    {.text = "Поздравляю, выигрыш", .tens = 8, .fives = 0},
 }};
 
 }  // namespace
 
 const std::array<Denomination, kDenominations>& denominations() { return kDenomination; }
+
+std::string dollars(int64_t money) { return num(money) + "$"; }
 
 int64_t Chips::chipCount() const {
     int64_t sum = 0;
@@ -74,7 +76,8 @@ void placeBet(Screen& screen, Chips& c, int k) {
         breakIntoTens(c);
         screen.changed();
     }
-    if (c.betCount > 5) return screen.message("Набор закончен", "Ставки больше не принимаются");
+    if (c.betCount >= kMostBets)
+        return screen.message("Набор закончен", "Ставки больше не принимаются");
     if (c.units[k10] < 1) return screen.message("Нет", "Нужно хотя бы 10 фишек");
     --c.units[k10];
     c.bets[static_cast<size_t>(k)] = true;
@@ -87,7 +90,7 @@ void spin(Screen& screen, Random& rng, Chips& c) {
         screen.message("Ставки", "Сделайте свои ставки");
         return screen.changed();
     }
-    c.lastSpin = roll(rng.next(), 12);
+    c.lastSpin = roll(rng.next(), kRouletteNumbers);
     screen.changed();  // the number drawn is on screen before the message speaks of it
     if (c.bets[static_cast<size_t>(c.lastSpin)]) {
         const Prize& p = kPrizes[static_cast<size_t>(c.betCount - 1)];

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "core/gamestate.h"
 #include "core/random.h"
@@ -13,21 +14,26 @@ namespace torvel {
 
 inline constexpr int kDenominations = 6;
 inline constexpr int32_t kChipValueOnLeaving = 2500;
+// The number game's numbers are 1 to this; a spin draws from 0 to it. A table takes at most
+// kMostBets bets.
+inline constexpr int kRouletteNumbers = 12;
+inline constexpr int kMostBets = 6;
 
 struct Denomination {
-    int chips;              // a unit holds this many chips
-    int32_t price;          // what a unit costs
-    const char* priceText;  // the label beside its "Купить"
+    int chips;      // a unit holds this many chips
+    int32_t price;  // what a unit costs
 };
 // 5, 10, 30, 50, 60 and 100 chips.
 const std::array<Denomination, kDenominations>& denominations();
+// A sum of money as the casino writes it: "20000$".
+std::string dollars(int64_t money);
 inline constexpr int k5 = 0, k10 = 1;
 
 // The chip stock and the table of the number game. Counters are 64-bit: no purchase or prize
 // can wrap them.
 struct Chips {
-    std::array<int64_t, kDenominations> units{};  // units held, per denomination
-    std::array<bool, 13> bets{};                  // a bet lies on number k (1..12)
+    std::array<int64_t, kDenominations> units{};    // units held, per denomination
+    std::array<bool, kRouletteNumbers + 1> bets{};  // a bet lies on number k (1..12)
     int16_t betCount = 0;
     int16_t lastSpin = -1;  // the number the last spin drew, for the window; -1 before any
 
@@ -45,8 +51,8 @@ void breakIntoTens(Chips& c);
 void placeBet(Screen& screen, Chips& c, int k);
 // "Крутить": the draw, shown before its message, the prize, the table cleared.
 void spin(Screen& screen, Random& rng, Chips& c);
-// "Обменять фишки и уйти": every chip back at 2500; what the cash cannot take at its limit goes
-// into the deposit, and what neither can take is named in a message.
+// "Обменять фишки и уйти": every chip back at kChipValueOnLeaving; what the cash cannot take at its
+// limit goes into the deposit, and what neither can take is named in a message.
 void leaveCasino(GameState& g, Screen& screen, Chips& c);
 
 }  // namespace torvel

@@ -1,6 +1,7 @@
 // The casino door.
 #include "casino/door.h"
 
+#include "casino/chips.h"
 #include "core/display.h"
 #include "core/ledger.h"
 
@@ -16,7 +17,7 @@ DoorOutcome payAtDoor(GameState& g, Screen& screen, DoorWay way) {
         return DoorOutcome::Inside;
     }
     if (g.money.cash < kEntranceFee) {
-        screen.message("Нет", "У вас нет 500$");
+        screen.message("Нет", "У вас нет " + dollars(kEntranceFee));
         return DoorOutcome::Outside;
     }
     g.money.cash -= kEntranceFee;

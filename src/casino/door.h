@@ -1,4 +1,4 @@
-// "Вход в казино": 500 at the door, or the guards set on the doorman.
+// "Вход в казино": kEntranceFee at the door, or the guards set on the doorman.
 #pragma once
 
 #include "core/gamestate.h"

@@ -15,10 +15,16 @@ struct Win {
 
 // Checked in this order; at most one can match. The legend's "55" and "50" are not what pays.
 constexpr std::array<Win, 4> kWins = {{
-    {{Face::Smiling, Face::Smiling, Face::Smiling}, "!!!Вы выиграли!!!:-)", 7},
-    {{Face::Neutral, Face::Neutral, Face::Neutral}, "Поздравляю, вы выиграли :-|", 4},
-    {{Face::Sad, Face::Sad, Face::Sad}, "Выигриш :-(", 1},
-    {{Face::Smiling, Face::Neutral, Face::Sad}, "JACKPOT :-) :-| :-(", 12},
+    {.faces = {Face::Smiling, Face::Smiling, Face::Smiling},
+     .text = "!!!Вы выиграли!!!:-)",
+     .fives = 7},
+    {.faces = {Face::Neutral, Face::Neutral, Face::Neutral},
+     .text = "Поздравляю, вы выиграли :-|",
+     .fives = 4},
+    {.faces = {Face::Sad, Face::Sad, Face::Sad}, .text = "Выигриш :-(", .fives = 1},
+    {.faces = {Face::Smiling, Face::Neutral, Face::Sad},
+     .text = "JACKPOT :-) :-| :-(",
+     .fives = 12},
 }};
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The three difficulties and the two names the game gives each.
+// The three difficulties: the two names the game gives each, and the cash a game starts with.
 #pragma once
 
 #include <array>
@@ -13,16 +13,17 @@ namespace torvel {
 // record is written into the high-score files as text and shown back exactly as read, so its
 // word is fixed by the files already written and cannot follow the box; the box keeps the word
 // its players know.
-struct DifficultyNames {
+struct Difficulty {
     const char* chosen;  // the choice window's option and the high-score record
     const char* shown;   // the main window's box
+    int32_t startingCash;
 };
 
 // Difficulties 1, 2 and 3, in order.
-inline constexpr std::array<DifficultyNames, 3> kDifficulties = {{
-    {.chosen = "Легко", .shown = "Легко"},
-    {.chosen = "Средне", .shown = "Нормально"},
-    {.chosen = "Трудно", .shown = "Трудно"},
+inline constexpr std::array<Difficulty, 3> kDifficulties = {{
+    {.chosen = "Легко", .shown = "Легко", .startingCash = 100000},
+    {.chosen = "Средне", .shown = "Нормально", .startingCash = 200000},
+    {.chosen = "Трудно", .shown = "Трудно", .startingCash = 300000},
 }};
 
 // The main window's name of difficulty 1..3; empty for anything else (the box then keeps its
@@ -30,5 +31,7 @@ inline constexpr std::array<DifficultyNames, 3> kDifficulties = {{
 std::string difficultyName(int16_t difficulty);
 // The record's name of difficulty 1..3; empty for anything else.
 std::string difficultyRecordName(int16_t difficulty);
+// The cash a new game of difficulty 1..3 starts with; anything else starts as the easy one.
+int32_t startingCash(int16_t difficulty);
 
 }  // namespace torvel

@@ -14,9 +14,9 @@ void refreshDisplay(GameState& g, Screen& screen) {
 }
 
 std::string statusName(int16_t rank) {
-    static const std::array<const char*, 6> names = {
+    static const std::array<const char*, kTopRank + 1> names = {
         "Обычный человек", "Барыга", "Валютчик", "Перекупщик", "Предприниматель", "Торвель"};
-    return rank >= 0 && rank <= 5 ? names[static_cast<size_t>(rank)] : "";
+    return rank >= 0 && rank <= kTopRank ? names[static_cast<size_t>(rank)] : "";
 }
 
 std::string countOf(int64_t n, const char* one, const char* few, const char* many) {

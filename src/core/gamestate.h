@@ -20,6 +20,13 @@ inline constexpr int kMaxHires = 50;
 // The oldest a player grows: at the season end that reaches this age a car runs the player
 // down, so no game goes on past it. The high-score table counts a winner's years left to it.
 inline constexpr int16_t kOldestAge = 121;
+// The youngest a player may start at; a younger answer is told off and taken as this.
+inline constexpr int16_t kYoungestAge = 14;
+
+// Every game begins in the spring of 1999; a year has four seasons, spring 1 to winter 4.
+inline constexpr int16_t kFirstYear = 1999;
+inline constexpr int16_t kFirstSeason = 1;
+inline constexpr int16_t kSeasonsInYear = 4;
 
 using Companies32 = std::array<int32_t, kCompanyCount>;
 using Companies16 = std::array<int16_t, kCompanyCount>;
@@ -67,11 +74,18 @@ struct Money {
     int32_t wealth = 0;    // cash + property + deposit, as the last display refresh counted it
 };
 
+// The bank's terms: the deposit earns its percent a year, the credit grows by its own every
+// season, and credit owed at the year changes in a row is first warned of, then bankruptcy.
+inline constexpr int kDepositPercent = 5;
+inline constexpr int kCreditPercent = 5;
+inline constexpr int32_t kCreditYearsWarned = 9;
+inline constexpr int32_t kCreditYearsBankrupt = 10;
+
 struct Bank {
     int32_t deposit = 0;
-    int32_t yearlyInterest = 0;  // 5 % of the deposit, added to it after every winter
-    int32_t credit = 0;          // owed; grows 5 % every season
-    int32_t creditYears = 0;     // year changes in a row with credit owed: 10 is bankruptcy
+    int32_t yearlyInterest = 0;  // kDepositPercent of the deposit, added to it after every winter
+    int32_t credit = 0;          // owed; grows kCreditPercent every season
+    int32_t creditYears = 0;     // year changes in a row with credit owed
     int32_t creditLimit = 0;     // grows with every business and item bought
 };
 

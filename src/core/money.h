@@ -16,4 +16,8 @@ struct MoneyChange {
 // instead; a move between fields must never create or lose money on the way.
 bool moveWhole(std::initializer_list<MoneyChange> changes);
 
+// A purchase the cash cannot pay is refused under this title, most often with this text.
+inline constexpr const char* kNoMoneyTitle = "Нет денег";
+inline constexpr const char* kNoCashText = "Нет наличных";
+
 }  // namespace torvel

@@ -1,10 +1,17 @@
-// Parsing of typed whole numbers.
+// Parsing of typed whole numbers, and sums written in groups.
 #include "core/numbers.h"
 
 #include <algorithm>
 #include <cctype>
 
 namespace torvel {
+
+std::string grouped(int64_t v, char sep) {
+    std::string digits = num(v);
+    const size_t first = v < 0 ? 1 : 0;
+    for (size_t at = digits.size(); at > first + 3; at -= 3) digits.insert(at - 3, 1, sep);
+    return digits;
+}
 
 std::optional<int64_t> parseWhole(const std::string& text) {
     size_t b = 0, e = text.size();

@@ -5,7 +5,9 @@
 
 namespace torvel {
 
-int32_t yearlyInterest(int32_t bank) { return toLong(static_cast<double>(bank) * 5 / 100); }
+int32_t yearlyInterest(int32_t bank) {
+    return toLong(static_cast<double>(bank) * kDepositPercent / 100);
+}
 
 int32_t wealthOf(const GameState& g) {
     return toLong(static_cast<int64_t>(g.money.property) + g.money.cash + g.bank.deposit);

@@ -16,7 +16,7 @@ void buyShare(GameState& g, Screen& screen, CompanyId c) {
         return screen.message("Банкрот", "Эта компания банкрот, у неё нельзя покупать акции");
     if (s.stake > 99)
         return screen.message("У вас уже есть", "У вас 100% акций, больше их быть не может");
-    if (g.money.cash < s.buyPrice) return screen.message("Нет денег", "Нет наличных");
+    if (g.money.cash < s.buyPrice) return screen.message(kNoMoneyTitle, kNoCashText);
     if (!moveWhole({{g.money.cash, -int64_t{s.buyPrice}}})) return;
     g.money.income = addLong(g.money.income, -int64_t{s.stakeIncome});
     s.stake += 1;

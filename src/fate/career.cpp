@@ -1,36 +1,52 @@
 // Rank requirements, the season end's rank check and the promotion attempt.
 #include "fate/career.h"
 
+#include <algorithm>
 #include <array>
+#include <span>
 
+#include "core/display.h"
 #include "core/numbers.h"
 
 namespace torvel {
 
 namespace {
 
-// The committee's answer to an attempt from each rank below the top: the missing-items message,
-// and the message of the new rank.
+// What the ranks above the first require, each list the one before it and more.
+constexpr AssetId kHome[] = {AssetId::Motorcycle, AssetId::Car, AssetId::Flat};
+constexpr AssetId kEstate[] = {AssetId::Motorcycle, AssetId::Car, AssetId::Flat, AssetId::Villa,
+                               AssetId::Plane};
+constexpr AssetId kAll[] = {AssetId::Motorcycle, AssetId::Car,   AssetId::Flat,
+                            AssetId::Villa,      AssetId::Plane, AssetId::Palace};
+
+// A step from each rank below the top: the items the next rank requires, and the committee's
+// answers to an attempt, the missing-items message and the message of the new rank.
 struct Step {
     int16_t from;
+    std::span<const AssetId> needs;
     const char* missing;
     const char* promoted;
 };
 
 constexpr std::array<Step, kTopRank> kSteps = {{
     {.from = 0,
+     .needs = kHome,
      .missing = "Нужно купить мотоцикл, машину и квартиру",
      .promoted = "Теперь вы барыга"},
     {.from = 1,
+     .needs = kHome,
      .missing = "Нужно купить мотоцикл, машину и квартиру",
      .promoted = "Теперь вы валютчик"},
     {.from = 2,
+     .needs = kEstate,
      .missing = "Нужно купить мотоцикл, машину, квартиру, виллу и самолёт",
      .promoted = "Теперь вы перекупщик"},
     {.from = 3,
+     .needs = kEstate,
      .missing = "Нужно купить мотоцикл, машину, квартиру, виллу и самолёт",
      .promoted = "Теперь вы предприниматель"},
     {.from = 4,
+     .needs = kAll,
      .missing = "Нужно купить мотоцикл, машину и квартиру, виллу, самолёт и замок",
      .promoted = "Теперь вы ТОРВЕЛЬ"},
 }};
@@ -45,22 +61,14 @@ static_assert(
 
 }  // namespace
 
+std::string committeeBreak() { return countOf(kCommitteeYears, "год", "года", "лет"); }
+
 bool ownsRankItems(const GameState& g, int rank) {
-    const bool basic = g.holdings[AssetId::Motorcycle].owned && g.holdings[AssetId::Car].owned &&
-                       g.holdings[AssetId::Flat].owned;
-    switch (rank) {
-        case 0:
-            return true;
-        case 1:
-        case 2:
-            return basic;
-        case 3:
-        case 4:
-            return basic && g.holdings[AssetId::Villa].owned && g.holdings[AssetId::Plane].owned;
-        default:
-            return basic && g.holdings[AssetId::Villa].owned && g.holdings[AssetId::Plane].owned &&
-                   g.holdings[AssetId::Palace].owned;
-    }
+    if (rank == 0) return true;
+    // A rank past either end asks for everything the top one does.
+    const Step& step =
+        kSteps[rank >= 1 && rank <= kTopRank ? static_cast<size_t>(rank - 1) : kSteps.size() - 1];
+    return std::ranges::all_of(step.needs, [&](AssetId a) { return g.holdings[a].owned; });
 }
 
 void checkRank(GameState& g) {
@@ -76,8 +84,9 @@ void checkRank(GameState& g) {
 void promote(GameState& g, Screen& screen) {
     if (g.career.rank == kTopRank) screen.message("Предел", "Вы уже ТОРВЕЛЬ");
     if (g.career.yearsWaited != kCommitteeYears) {
-        screen.message("Ждёмс", "Перерыв в избирательстве 4 года, вам осталось ждать: " +
-                                    num(kCommitteeYears - g.career.yearsWaited));
+        screen.message("Ждёмс",
+                       "Перерыв в избирательстве " + committeeBreak() +
+                           ", вам осталось ждать: " + num(kCommitteeYears - g.career.yearsWaited));
     } else {
         if (g.career.rank >= 0 && g.career.rank < kTopRank) {
             const Step& step = kSteps[static_cast<size_t>(g.career.rank)];

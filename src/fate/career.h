@@ -1,6 +1,8 @@
 // The career ladder: what each rank requires, the season end's rank check and the promotion.
 #pragma once
 
+#include <string>
+
 #include "core/gamestate.h"
 #include "ui/screen.h"
 
@@ -14,5 +16,7 @@ void checkRank(GameState& g);
 // "Подняться по служебной лестнице": one attempt before the committee, which sits every four
 // years; every attempt starts the wait again.
 void promote(GameState& g, Screen& screen);
+// The committee's years between two sittings, as the texts write them: "4 года".
+std::string committeeBreak();
 
 }  // namespace torvel

@@ -187,9 +187,10 @@ void hospitalCourse(GameState& g, Screen& screen) {
     const CashFlow counted(g, Flow::Health);
     if (g.money.cash < kHospitalPrice) return;
     g.money.cash -= kHospitalPrice;
-    const int level = g.health.level + 2;
-    if (level < 7) {
-        screen.message("Здоровье", "Ваш уровень здоровья увеличился на 2 пункта");
+    const int level = g.health.level + kHospitalPoints;
+    if (level < kBestHealth + kHospitalPoints) {
+        screen.message("Здоровье", "Ваш уровень здоровья увеличился на " +
+                                       countOf(kHospitalPoints, "пункт", "пункта", "пунктов"));
         g.health.level = clampHealth(level);
     } else {
         screen.message("Читать надо",

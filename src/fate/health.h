@@ -11,6 +11,7 @@
 namespace torvel {
 
 inline constexpr int32_t kHospitalPrice = 100000;
+inline constexpr int kHospitalPoints = 2;  // the health a hospital course adds
 
 // The slow drift of health: one chance in twenty, up with a doctor, down without one.
 void healthDrift(GameState& g, Random& rng);
@@ -21,7 +22,8 @@ bool beatingsAndThefts(GameState& g, Screen& screen, Random& rng);
 // Life expectancy follows health. False when the player died.
 bool checkLifeExpectancy(GameState& g, Screen& screen, Random& rng);
 
-// "Курс поднятия здоровья": two health points for 100000; nothing at all without the money.
+// "Курс поднятия здоровья": kHospitalPoints of health for kHospitalPrice; nothing at all without
+// the money.
 void hospitalCourse(GameState& g, Screen& screen);
 
 // The doctor's two sentences in the health window; both empty for a level outside -5..5.

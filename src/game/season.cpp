@@ -22,16 +22,17 @@ namespace {
 
 // The year change after winter. False when the game ended in bankruptcy.
 bool newYear(GameState& g, Screen& screen, Random& rng) {
-    g.calendar.season = 1;
+    g.calendar.season = kFirstSeason;
     g.calendar.year = toInt(int64_t{g.calendar.year} + 1);
     g.player.age = toInt(int64_t{g.player.age} + 1);
     g.bank.creditYears = g.bank.credit > 0 ? addLong(g.bank.creditYears, 1) : 0;
-    if (g.bank.creditYears == 10) {
+    if (g.bank.creditYears == kCreditYearsBankrupt) {
         endWith(g, screen, rng, "Конец игры", "Вы бонкрот т.к. вовремя не отдали банку деньги");
         return false;
     }
-    if (g.bank.creditYears == 9) screen.message("Банк", "Время отдовать кредит");
-    g.career.yearsWaited = static_cast<int16_t>(std::min(4, g.career.yearsWaited + 1));
+    if (g.bank.creditYears == kCreditYearsWarned) screen.message("Банк", "Время отдовать кредит");
+    g.career.yearsWaited =
+        static_cast<int16_t>(std::min<int>(kCommitteeYears, g.career.yearsWaited + 1));
     const int32_t deposit = g.bank.deposit;
     g.bank.deposit = addLong(g.bank.deposit, g.bank.yearlyInterest);
     g.ledger.depositInterest += int64_t{g.bank.deposit} - deposit;
@@ -41,7 +42,7 @@ bool newYear(GameState& g, Screen& screen, Random& rng) {
 
 // The credit after a season's 5 percent.
 int32_t creditWithInterest(int32_t credit) {
-    return toLong(credit + static_cast<double>(credit) * 5 / 100);
+    return toLong(credit + static_cast<double>(credit) * kCreditPercent / 100);
 }
 
 // The books: cash + income - expenses + dividends, held at the cash's limits. What reaches the
@@ -80,7 +81,7 @@ bool runSeason(GameState& g, Screen& screen, Random& rng, HighScores& table) {
     };
     g.calendar.pricesDue = true;
     g.calendar.season = toInt(int64_t{g.calendar.season} + 1);
-    if (g.calendar.season >= 5 && !newYear(g, screen, rng)) return false;
+    if (g.calendar.season > kSeasonsInYear && !newYear(g, screen, rng)) return false;
     g.calendar.seasonName = seasonName(g.calendar.season);
     for (Stock& s : g.exchange.companies) s.news = 0;
     checkRank(g);
@@ -114,15 +115,16 @@ bool runSeason(GameState& g, Screen& screen, Random& rng, HighScores& table) {
     g.bank.credit = creditWithInterest(g.bank.credit);
     g.lastSeason.creditInterest = int64_t{g.bank.credit} - owed;
     // The entry is named after the season that has just ended.
-    const bool afterWinter = g.calendar.season == 1;
-    g.history.add({.season = static_cast<int16_t>(afterWinter ? 4 : g.calendar.season - 1),
-                   .year = toInt(int64_t{g.calendar.year} - (afterWinter ? 1 : 0)),
-                   .cash = g.money.cash,
-                   .wealth = wealthOf(g),
-                   .deposit = g.bank.deposit,
-                   .credit = g.bank.credit,
-                   .companyValues = g.exchange.values()},
-                  lines);
+    const bool afterWinter = g.calendar.season == kFirstSeason;
+    g.history.add(
+        {.season = static_cast<int16_t>(afterWinter ? kSeasonsInYear : g.calendar.season - 1),
+         .year = toInt(int64_t{g.calendar.year} - (afterWinter ? 1 : 0)),
+         .cash = g.money.cash,
+         .wealth = wealthOf(g),
+         .deposit = g.bank.deposit,
+         .credit = g.bank.credit,
+         .companyValues = g.exchange.values()},
+        lines);
     refreshDisplay(g, screen);
     if (endgame(g, screen, table)) return over();
     return true;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/cp1251.h"
+#include "core/difficulty.h"
 #include "core/display.h"
 #include "core/numbers.h"
 #include "exchange/shares.h"
@@ -28,13 +29,13 @@ void askPlayer(GameState& g, Screen& screen) {
     if (ageText.empty()) ageText = std::to_string(kDefaultAge);
     if (g.player.name.empty()) g.player.name = kDefaultName;
     // Text that is no whole number, or one past the 16-bit range, counts as the default age; a
-    // number below 14, however far below, is told off and taken as 14.
+    // number below the youngest age, however far below, is told off and taken as it.
     const std::optional<int64_t> age = parseWhole(ageText);
     if (!age || *age > INT16_MAX) {
         g.player.age = kDefaultAge;
-    } else if (*age < 14) {
-        screen.message("Нельзя", "Меньше 14-и лет ставить нельзя");
-        g.player.age = 14;
+    } else if (*age < kYoungestAge) {
+        screen.message("Нельзя", "Меньше " + num(kYoungestAge) + "-и лет ставить нельзя");
+        g.player.age = kYoungestAge;
     } else {
         g.player.age = static_cast<int16_t>(*age);
     }
@@ -45,15 +46,15 @@ void askPlayer(GameState& g, Screen& screen) {
 void startingValues(GameState& g) {
     g.history = History{};
     g.career.reachedTop = false;
-    g.career.yearsWaited = 4;
+    g.career.yearsWaited = kCommitteeYears;
     g.health.lifeExpectancy = 61;
     g.health.level = 0;
     g.bank.creditLimit = 5000;
     g.money.expenses = 0;
     g.workers.hires = 0;
     g.bank.creditYears = 0;
-    g.calendar.season = 1;
-    g.calendar.year = 1999;
+    g.calendar.season = kFirstSeason;
+    g.calendar.year = kFirstYear;
     g.calendar.seasonName = seasonName(g.calendar.season);
     // What was paid, the upkeep and the income stay for the next purchase to overwrite.
     for (Holding& h : g.holdings) {
@@ -72,17 +73,6 @@ void startingValues(GameState& g) {
         s.value = values[indexOf(c)];
         s.stake = 0;
         s.news = 0;
-    }
-}
-
-int32_t startingCash(int16_t difficulty) {
-    switch (difficulty) {
-        case 2:
-            return 200000;
-        case 3:
-            return 300000;
-        default:
-            return 100000;
     }
 }
 
@@ -118,9 +108,9 @@ void applyNameCodes(GameState& g) {
 
 void takeUpLoadedGame(GameState& g, Screen& screen) {
     g.player.known = true;
-    // Every year of the game added one to the age and one to the calendar from 1999.
-    const int64_t began = int64_t{g.player.age} - (int64_t{g.calendar.year} - 1999);
-    g.player.startingAge = toInt(std::max<int64_t>(began, 14));
+    // Every year of the game added one to the age and one to the calendar from the first year.
+    const int64_t began = int64_t{g.player.age} - (int64_t{g.calendar.year} - kFirstYear);
+    g.player.startingAge = toInt(std::max<int64_t>(began, kYoungestAge));
     screen.setClock(true);
 }
 

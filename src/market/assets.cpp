@@ -13,8 +13,6 @@ namespace torvel {
 
 namespace {
 
-constexpr const char* kNoCash = "Нет денег";
-
 constexpr std::array<Asset, kAssetCount> kAssets = {{
     {.id = AssetId::Bar,
      .key = "bar",
@@ -27,7 +25,7 @@ constexpr std::array<Asset, kAssetCount> kAssets = {{
      .creditStep = 10000,
      .ownedTitle = "Уже есть",
      .ownedText = "У вас уже есть один бар",
-     .cashText = "Нет наличных",
+     .cashText = kNoCashText,
      .workersText = "Нужен 1 рабочий",
      .loss = AssetLoss{.draw = 0, .text = "Бар обонкротился и был продан"}},
     {.id = AssetId::Diner,
@@ -41,7 +39,7 @@ constexpr std::array<Asset, kAssetCount> kAssets = {{
      .creditStep = 20000,
      .ownedTitle = "Уже есть",
      .ownedText = "У вас уже есть забегаловка",
-     .cashText = "Нет наличных",
+     .cashText = kNoCashText,
      .workersText = "Нужно иметь хотя бы 3 рабочих",
      .loss = AssetLoss{.draw = 10,
                        .text = "Полиция нашла в забегаловке наркоманов, в связи с этим "
@@ -57,7 +55,7 @@ constexpr std::array<Asset, kAssetCount> kAssets = {{
      .creditStep = 40000,
      .ownedTitle = "Уже есть",
      .ownedText = "У вас уже есть дом",
-     .cashText = "Нет наличных",
+     .cashText = kNoCashText,
      .workersText = "Нужно 5 рабочих",
      .loss = AssetLoss{.draw = 15,
                        .text = "В доме было слишком много тароканов и все жильцы переехали в "
@@ -73,7 +71,7 @@ constexpr std::array<Asset, kAssetCount> kAssets = {{
      .creditStep = 100000,
      .ownedTitle = "Уже есть",
      .ownedText = "У вас уже есть трёхзвёздночный отель",
-     .cashText = "Нет наличных",
+     .cashText = kNoCashText,
      .workersText = "Нужно 10 рабочих",
      .loss =
          AssetLoss{
@@ -90,7 +88,7 @@ constexpr std::array<Asset, kAssetCount> kAssets = {{
      .creditStep = 100000,
      .ownedTitle = "Уже есть",
      .ownedText = "У вас уже есть четырёхзвёздночный отель",
-     .cashText = "Нет наличных",
+     .cashText = kNoCashText,
      .workersText = "Нужно 15 рабочих",
      .loss = AssetLoss{.draw = 25, .text = "Вы по пьянке продали 4-хзвёздочный отель"}},
     {.id = AssetId::Hotel5,
@@ -104,7 +102,7 @@ constexpr std::array<Asset, kAssetCount> kAssets = {{
      .creditStep = 100000,
      .ownedTitle = "Уже есть",
      .ownedText = "У вас уже есть пятизвёздночный отель",
-     .cashText = "Нет наличных",
+     .cashText = kNoCashText,
      .workersText = "Нужно 20 рабочих",
      .loss = AssetLoss{.draw = 30,
                        .text = "5-тизвёздочный отель не уплотил налоги и был продан на аукционе"}},
@@ -119,7 +117,7 @@ constexpr std::array<Asset, kAssetCount> kAssets = {{
      .creditStep = 150000,
      .ownedTitle = "Уже есть",
      .ownedText = "У вас уже есть аэропорт",
-     .cashText = "Нет наличных",
+     .cashText = kNoCashText,
      .workersText = "Нужно 30 рабочих",
      .loss = AssetLoss{.draw = 35,
                        .text = "Террористы захвотили аэропорт и вы быстренько продали его "
@@ -135,7 +133,7 @@ constexpr std::array<Asset, kAssetCount> kAssets = {{
      .creditStep = 200000,
      .ownedTitle = "Уже есть",
      .ownedText = "У вас уже есть фабрика",
-     .cashText = "Нет наличных",
+     .cashText = kNoCashText,
      .workersText = "Нужно 40 рабочих",
      .loss = AssetLoss{.draw = 40, .text = "ПОЖАР на фабрике, всё что уцелело было распродано"}},
     {.id = AssetId::Plant,
@@ -149,7 +147,7 @@ constexpr std::array<Asset, kAssetCount> kAssets = {{
      .creditStep = 200000,
      .ownedTitle = "Уже есть",
      .ownedText = "У вас уже есть завод",
-     .cashText = "Нет наличных",
+     .cashText = kNoCashText,
      .workersText = "Нужно 50 рабочих",
      .loss =
          AssetLoss{
@@ -288,7 +286,7 @@ void buyAsset(GameState& g, Screen& screen, const Asset& a) {
     Holding& h = g.holdings[a.id];
     if (h.owned) return screen.message(a.ownedTitle, a.ownedText);
     const int32_t p = h.price;
-    if (g.money.cash < p) return screen.message(kNoCash, a.cashText);
+    if (g.money.cash < p) return screen.message(kNoMoneyTitle, a.cashText);
     if (g.workers.count < a.workersNeeded) return screen.message("Нет рабочих", a.workersText);
 
     if (!moveWhole({{g.money.cash, -int64_t{p}}, {g.money.property, p}})) return;
@@ -327,7 +325,7 @@ void hireService(GameState& g, Screen& screen, const Service& s) {
     Staff& staff = g.staff[s.id];
     if (staff.hired) return screen.message("Нельзя", s.ownedText);
     const int32_t p = staff.price;
-    if (g.money.cash < p) return screen.message(kNoCash, s.cashText);
+    if (g.money.cash < p) return screen.message(kNoMoneyTitle, s.cashText);
     staff.upkeep = toLong(share(p, s.upkeepPercent));
     g.money.expenses = toLong(share(p, s.upkeepPercent) + g.money.expenses);
     g.money.cash = addLong(g.money.cash, -int64_t{p});
@@ -350,12 +348,12 @@ void hireWorker(GameState& g, Screen& screen) {
     Workers& w = g.workers;
     if (w.hires > kMaxHires - 1) return screen.message("Зачем?", "Зачем вам столько?");
     const int32_t p = w.price;
-    if (g.money.cash < p) return screen.message(kNoCash, "Нет наличных");
+    if (g.money.cash < p) return screen.message(kNoMoneyTitle, kNoCashText);
     w.hires = static_cast<int16_t>(std::max<int16_t>(w.hires, 0) + 1);
     w.count = toInt(int64_t{w.count} + 1);
     g.money.cash = addLong(g.money.cash, -int64_t{p});
-    w.wages[static_cast<size_t>(w.hires)] = toInt(share(p, 10));
-    g.money.expenses = toLong(share(p, 10) + g.money.expenses);
+    w.wages[static_cast<size_t>(w.hires)] = toInt(share(p, kWagePercent));
+    g.money.expenses = toLong(share(p, kWagePercent) + g.money.expenses);
     refreshDisplay(g, screen);
 }
 

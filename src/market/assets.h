@@ -34,10 +34,13 @@ struct Asset {
     int32_t creditStep;
     const char* ownedTitle;
     const char* ownedText;
-    const char* cashText;  // under the title "Нет денег"
+    const char* cashText;  // under the title kNoMoneyTitle
     const char* workersText = "";
     std::optional<AssetLoss> loss{};
 };
+
+// A worker's wage per season, in percent of the price the worker was hired at.
+inline constexpr int kWagePercent = 10;
 
 // A personal service, hired once at a time.
 struct Service {
@@ -48,7 +51,7 @@ struct Service {
     const char* priceBox;
     int upkeepPercent;
     const char* ownedText;  // under the title "Нельзя"
-    const char* cashText;   // under the title "Нет денег"
+    const char* cashText;   // under the title kNoMoneyTitle
 };
 
 std::span<const Asset> businesses();

@@ -44,7 +44,7 @@ int64_t dividends(const GameState& g) {
 std::span<const PriceRow> priceList() { return kPrices; }
 
 int32_t priceFor(const PriceRow& row, int16_t year, float r) {
-    const double t = static_cast<double>(year) - 1998;
+    const double t = static_cast<double>(year) - (kFirstYear - 1);  // 1 in the first year
     const double rnd = r;
     double x = 0;
     switch (row.kind) {

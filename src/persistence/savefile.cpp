@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "core/difficulty.h"
 #include "core/display.h"
 #include "core/numbers.h"
 #include "exchange/shares.h"
@@ -41,7 +42,7 @@ void walk(Record& g, Visit&& line) {
     line(g.clock.seconds, kInteger);                                  //   2 sekundi
     line(g.clock.minutes, kInteger);                                  //   3 minuti
     line(g.clock.hours, kInteger);                                    //   4 chasi
-    line(g.player.difficulty, Bounds{1, 3});                          //   5 sloznost
+    line(g.player.difficulty, Bounds{1, std::ssize(kDifficulties)});  //   5 sloznost
     line(g.player.name);                                              //   6 name
     line(g.player.age, kInteger);                                     //   7 birzday
     line(g.money.cash, kLong);                                        //   8 nalichnie
@@ -54,7 +55,7 @@ void walk(Record& g, Visit&& line) {
     line(g.money.income, kLong);                                      //  15 dohod
     line(g.money.wealth, kLong);                                      //  16 all
     line(g.calendar.year, kInteger);                                  //  17 god
-    line(g.calendar.season, Bounds{1, 4});                            //  18 sezon
+    line(g.calendar.season, Bounds{kFirstSeason, kSeasonsInYear});    //  18 sezon
     line(g.calendar.seasonName);                                      //  19 nazvsezona
     line(g.money.expenses, kLong);                                    //  20 rashod
     line(g.workers.hires, Bounds{0, kMaxHires});                      //  21 naim
