@@ -9,6 +9,7 @@
 #include <QTabWidget>
 
 #include "casino/casinowindow.h"
+#include "exchange/exchangewindow.h"
 #include "fate/gameoverwindow.h"
 #include "fate/healthwindow.h"
 #include "game/mainwindow.h"
@@ -50,7 +51,9 @@ void showEveryWindow(const Shoot& shoot) {
     main.onMarket();
     show(shoot, main.marketWindow(), "market");
     main.onExchange();
-    main.findChild<QWidget*>("birja")->findChild<QPushButton*>("cmdmicrosoftp")->click();
+    main.findChild<QWidget*>("birja")
+        ->findChild<QPushButton*>(exchangeBuyName(CompanyId::Microsoft))
+        ->click();
     show(shoot, main.exchangeWindow(), "exchange");
     main.onBank();
     show(shoot, main.bankWindow(), "bank");

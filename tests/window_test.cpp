@@ -30,6 +30,7 @@
 
 #include "casino/casinowindow.h"
 #include "core/display.h"
+#include "exchange/exchangewindow.h"
 #include "exchange/shares.h"
 #include "fate/gameoverwindow.h"
 #include "fate/healthwindow.h"
@@ -39,6 +40,7 @@
 #include "game/smallwindows.h"
 #include "game/startup.h"
 #include "market/assets.h"
+#include "market/marketwindow.h"
 #include "persistence/gamefiles.h"
 #include "persistence/savewindow.h"
 #include "persistence/scorewindow.h"
@@ -183,59 +185,123 @@ TEST_F(Fixture, MarketWindowFollowsTheRecord) {
     QWidget* market = main->marketWindow();
     ASSERT_NE(market, nullptr);
     EXPECT_EQ(market->windowTitle(), "Купля/Продажа");
-    for (const Asset& a : allAssets()) {
-        SCOPED_TRACE(a.key);
-        const QString sell = QString("cmds") + a.key;
-        EXPECT_EQ(find(market, sell)->isVisible(), std::string(a.key) == "bar");
-        EXPECT_EQ(text(market, a.priceBox), QString::number(g.holdings[a.id].price));
-        EXPECT_EQ(find<QLineEdit>(market, a.priceBox)->accessibleName(), a.caption);
+    for (AssetId a : allIds<AssetId>()) {
+        SCOPED_TRACE(marketBuyName(a).toStdString());
+        EXPECT_EQ(find(market, marketSellName(a))->isVisible(), a == AssetId::Bar);
+        EXPECT_EQ(text(market, marketPriceName(a)), QString::number(g.holdings[a].price));
+        EXPECT_EQ(find<QLineEdit>(market, marketPriceName(a))->accessibleName(),
+                  find(market, marketBuyName(a))->text());
     }
-    EXPECT_TRUE(find(market, "cmdsvrach")->isVisible());
-    EXPECT_FALSE(find(market, "cmdsadvokat")->isVisible());
-    EXPECT_TRUE(find(market, "cmdrabocisell")->isVisible());
-    EXPECT_EQ(find(market, "cmdsbar")->accessibleName(), "Продать: Бар");
-    EXPECT_EQ(find(market, "cmdsvrach")->accessibleName(), "Уволить: Врач");
-    EXPECT_EQ(find(market, "cmdrabocisell")->accessibleName(), "Уволить рабочего");
+    EXPECT_TRUE(find(market, marketSellName(ServiceId::Doctor))->isVisible());
+    EXPECT_FALSE(find(market, marketSellName(ServiceId::Lawyer))->isVisible());
+    EXPECT_TRUE(find(market, marketDismissWorkerName())->isVisible());
+    EXPECT_EQ(find(market, marketSellName(AssetId::Bar))->accessibleName(), "Продать: Бар");
+    EXPECT_EQ(find(market, marketSellName(ServiceId::Doctor))->accessibleName(), "Уволить: Врач");
+    EXPECT_EQ(find(market, marketDismissWorkerName())->accessibleName(), "Уволить рабочего");
 
-    click(market, "cmdsbar");
-    EXPECT_FALSE(find(market, "cmdsbar")->isVisible());
-    click(market, "cmdraboci");
-    click(market, "cmdbar");
-    EXPECT_TRUE(find(market, "cmdsbar")->isVisible());
+    click(market, marketSellName(AssetId::Bar));
+    EXPECT_FALSE(find(market, marketSellName(AssetId::Bar))->isVisible());
+    click(market, marketHireWorkerName());
+    click(market, marketBuyName(AssetId::Bar));
+    EXPECT_TRUE(find(market, marketSellName(AssetId::Bar))->isVisible());
     EXPECT_EQ(text(main.get(), "txtrabocii"), "1");
 
     for (QPushButton* b : market->findChildren<QPushButton*>())
         EXPECT_TRUE(b->focusPolicy() & Qt::TabFocus) << b->objectName().toStdString();
 
     // The lawyer's button of the main window follows the hire.
-    click(market, "cmdadvokat");
+    click(market, marketBuyName(ServiceId::Lawyer));
     EXPECT_TRUE(find(main.get(), "cmdup")->isVisible());
-    EXPECT_TRUE(find(market, "cmdsadvokat")->isVisible());
-    click(market, "cmdsadvokat");
+    EXPECT_TRUE(find(market, marketSellName(ServiceId::Lawyer))->isVisible());
+    click(market, marketSellName(ServiceId::Lawyer));
     EXPECT_FALSE(find(main.get(), "cmdup")->isVisible());
-    click(market, "cmdsvrach");
+    click(market, marketSellName(ServiceId::Doctor));
     EXPECT_FALSE(find(main.get(), "cmdzdorovie")->isVisible());
 
     // Help line, kept when the mouse moves onto a sell button.
     auto* help = find<QLineEdit>(market, "txthelp");
-    hover(find(market, "cmdbar"));
+    hover(find(market, marketBuyName(AssetId::Bar)));
     EXPECT_EQ(help->text(), "Купить бар");
-    hover(find(market, "cmdsbar"));
+    hover(find(market, marketSellName(AssetId::Bar)));
     EXPECT_EQ(help->text(), "Купить бар");
-    hover(find(market, "cmdrabocisell"));
+    hover(find(market, marketDismissWorkerName()));
     EXPECT_EQ(help->text(), "Уволить рабочего (если есть)");
 
     // The same prices on a second opening; new prices appear at once after a season.
-    const QString bar = text(market, "txtcenabara");
+    const QString bar = text(market, marketPriceName(AssetId::Bar));
     market->close();
     QApplication::processEvents();
     click(main.get(), "cmdbuyshell");
     market = main->marketWindow();
-    EXPECT_EQ(text(market, "txtcenabara"), bar);
+    EXPECT_EQ(text(market, marketPriceName(AssetId::Bar)), bar);
     g.calendar.year = 2010;  // so that the new draw must differ
     click(main.get(), "cmdendturn");
-    EXPECT_EQ(text(market, "txtcenabara"), QString::number(g.holdings[AssetId::Bar].price));
-    EXPECT_NE(text(market, "txtcenabara"), bar);
+    EXPECT_EQ(text(market, marketPriceName(AssetId::Bar)),
+              QString::number(g.holdings[AssetId::Bar].price));
+    EXPECT_NE(text(market, marketPriceName(AssetId::Bar)), bar);
+}
+
+// Each row of the market as the player reads it, in market order: the names of its controls, the
+// buy button's caption and help line, and the price box named for the row.
+TEST_F(Fixture, MarketRowsAreNamedAndWordedAsTheGameHasThem) {
+    struct Row {
+        const char* key;
+        const char* caption;
+        const char* help;
+        const char* priceBox;
+    };
+    const Row assets[] = {
+        {"bar", "Бар", "Купить бар", "txtcenabara"},
+        {"zabegalovka", "Забегаловка", "Купить забегаловку", "txtcenazabegalovki"},
+        {"dom", "Дом", "Купить дом", "txtcenadoma"},
+        {"hotel3", "Отель***", "Купить трехзвёздочный отель", "txtcenahotel3"},
+        {"hotel4", "Отель****", "Купить четырёхзвёздочный отель", "txtcenahotel4"},
+        {"hotel5", "Отель*****", "Купить пятизвёздочный отель", "txtcenahotel5"},
+        {"airport", "Аэропорт", "Купить аэропорт", "txtcenaairporta"},
+        {"fabrika", "Фабрика", "Купить фабрику", "txtcenafabriki"},
+        {"zavod", "Завод", "Купить завод", "txtcenazavoda"},
+        {"motocikl", "Мотоцикл", "Купить мотоцикл", "txtcenamotocikl"},
+        {"car", "Машина", "Купить машину", "txtcenacar"},
+        {"home", "Квартира", "Купить квартиру", "txtcenahome"},
+        {"willa", "Вилла", "Купить виллу", "txtcenawilla"},
+        {"air", "Самолёт", "Купить самолёт", "txtcenaair"},
+        {"castle", "Дворец", "Купить дворец", "txtcenacastle"},
+    };
+    const Row services[] = {
+        {"vrach", "Врач", "Нанять врача", "txtcenavrach"},
+        {"advokat", "Адвокат", "Нанять адвоката", "txtcenaadvokat"},
+        {"ohrana", "Охрана", "Нанять охрану", "txtcenaohrana"},
+    };
+    ASSERT_EQ(std::size(assets), kAssetCount);
+    ASSERT_EQ(std::size(services), kServiceCount);
+    click(main.get(), "cmdbuyshell");
+    QWidget* market = main->marketWindow();
+    ASSERT_NE(market, nullptr);
+    auto* help = find<QLineEdit>(market, "txthelp");
+    // The names the tests and the self-play hook press by are those of the window's controls.
+    auto check = [&](const Row& r, const QString& buyName, const QString& sellName,
+                     const QString& priceName, const QString& sellWord) {
+        SCOPED_TRACE(r.key);
+        EXPECT_EQ(buyName, QString("cmd") + r.key);
+        EXPECT_EQ(sellName, QString("cmds") + r.key);
+        EXPECT_EQ(priceName, r.priceBox);
+        QPushButton* buy = find(market, buyName);
+        EXPECT_EQ(buy->text(), r.caption);
+        hover(buy);
+        EXPECT_EQ(help->text(), r.help);
+        EXPECT_EQ(find(market, sellName)->accessibleName(), sellWord + r.caption);
+        EXPECT_EQ(find<QLineEdit>(market, priceName)->accessibleName(), r.caption);
+    };
+    for (AssetId a : allIds<AssetId>())
+        check(assets[indexOf(a)], marketBuyName(a), marketSellName(a), marketPriceName(a),
+              "Продать: ");
+    for (ServiceId s : allIds<ServiceId>())
+        check(services[indexOf(s)], marketBuyName(s), marketSellName(s), marketPriceName(s),
+              "Уволить: ");
+    EXPECT_EQ(marketHireWorkerName(), "cmdraboci");
+    EXPECT_EQ(marketDismissWorkerName(), "cmdrabocisell");
+    EXPECT_EQ(find(market, marketHireWorkerName())->text(), "Рабочий");
+    EXPECT_EQ(find<QLineEdit>(market, "txtcenarabochego")->accessibleName(), "Рабочий");
 }
 
 TEST_F(Fixture, ExchangeWindowTrades) {
@@ -244,40 +310,88 @@ TEST_F(Fixture, ExchangeWindowTrades) {
     ASSERT_NE(birja, nullptr);
     EXPECT_EQ(birja->windowTitle(), "Биржа");
     EXPECT_EQ(find<QLabel>(birja, "Label4")->text(), "CocaCola");
-    EXPECT_EQ(text(birja, "txtstoimostmicrosoft"), "5000000");
-    EXPECT_EQ(text(birja, "txtstoimostakciimicrosoft"), "12500");
-    EXPECT_EQ(text(birja, "txtprodazaakciimicrosoft"), "5000");
-    EXPECT_EQ(text(birja, "txtdahodmicrosoft"), "0");
-    EXPECT_EQ(text(birja, "txtprmicrosoft"), "0");
-    EXPECT_EQ(find<QLineEdit>(birja, "txtstoimostmara")->accessibleName(),
+    EXPECT_EQ(text(birja, exchangeFieldName(CompanyId::Microsoft, ExchangeColumn::Value)),
+              "5000000");
+    EXPECT_EQ(text(birja, exchangeFieldName(CompanyId::Microsoft, ExchangeColumn::BuyPrice)),
+              "12500");
+    EXPECT_EQ(text(birja, exchangeFieldName(CompanyId::Microsoft, ExchangeColumn::SellPrice)),
+              "5000");
+    EXPECT_EQ(text(birja, exchangeFieldName(CompanyId::Microsoft, ExchangeColumn::Income)), "0");
+    EXPECT_EQ(text(birja, exchangeFieldName(CompanyId::Microsoft, ExchangeColumn::Stake)), "0");
+    EXPECT_EQ(find<QLineEdit>(birja, exchangeFieldName(CompanyId::CocaCola, ExchangeColumn::Value))
+                  ->accessibleName(),
               "CocaCola: состояние компании");
 
-    click(birja, "cmdmicrosoftp");
-    EXPECT_EQ(text(birja, "txtprmicrosoft"), "1");
-    EXPECT_EQ(text(birja, "txtdahodmicrosoft"), "500");
+    click(birja, exchangeBuyName(CompanyId::Microsoft));
+    EXPECT_EQ(text(birja, exchangeFieldName(CompanyId::Microsoft, ExchangeColumn::Stake)), "1");
+    EXPECT_EQ(text(birja, exchangeFieldName(CompanyId::Microsoft, ExchangeColumn::Income)), "500");
     EXPECT_EQ(text(main.get(), "txtnalichnie"), "187500");
     EXPECT_EQ(text(main.get(), "txtdohod"), "500");
-    click(birja, "cmdmicrosoftm");
-    EXPECT_EQ(text(birja, "txtprmicrosoft"), "0");
+    click(birja, exchangeSellName(CompanyId::Microsoft));
+    EXPECT_EQ(text(birja, exchangeFieldName(CompanyId::Microsoft, ExchangeColumn::Stake)), "0");
     EXPECT_EQ(text(main.get(), "txtnalichnie"), "192500");
-    click(birja, "cmdmicrosoftm");
+    click(birja, exchangeSellName(CompanyId::Microsoft));
     EXPECT_EQ(screen.messages.back(),
               (Shown{"У вас их нет", "У вас 0% акций, меньше их быть не может"}));
 
-    QPushButton* buy = find(birja, "cmdmechtap");
+    QPushButton* buy = find(birja, exchangeBuyName(CompanyId::CocaCola));
     // The hover text is the game's own; the spoken name names the company of the row.
     EXPECT_EQ(buy->accessibleName(), "Купить 1 процент акций компании CocaCola");
-    EXPECT_EQ(find(birja, "cmdmechtam")->accessibleName(),
+    EXPECT_EQ(find(birja, exchangeSellName(CompanyId::CocaCola))->accessibleName(),
               "Продать 1 процент акций компании CocaCola");
     hover(buy);
     EXPECT_EQ(text(birja, "txthelp"), "Купить 1 процент акций компании Мечта");
-    hover(find<QLineEdit>(birja, "txtprmara"));
+    hover(find<QLineEdit>(birja, exchangeFieldName(CompanyId::CocaCola, ExchangeColumn::Stake)));
     EXPECT_EQ(text(birja, "txthelp"), "Купить 1 процент акций компании Мечта");
 
     click(main.get(), "cmdendturn");  // values move with the window open
-    EXPECT_EQ(text(birja, "txtstoimostkodak"), QString::number(g.exchange[CompanyId::Kodak].value));
-    EXPECT_EQ(text(birja, "txtstoimostakciikodak"),
+    EXPECT_EQ(text(birja, exchangeFieldName(CompanyId::Kodak, ExchangeColumn::Value)),
+              QString::number(g.exchange[CompanyId::Kodak].value));
+    EXPECT_EQ(text(birja, exchangeFieldName(CompanyId::Kodak, ExchangeColumn::BuyPrice)),
               QString::number(g.exchange[CompanyId::Kodak].buyPrice));
+}
+
+// Each company's controls as the game names them, and the name its buttons' help sentences give.
+TEST_F(Fixture, ExchangeRowsAreNamedAsTheGameHasThem) {
+    struct Row {
+        const char* fieldStem;
+        const char* buttonStem;
+        const char* hoverName;
+    };
+    const Row rows[] = {
+        {"microsoft", "microsoft", "Microsoft"},
+        {"ibm", "ibm", "IBM"},
+        {"mara", "mechta", "Мечта"},
+        {"oil", "oil", "RussianOIL"},
+        {"microsystem", "microsystem", "Microsystem"},
+        {"creative", "creative", "Creative"},
+        {"ntt", "ntt", "NTT"},
+        {"gramada", "gramada", "Gramada"},
+        {"misumi", "misumi", "Misumi"},
+        {"kodak", "kodak", "Kodak"},
+    };
+    ASSERT_EQ(std::size(rows), kCompanyCount);
+    click(main.get(), "cmdbizja");
+    QWidget* birja = main->exchangeWindow();
+    ASSERT_NE(birja, nullptr);
+    auto* help = find<QLineEdit>(birja, "txthelp");
+    const char* prefixes[] = {"txtdahod", "txtstoimost", "txtstoimostakcii", "txtprodazaakcii",
+                              "txtpr"};
+    for (CompanyId c : allIds<CompanyId>()) {
+        const Row& r = rows[indexOf(c)];
+        SCOPED_TRACE(r.fieldStem);
+        for (size_t k = 0; k < std::size(prefixes); ++k) {
+            const QString name = exchangeFieldName(c, static_cast<ExchangeColumn>(k));
+            EXPECT_EQ(name, QString(prefixes[k]) + r.fieldStem);
+            find<QLineEdit>(birja, name);
+        }
+        EXPECT_EQ(exchangeBuyName(c), QString("cmd") + r.buttonStem + "p");
+        EXPECT_EQ(exchangeSellName(c), QString("cmd") + r.buttonStem + "m");
+        hover(find(birja, exchangeBuyName(c)));
+        EXPECT_EQ(help->text(), QString("Купить 1 процент акций компании ") + r.hoverName);
+        hover(find(birja, exchangeSellName(c)));
+        EXPECT_EQ(help->text(), QString("Продать 1 процент акций компании ") + r.hoverName);
+    }
 }
 
 // A figure beyond what its box was laid out for is written smaller, never cut; the box takes its
@@ -308,13 +422,16 @@ TEST_F(Fixture, FiguresBeyondTheirBoxesAreWrittenSmallerNotCut) {
     ASSERT_GT(boxes.size(), 50u);
     for (QLineEdit* box : boxes) EXPECT_TRUE(showsWhole(box)) << box->objectName().toStdString();
 
-    QLineEdit* percent = find<QLineEdit>(birja, "txtprmicrosoft");
+    QLineEdit* percent =
+        find<QLineEdit>(birja, exchangeFieldName(CompanyId::Microsoft, ExchangeColumn::Stake));
     const double small = percent->font().pointSizeF();
     for (Stock& s : g.exchange.companies) s.stake = 7;
     screen.changed();
     EXPECT_EQ(percent->text(), "7");
     EXPECT_GT(percent->font().pointSizeF(), small) << "its own size again";
-    EXPECT_EQ(percent->font(), find<QLineEdit>(birja, "txtprmara")->font());
+    EXPECT_EQ(percent->font(),
+              find<QLineEdit>(birja, exchangeFieldName(CompanyId::CocaCola, ExchangeColumn::Stake))
+                  ->font());
 }
 
 // A box's width is known only once its layout has placed it: a text that fits there is written in
@@ -1060,7 +1177,7 @@ TEST_F(Fixture, EnterPressesTheFocusedButtonAndTheHelpLineFollowsTheFocus) {
     click(main.get(), "cmdbuyshell");
     QWidget* market = main->marketWindow();
     activate(market);
-    find(market, "cmdraboci")->setFocus();
+    find(market, marketHireWorkerName())->setFocus();
     EXPECT_EQ(text(market, "txthelp"), "Нанять рабочего");
     press(market, Qt::Key_Return);
     EXPECT_EQ(g.workers.count, 1);
@@ -1151,12 +1268,12 @@ TEST_F(Fixture, ASecondSeasonEndDuringASeasonChangesNothing) {
 namespace {
 
 // Tab, as a player would press it, until the control named `name` has the focus.
-void tabTo(QWidget* window, const char* name) {
-    for (int i = 0; i < 200 && window->focusWidget() &&
-                    window->focusWidget()->objectName() != QLatin1String(name);
+void tabTo(QWidget* window, const QString& name) {
+    for (int i = 0; i < 200 && window->focusWidget() && window->focusWidget()->objectName() != name;
          ++i)
         press(window, Qt::Key_Tab);
-    ASSERT_TRUE(window->focusWidget() && window->focusWidget()->objectName() == name) << name;
+    ASSERT_TRUE(window->focusWidget() && window->focusWidget()->objectName() == name)
+        << name.toStdString();
 }
 
 // Plays `keys` in the modal window named `name` once it is open: the modal windows' own event
@@ -1195,9 +1312,9 @@ TEST_F(Fixture, AGameIsPlayedWithTheKeyboardAlone) {
     QWidget* market = main->marketWindow();
     ASSERT_NE(market, nullptr);
     activate(market);
-    tabTo(market, "cmdraboci");
+    tabTo(market, marketHireWorkerName());
     press(market, Qt::Key_Return);
-    tabTo(market, "cmdmotocikl");
+    tabTo(market, marketBuyName(AssetId::Motorcycle));
     press(market, Qt::Key_Return);
     EXPECT_EQ(g.workers.count, 1);
     EXPECT_TRUE(g.holdings[AssetId::Motorcycle].owned);
