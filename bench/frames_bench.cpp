@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bank/bankwindow.h"
 #include "exchange/exchangewindow.h"
 #include "exchange/shares.h"
 #include "game/historywindow.h"
@@ -245,8 +246,10 @@ int main(int argc, char** argv) {
         t.time("exchange trade", [&] { button(exchange, exchangeBuyName(company))->click(); });
         t.time("exchange trade", [&] { button(exchange, exchangeSellName(company))->click(); });
         QWidget* bank = open("cmdbankir", &MainWindow::bankWindow);
-        t.time("bank operation", [&] { button(bank, "cmd1000vp")->click(); });
-        t.time("bank operation", [&] { button(bank, "cmd1000vm")->click(); });
+        t.time("bank operation",
+               [&] { button(bank, bankButtonName(BankOp::Deposit, 1000))->click(); });
+        t.time("bank operation",
+               [&] { button(bank, bankButtonName(BankOp::Withdraw, 1000))->click(); });
         if (season % 4 == 3) {
             for (const Window& w : windows) {
                 drop(w.window);

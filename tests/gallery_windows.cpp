@@ -103,10 +103,10 @@ void showEveryWindow(const Shoot& shoot) {
     show(shoot, &door, "door");
     g.money.cash = 1000000;
     CasinoDialog casino(g, screen, rng, screen.bus);
-    casino.findChild<QPushButton*>("Command6")->click();
-    casino.findChild<QPushButton*>("Command1")->click();
-    casino.findChild<QPushButton*>("cmds3")->click();
-    casino.findChild<QPushButton*>("cmds8")->click();
+    casino.findChild<QPushButton*>(casinoBuyName(kDenominations - 1))->click();
+    casino.findChild<QPushButton*>(casinoBuyName(k5))->click();
+    casino.findChild<QPushButton*>(casinoBetName(3))->click();
+    casino.findChild<QPushButton*>(casinoBetName(8))->click();
     casino.findChild<QPushButton*>("cmdgoloh")->click();
     show(shoot, &casino, "casino");
     GameOverDialog over;

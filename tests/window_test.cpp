@@ -28,6 +28,7 @@
 #include <limits>
 #include <set>
 
+#include "bank/bankwindow.h"
 #include "casino/casinowindow.h"
 #include "core/display.h"
 #include "exchange/exchangewindow.h"
@@ -159,21 +160,44 @@ TEST_F(Fixture, BankWindow) {
     ASSERT_NE(bank, nullptr);
     EXPECT_EQ(bank->windowTitle(), "Банк");
     EXPECT_EQ(bank->findChildren<QPushButton*>().size(), 23);
-    EXPECT_EQ(find(bank, "cmd1000p")->text(), "1000");
-    EXPECT_EQ(find(bank, "cmd1000m")->text(), "-");
+    EXPECT_EQ(find(bank, bankButtonName(BankOp::TakeCredit, 1000))->text(), "1000");
+    EXPECT_EQ(find(bank, bankButtonName(BankOp::Repay, 1000))->text(), "-");
     EXPECT_EQ(find<QLabel>(bank, "lblssuda")->text(), "     Взять ссуду");
-    for (int i = 0; i < 6; ++i) click(bank, "cmd1000p");
+    for (int i = 0; i < 6; ++i) click(bank, bankButtonName(BankOp::TakeCredit, 1000));
     EXPECT_EQ(screen.messages.back(),
               (Shown{"Недадим", "Больше мы тебе ничего не дадим вот твоя норма: 5000"}));
     EXPECT_EQ(text(main.get(), "txtkredit"), "5000");
     EXPECT_EQ(text(main.get(), "txtnalichnie"), "205000");
-    click(bank, "cmd100000vp");
+    click(bank, bankButtonName(BankOp::Deposit, 100000));
     EXPECT_EQ(text(main.get(), "txtbank"), "100000");
     EXPECT_EQ(text(main.get(), "txtprocenti"), "5000");
     click(main.get(), "cmdendturn");  // the bank stays open while seasons pass
     EXPECT_TRUE(bank->isVisible());
     click(bank, "cmdnormakredita");
     EXPECT_EQ(screen.messages.back(), (Shown{"Норма кредита", "Ваша норма: 5000"}));
+}
+
+// The bank's buttons as the game names them, each with the operation and amount it speaks of.
+TEST_F(Fixture, BankButtonsAreNamedAsTheGameHasThem) {
+    click(main.get(), "cmdbankir");
+    QWidget* bank = main->bankWindow();
+    ASSERT_NE(bank, nullptr);
+    const std::set<QString> described = {
+        "cmd1p",         "cmd1m",         "cmd100p",     "cmd100m",      "cmd1000p",
+        "cmd1000m",      "cmd10000p",     "cmd10000m",   "cmd100000p",   "cmd100000m",
+        "cmd1000000p",   "cmd1000000m",   "cmd1000vp",   "cmd1000vm",    "cmd10000vp",
+        "cmd10000vm",    "cmd100000vp",   "cmd100000vm", "cmd1000000vp", "cmd1000000vm",
+        "cmd10000000vp", "cmd10000000vm",
+    };
+    const char* spoken[] = {"Взять ссуду", "Вернуть ссуду", "Сделать вклад", "Снять со вклада"};
+    std::set<QString> names;
+    for (const BankButton& b : bankButtons()) {
+        const QString name = bankButtonName(b.op, b.amount);
+        names.insert(name);
+        EXPECT_EQ(find(bank, name)->accessibleName(),
+                  QString("%1 %2").arg(spoken[static_cast<size_t>(b.op)]).arg(b.amount));
+    }
+    EXPECT_EQ(names, described);
 }
 
 TEST_F(Fixture, MarketWindowFollowsTheRecord) {
@@ -759,6 +783,43 @@ TEST_F(Fixture, CasinoDoorTakesTheFeeOrSendsThePlayerAway) {
               (std::vector<Shown>{{"Нет", "У вас нет охраны"}, {"Нет", "У вас нет 500$"}}));
 }
 
+// The casino's shop and number buttons as the game names and words them.
+TEST_F(Fixture, CasinoControlsAreNamedAsTheGameHasThem) {
+    CasinoDialog casino(g, screen, rng, screen.bus);
+    struct Row {
+        const char* buy;
+        const char* units;
+        const char* chips;
+        const char* price;
+        const char* spoken;
+    };
+    const Row rows[] = {
+        {"Command1", "txt5call", "txt5cs", "20000$", "Купить 5 фишек за 20000$"},
+        {"Command2", "txt10call", "txt10cs", "35000$", "Купить 10 фишек за 35000$"},
+        {"Command3", "txt30call", "txt30cs", "100000$", "Купить 30 фишек за 100000$"},
+        {"Command4", "txt50call", "txt50cs", "150000$", "Купить 50 фишек за 150000$"},
+        {"Command5", "txt60call", "txt60cs", "190000$", "Купить 60 фишек за 190000$"},
+        {"Command6", "txt100call", "txt100cs", "300000$", "Купить 100 фишек за 300000$"},
+    };
+    ASSERT_EQ(std::size(rows), static_cast<size_t>(kDenominations));
+    for (int d = 0; d < kDenominations; ++d) {
+        const Row& r = rows[d];
+        SCOPED_TRACE(r.buy);
+        EXPECT_EQ(casinoBuyName(d), r.buy);
+        EXPECT_EQ(casinoUnitsName(d), r.units);
+        EXPECT_EQ(casinoChipsName(d), r.chips);
+        EXPECT_EQ(find(&casino, r.buy)->accessibleName(), r.spoken);
+        EXPECT_EQ(find<QLabel>(&casino, QString("Label%1").arg(d + 2))->text(), r.price);
+        find<QLineEdit>(&casino, r.units);
+        find<QLineEdit>(&casino, r.chips);
+    }
+    for (int k = 1; k <= 12; ++k) {
+        EXPECT_EQ(casinoBetName(k), QString("cmds%1").arg(k));
+        EXPECT_EQ(find(&casino, casinoBetName(k))->accessibleName(),
+                  QString("Ставка на %1").arg(k));
+    }
+}
+
 TEST_F(Fixture, CasinoChangesEveryChipBackHoweverItIsLeft) {
     for (int way = 0; way < 3; ++way) {
         g.money.cash = 20000 + 35000;
@@ -767,18 +828,18 @@ TEST_F(Fixture, CasinoChangesEveryChipBackHoweverItIsLeft) {
         EXPECT_EQ(casino.windowTitle(), "Казино");
         for (const char* face : {"picul1", "picnorm2", "picbad3"})
             EXPECT_FALSE(find<QWidget>(&casino, face)->isVisible()) << face;
-        auto* buy5 = find(&casino, "Command1");
+        auto* buy5 = find(&casino, casinoBuyName(k5));
         EXPECT_EQ(buy5->accessibleName(), "Купить 5 фишек за 20000$");
-        click(&casino, "Command1");
-        click(&casino, "Command2");
+        click(&casino, casinoBuyName(k5));
+        click(&casino, casinoBuyName(k10));
         EXPECT_EQ(text(&casino, "txtnal"), "0");
         EXPECT_EQ(text(main.get(), "txtnalichnie"), "0") << "the main window follows";
-        EXPECT_EQ(text(&casino, "txt5call"), "1");
-        EXPECT_EQ(text(&casino, "txt10cs"), "10");
+        EXPECT_EQ(text(&casino, casinoUnitsName(k5)), "1");
+        EXPECT_EQ(text(&casino, casinoChipsName(k10)), "10");
         EXPECT_EQ(text(&casino, "txtcall"), "15");
-        auto* seven = find(&casino, "cmds7");
+        auto* seven = find(&casino, casinoBetName(7));
         EXPECT_EQ(seven->accessibleName(), "Ставка на 7");
-        click(&casino, "cmds7");
+        click(&casino, casinoBetName(7));
         EXPECT_FALSE(seven->isVisible());
         EXPECT_EQ(text(&casino, "txtcall"), "5");
         if (way == 0) click(&casino, "cmdexit");
@@ -794,7 +855,7 @@ TEST_F(Fixture, LohotronShowsItsFaces) {
     g.money.cash = 20000;
     CasinoDialog casino(g, screen, rng, screen.bus);
     casino.show();
-    click(&casino, "Command1");
+    click(&casino, casinoBuyName(k5));
     click(&casino, "cmdgoloh");  // the steady draws give neutral faces: a win of 20 chips
     for (const char* face : {"picnorm1", "picnorm2", "picnorm3"})
         EXPECT_TRUE(find<QWidget>(&casino, face)->isVisible()) << face;
@@ -810,8 +871,8 @@ TEST_F(Fixture, CasinoShowsThePlayBeforeItsMessage) {
     ScriptedRandom draws;
     CasinoDialog casino(g, screen, draws, screen.bus);
     casino.show();
-    for (int i = 0; i < 10; ++i) click(&casino, "Command1");
-    for (int i = 0; i < 2; ++i) click(&casino, "Command2");
+    for (int i = 0; i < 10; ++i) click(&casino, casinoBuyName(k5));
+    for (int i = 0; i < 2; ++i) click(&casino, casinoBuyName(k10));
     // What the window shows: a letter a reel (у, н, г), then the number under the wheel.
     auto shown = [&] {
         std::string faces;
@@ -836,7 +897,7 @@ TEST_F(Fixture, CasinoShowsThePlayBeforeItsMessage) {
 
     atMessage.clear();
     for (float draw : {7 / 12.0f, 3 / 12.0f}) {
-        click(&casino, "cmds7");
+        click(&casino, casinoBetName(7));
         draws.add({draw});
         click(&casino, "cmdgo");
     }
@@ -853,7 +914,7 @@ TEST_F(Fixture, TheLohotronsFacesArePaintedBeforeItsMessageOpens) {
     g.money.cash = 20000;
     CasinoDialog casino(g, real, draws, real.bus());
     casino.show();
-    click(&casino, "Command1");
+    click(&casino, casinoBuyName(k5));
     QApplication::processEvents();
     QWidget* face = find<QWidget>(&casino, "picnorm1");
     // A point of the face's left eye, in the casino window.
@@ -895,18 +956,15 @@ TEST_F(Fixture, CasinoBoxesHoldTheirLargestValues) {
     };
     const int32_t most = std::numeric_limits<int32_t>::max();
     EXPECT_TRUE(fits(find<QLineEdit>(&casino, "txtnal"), "-2147483648"));
-    const char* stems[] = {"5", "10", "30", "50", "60", "100"};
     int64_t allChips = 0;
     for (int d = 0; d < kDenominations; ++d) {
         const Denomination& den = denominations()[static_cast<size_t>(d)];
         const QString units = QString::number(most / den.price);
         const QString chips = QString::number(int64_t{most / den.price} * den.chips);
         allChips = std::max<int64_t>(allChips, int64_t{most / den.price} * den.chips);
-        EXPECT_TRUE(
-            fits(find<QLineEdit>(&casino, (QString("txt") + stems[d] + "call").toUtf8()), units))
+        EXPECT_TRUE(fits(find<QLineEdit>(&casino, casinoUnitsName(d)), units))
             << units.toStdString();
-        EXPECT_TRUE(
-            fits(find<QLineEdit>(&casino, (QString("txt") + stems[d] + "cs").toUtf8()), chips))
+        EXPECT_TRUE(fits(find<QLineEdit>(&casino, casinoChipsName(d)), chips))
             << chips.toStdString();
     }
     EXPECT_TRUE(fits(find<QLineEdit>(&casino, "txtcall"), QString::number(allChips)));
@@ -1170,7 +1228,7 @@ TEST_F(Fixture, EnterPressesTheFocusedButtonAndTheHelpLineFollowsTheFocus) {
     ASSERT_NE(main->bankWindow(), nullptr);
     QWidget* bank = main->bankWindow();
     activate(bank);
-    find(bank, "cmd1000p")->setFocus();
+    find(bank, bankButtonName(BankOp::TakeCredit, 1000))->setFocus();
     press(bank, Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(g.bank.credit, 1000);
 
@@ -1237,10 +1295,10 @@ TEST_F(Fixture, CasinoSaysWhichNumbersAreBet) {
     casino.show();
     auto* line = find<QLabel>(&casino, "lblstavki");
     EXPECT_EQ(line->text(), "Ставки: нет");
-    click(&casino, "Command2");
-    click(&casino, "Command2");
-    click(&casino, "cmds7");
-    click(&casino, "cmds3");
+    click(&casino, casinoBuyName(k10));
+    click(&casino, casinoBuyName(k10));
+    click(&casino, casinoBetName(7));
+    click(&casino, casinoBetName(3));
     EXPECT_EQ(line->text(), "Ставки: 3, 7");
 }
 
@@ -1327,7 +1385,7 @@ TEST_F(Fixture, AGameIsPlayedWithTheKeyboardAlone) {
     press(main.get(), Qt::Key_Return);
     QWidget* bank = main->bankWindow();
     activate(bank);
-    tabTo(bank, "cmd1000p");
+    tabTo(bank, bankButtonName(BankOp::TakeCredit, 1000));
     press(bank, Qt::Key_Return);
     EXPECT_EQ(g.bank.credit, 1000);
     press(bank, Qt::Key_Escape);
@@ -1372,7 +1430,7 @@ TEST_F(Fixture, AGameIsPlayedWithTheKeyboardAlone) {
     // The door: pay; the casino: five chips bought, then Escape changes them back.
     whenOpen("payAtDoor", [](QWidget* d) {
         whenOpen("kazino", [](QWidget* c) {
-            tabTo(c, "Command1");
+            tabTo(c, casinoBuyName(k5));
             press(c, Qt::Key_Return);
             press(c, Qt::Key_Escape);
         });

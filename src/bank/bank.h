@@ -11,7 +11,6 @@ namespace torvel {
 enum class BankOp { TakeCredit, Repay, Deposit, Withdraw };
 
 struct BankButton {
-    const char* name;  // control name, e.g. cmd1000p
     BankOp op;
     int32_t amount;
 };

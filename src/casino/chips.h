@@ -15,9 +15,8 @@ inline constexpr int kDenominations = 6;
 inline constexpr int32_t kChipValueOnLeaving = 2500;
 
 struct Denomination {
-    int chips;              // a unit holds this many chips
-    int32_t price;          // what a unit costs
-    const char* priceText;  // the label beside its "Купить"
+    int chips;      // a unit holds this many chips
+    int32_t price;  // what a unit costs
 };
 // 5, 10, 30, 50, 60 and 100 chips.
 const std::array<Denomination, kDenominations>& denominations();
