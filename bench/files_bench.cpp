@@ -82,7 +82,7 @@ torvel::GameState longHistory() {
                               200000 + i * 91,
                               i * 11,
                               i % 50 * 100,
-                              g.exchange.column(&Stock::value)};
+                              g.exchange.column(&torvel::Stock::value)};
         for (auto& v : e.stoimost) v += i * 1000;
         g.history.add(e, {"Sony - Похоже у этой компании неприятности"});
     }

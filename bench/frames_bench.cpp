@@ -257,16 +257,12 @@ int main(int argc, char** argv) {
             }
         }
         if (season % 8 == 7) {
-            g.savemode = true;
-            g.loadmode = false;
-            SaveGameDialog save(g, screen, dir.path(), &main);
+            SaveGameDialog save(g, screen, SaveMode::Save, dir.path(), &main);
             save.show();
             save.findChild<QLineEdit*>("txtsavegame")->setText("игра");
             settle();
             t.time("save", [&] { button(&save, "cmdsave")->click(); });
-            g.loadmode = true;
-            g.savemode = false;
-            SaveGameDialog load(g, screen, dir.path(), &main);
+            SaveGameDialog load(g, screen, SaveMode::Load, dir.path(), &main);
             load.show();
             load.findChild<QLineEdit*>("txtsavegame")->setText("игра.zvk");
             settle();
