@@ -12,7 +12,7 @@
 #include "core/random.h"
 #include "market/pricelist.h"
 #include "persistence/highscores.h"
-#include "ui/screen.h"
+#include "screen/screen.h"
 
 namespace torvel::test {
 

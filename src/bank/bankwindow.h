@@ -5,7 +5,7 @@
 
 #include "bank/bank.h"
 #include "core/gamestate.h"
-#include "ui/screen.h"
+#include "screen/screen.h"
 
 namespace torvel {
 

@@ -11,7 +11,7 @@
 #include "casino/lohotron.h"
 #include "core/gamestate.h"
 #include "core/random.h"
-#include "ui/screen.h"
+#include "screen/screen.h"
 #include "ui/widgets.h"
 
 namespace torvel {

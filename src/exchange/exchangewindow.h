@@ -7,8 +7,8 @@
 
 #include "core/gamestate.h"
 #include "core/ids.h"
+#include "screen/screen.h"
 #include "ui/hoverhelp.h"
-#include "ui/screen.h"
 #include "ui/widgets.h"
 
 namespace torvel {

@@ -9,7 +9,7 @@
 #include "core/gamestate.h"
 #include "persistence/highscores.h"
 #include "persistence/savefile.h"
-#include "ui/screen.h"
+#include "screen/screen.h"
 
 namespace torvel {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "core/gamestate.h"
-#include "ui/screen.h"
+#include "screen/screen.h"
 
 namespace torvel {
 
