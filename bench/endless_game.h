@@ -9,7 +9,7 @@
 #include "game/season.h"
 #include "game/startup.h"
 #include "persistence/highscores.h"
-#include "ui/quietscreen.h"
+#include "screen/quietscreen.h"
 
 namespace torvel::bench {
 

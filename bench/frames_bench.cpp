@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "bank/bankwindow.h"
+#include "exchange/exchangewindow.h"
 #include "exchange/shares.h"
 #include "game/historywindow.h"
 #include "game/mainwindow.h"
@@ -22,6 +24,7 @@
 #include "game/smallwindows.h"
 #include "game/startup.h"
 #include "market/assets.h"
+#include "market/marketwindow.h"
 #include "persistence/savewindow.h"
 
 namespace {
@@ -196,9 +199,9 @@ int main(int argc, char** argv) {
         true;  // and keeps guards, as a player who means to last would
     settle();
 
-    const Asset& item = property()[0];
-    const QString buyItem = QString("cmd") + item.key, sellItem = QString("cmds") + item.key;
-    const QString stem = companies()[0].buttonStem;
+    const AssetId item = property()[0].id;
+    const QString buyItem = marketBuyName(item), sellItem = marketSellName(item);
+    const CompanyId company = companies()[0].id;
     auto open = [&](const char* name, QWidget* (MainWindow::*window)() const) {
         if ((main.*window)() == nullptr) button(&main, name)->click();
         settle();
@@ -239,11 +242,13 @@ int main(int argc, char** argv) {
         t.time("market purchase", [&] { button(market, buyItem)->click(); });
         t.time("market sale", [&] { button(market, sellItem)->click(); });
         QWidget* exchange = open("cmdbizja", &MainWindow::exchangeWindow);
-        t.time("exchange trade", [&] { button(exchange, "cmd" + stem + "p")->click(); });
-        t.time("exchange trade", [&] { button(exchange, "cmd" + stem + "m")->click(); });
+        t.time("exchange trade", [&] { button(exchange, exchangeBuyName(company))->click(); });
+        t.time("exchange trade", [&] { button(exchange, exchangeSellName(company))->click(); });
         QWidget* bank = open("cmdbankir", &MainWindow::bankWindow);
-        t.time("bank operation", [&] { button(bank, "cmd1000vp")->click(); });
-        t.time("bank operation", [&] { button(bank, "cmd1000vm")->click(); });
+        t.time("bank operation",
+               [&] { button(bank, bankButtonName(BankOp::Deposit, 1000))->click(); });
+        t.time("bank operation",
+               [&] { button(bank, bankButtonName(BankOp::Withdraw, 1000))->click(); });
         if (season % 4 == 3) {
             for (const Window& w : windows) {
                 drop(w.window);

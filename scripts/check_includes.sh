@@ -6,8 +6,9 @@ cd "$(dirname "$0")/../src"
 
 # The layers, lowest first; folders on one line share a layer and do not include each other.
 layers=(
-  "ui"
+  "screen"
   "core"
+  "ui"
   "bank market exchange casino"
   "persistence"
   "fate"

@@ -20,15 +20,11 @@ struct Market {
     }
 };
 
-// What the game says of each business and item, row by row in market order: its controls, its
-// fields, its upkeep and income in percent of the price paid, the workers it needs, its step of
-// the credit limit and the words of its refusals.
+// What the game says of each business and item, row by row in market order: its upkeep and
+// income in percent of the price paid, the workers it needs, its step of the credit limit and the
+// words of its refusals.
 struct Described {
     AssetId id;
-    const char* key;
-    const char* caption;
-    const char* help;
-    const char* priceBox;
     int upkeepPercent;
     int incomePercent;
     int16_t workers;
@@ -40,40 +36,35 @@ struct Described {
 };
 
 const Described kDescribed[] = {
-    {AssetId::Bar, "bar", "Бар", "Купить бар", "txtcenabara", 6, 8, 1, 10000, "Уже есть",
-     "У вас уже есть один бар", "Нет наличных", "Нужен 1 рабочий"},
-    {AssetId::Diner, "zabegalovka", "Забегаловка", "Купить забегаловку", "txtcenazabegalovki", 6, 8,
-     3, 20000, "Уже есть", "У вас уже есть забегаловка", "Нет наличных",
+    {AssetId::Bar, 6, 8, 1, 10000, "Уже есть", "У вас уже есть один бар", "Нет наличных",
+     "Нужен 1 рабочий"},
+    {AssetId::Diner, 6, 8, 3, 20000, "Уже есть", "У вас уже есть забегаловка", "Нет наличных",
      "Нужно иметь хотя бы 3 рабочих"},
-    {AssetId::Tenement, "dom", "Дом", "Купить дом", "txtcenadoma", 6, 8, 5, 40000, "Уже есть",
-     "У вас уже есть дом", "Нет наличных", "Нужно 5 рабочих"},
-    {AssetId::Hotel3, "hotel3", "Отель***", "Купить трехзвёздочный отель", "txtcenahotel3", 6, 8,
-     10, 100000, "Уже есть", "У вас уже есть трёхзвёздночный отель", "Нет наличных",
-     "Нужно 10 рабочих"},
-    {AssetId::Hotel4, "hotel4", "Отель****", "Купить четырёхзвёздочный отель", "txtcenahotel4", 6,
-     8, 15, 100000, "Уже есть", "У вас уже есть четырёхзвёздночный отель", "Нет наличных",
-     "Нужно 15 рабочих"},
-    {AssetId::Hotel5, "hotel5", "Отель*****", "Купить пятизвёздочный отель", "txtcenahotel5", 6, 8,
-     20, 100000, "Уже есть", "У вас уже есть пятизвёздночный отель", "Нет наличных",
-     "Нужно 20 рабочих"},
-    {AssetId::Airport, "airport", "Аэропорт", "Купить аэропорт", "txtcenaairporta", 6, 8, 30,
-     150000, "Уже есть", "У вас уже есть аэропорт", "Нет наличных", "Нужно 30 рабочих"},
-    {AssetId::Factory, "fabrika", "Фабрика", "Купить фабрику", "txtcenafabriki", 6, 8, 40, 200000,
-     "Уже есть", "У вас уже есть фабрика", "Нет наличных", "Нужно 40 рабочих"},
-    {AssetId::Plant, "zavod", "Завод", "Купить завод", "txtcenazavoda", 6, 8, 50, 200000,
-     "Уже есть", "У вас уже есть завод", "Нет наличных", "Нужно 50 рабочих"},
-    {AssetId::Motorcycle, "motocikl", "Мотоцикл", "Купить мотоцикл", "txtcenamotocikl", 10, 0, 0,
-     5000, "Нельзя", "Больше одного мотоцикла иметь нельзя", "У вас денег просто кучами", ""},
-    {AssetId::Car, "car", "Машина", "Купить машину", "txtcenacar", 10, 0, 0, 10000, "Нельзя",
-     "Больше одной мошины иметь вредно", "У вас денег просто кучами", ""},
-    {AssetId::Flat, "home", "Квартира", "Купить квартиру", "txtcenahome", 10, 0, 0, 50000, "Нельзя",
-     "У вас есть квартира", "У вас денег просто кучами", ""},
-    {AssetId::Villa, "willa", "Вилла", "Купить виллу", "txtcenawilla", 5, 0, 0, 300000, "Нельзя",
-     "У вас есть квартира", "У вас денег просто кучами", ""},
-    {AssetId::Plane, "air", "Самолёт", "Купить самолёт", "txtcenaair", 2, 0, 0, 500000, "Нельзя",
-     "У вас есть самолёт", "У вас денег просто кучами", ""},
-    {AssetId::Palace, "castle", "Дворец", "Купить дворец", "txtcenacastle", 2, 0, 0, 1500000,
-     "Нельзя", "У вас есть замок", "У вас нет денег", ""},
+    {AssetId::Tenement, 6, 8, 5, 40000, "Уже есть", "У вас уже есть дом", "Нет наличных",
+     "Нужно 5 рабочих"},
+    {AssetId::Hotel3, 6, 8, 10, 100000, "Уже есть", "У вас уже есть трёхзвёздночный отель",
+     "Нет наличных", "Нужно 10 рабочих"},
+    {AssetId::Hotel4, 6, 8, 15, 100000, "Уже есть", "У вас уже есть четырёхзвёздночный отель",
+     "Нет наличных", "Нужно 15 рабочих"},
+    {AssetId::Hotel5, 6, 8, 20, 100000, "Уже есть", "У вас уже есть пятизвёздночный отель",
+     "Нет наличных", "Нужно 20 рабочих"},
+    {AssetId::Airport, 6, 8, 30, 150000, "Уже есть", "У вас уже есть аэропорт", "Нет наличных",
+     "Нужно 30 рабочих"},
+    {AssetId::Factory, 6, 8, 40, 200000, "Уже есть", "У вас уже есть фабрика", "Нет наличных",
+     "Нужно 40 рабочих"},
+    {AssetId::Plant, 6, 8, 50, 200000, "Уже есть", "У вас уже есть завод", "Нет наличных",
+     "Нужно 50 рабочих"},
+    {AssetId::Motorcycle, 10, 0, 0, 5000, "Нельзя", "Больше одного мотоцикла иметь нельзя",
+     "У вас денег просто кучами", ""},
+    {AssetId::Car, 10, 0, 0, 10000, "Нельзя", "Больше одной мошины иметь вредно",
+     "У вас денег просто кучами", ""},
+    {AssetId::Flat, 10, 0, 0, 50000, "Нельзя", "У вас есть квартира", "У вас денег просто кучами",
+     ""},
+    {AssetId::Villa, 5, 0, 0, 300000, "Нельзя", "У вас есть квартира", "У вас денег просто кучами",
+     ""},
+    {AssetId::Plane, 2, 0, 0, 500000, "Нельзя", "У вас есть самолёт", "У вас денег просто кучами",
+     ""},
+    {AssetId::Palace, 2, 0, 0, 1500000, "Нельзя", "У вас есть замок", "У вас нет денег", ""},
 };
 
 }  // namespace
@@ -84,20 +75,16 @@ TEST(Assets, TheTableHoldsTheDescribedRowsInMarketOrder) {
     ASSERT_EQ(property().size(), 6u);
     for (size_t i = 0; i < std::size(kDescribed); ++i) {
         const Described& c = kDescribed[i];
-        SCOPED_TRACE(c.key);
+        SCOPED_TRACE(testing::Message() << "asset " << indexOf(c.id));
         const Asset& a = asset(c.id);
         EXPECT_EQ(&a, &allAssets()[i]);
         EXPECT_EQ(&a, i < 9 ? &businesses()[i] : &property()[i - 9]);
-        EXPECT_STREQ(a.key, c.key);
-        EXPECT_STREQ(a.caption, c.caption);
-        EXPECT_STREQ(a.help, c.help);
-        EXPECT_STREQ(a.priceBox, c.priceBox);
     }
 }
 
 TEST(Assets, EveryBusinessAndItemBuysAndSellsByItsRow) {
     for (const Described& c : kDescribed) {
-        SCOPED_TRACE(c.key);
+        SCOPED_TRACE(testing::Message() << "asset " << indexOf(c.id));
         const Asset& a = asset(c.id);
         Market m;
         m.g.holdings[c.id].price = 10000;
@@ -135,7 +122,7 @@ TEST(Assets, EveryBusinessAndItemBuysAndSellsByItsRow) {
 
 TEST(Assets, EachRowRefusesInItsOwnWords) {
     for (const Described& c : kDescribed) {
-        SCOPED_TRACE(c.key);
+        SCOPED_TRACE(testing::Message() << "asset " << indexOf(c.id));
         const Asset& a = asset(c.id);
         Market m;
         m.g.holdings[c.id].price = 10000;
@@ -184,7 +171,8 @@ TEST(Assets, HalfUnitsGoToTheEvenNeighbour) {
                    {AssetId::Motorcycle, 255, 2, 26, 28},
                    {AssetId::Motorcycle, 250, 0, 25, 25}}) {
         const Asset& a = asset(c.id);
-        SCOPED_TRACE(testing::Message() << a.key << ' ' << c.price << '+' << c.rashodBefore);
+        SCOPED_TRACE(testing::Message()
+                     << "asset " << indexOf(a.id) << ' ' << c.price << '+' << c.rashodBefore);
         Market m;
         m.g.holdings[a.id].price = c.price;
         m.g.money.expenses = c.rashodBefore;
@@ -232,7 +220,7 @@ TEST(Assets, ChecksInTheirOrder) {
 TEST(Assets, WorkersNeededByEachBusiness) {
     for (const Described& c : kDescribed) {
         if (c.workers == 0) continue;  // property needs none
-        SCOPED_TRACE(c.key);
+        SCOPED_TRACE(testing::Message() << "asset " << indexOf(c.id));
         const Asset& a = asset(c.id);
         Market m;
         m.g.holdings[c.id].price = 100;
@@ -249,7 +237,7 @@ TEST(Assets, WorkersNeededByEachBusiness) {
 TEST(Assets, PropertyNeedsNoWorkers) {
     for (const Described& c : kDescribed) {
         if (c.workers != 0) continue;
-        SCOPED_TRACE(c.key);
+        SCOPED_TRACE(testing::Message() << "asset " << indexOf(c.id));
         Market m;
         m.g.workers.count = 0;
         m.g.holdings[c.id].price = 100;
@@ -302,31 +290,20 @@ TEST(Assets, FiftyWorkersAtMost) {
 TEST(Assets, ServicesHiredOnce) {
     struct Case {
         ServiceId id;
-        const char* key;
-        const char* caption;
-        const char* help;
-        const char* priceBox;
         const char* owned;
         const char* cash;
     };
     const Case cases[] = {
-        {ServiceId::Doctor, "vrach", "Врач", "Нанять врача", "txtcenavrach",
-         "Больше одного врача иметь нельзя", "У вас денег просто кучами"},
-        {ServiceId::Lawyer, "advokat", "Адвокат", "Нанять адвоката", "txtcenaadvokat",
-         "У вас уже есть адвокат", "Нету бабак"},
-        {ServiceId::Guards, "ohrana", "Охрана", "Нанять охрану", "txtcenaohrana",
-         "Вам что одной охраны мало?", "Мало денег"},
+        {ServiceId::Doctor, "Больше одного врача иметь нельзя", "У вас денег просто кучами"},
+        {ServiceId::Lawyer, "У вас уже есть адвокат", "Нету бабак"},
+        {ServiceId::Guards, "Вам что одной охраны мало?", "Мало денег"},
     };
     ASSERT_EQ(services().size(), std::size(cases));
     for (size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
-        SCOPED_TRACE(c.key);
+        SCOPED_TRACE(testing::Message() << "service " << i);
         const Service& s = service(c.id);
         EXPECT_EQ(&s, &services()[i]);
-        EXPECT_STREQ(s.key, c.key);
-        EXPECT_STREQ(s.caption, c.caption);
-        EXPECT_STREQ(s.help, c.help);
-        EXPECT_STREQ(s.priceBox, c.priceBox);
         Market m;
         m.g.staff[c.id].price = 30005;
         m.g.money.cash = 30004;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
 
 #include "recorder.h"
 
@@ -89,17 +90,17 @@ TEST(Bank, CreditLimitMessageAndHugeSums) {
 }
 
 TEST(Bank, TwentyTwoButtonsInFourFamilies) {
-    std::set<std::string> names;
+    std::set<std::pair<BankOp, int32_t>> buttons;
     int perOp[4] = {};
     for (const BankButton& b : bankButtons()) {
-        names.insert(b.name);
+        buttons.insert({b.op, b.amount});
         ++perOp[static_cast<int>(b.op)];
     }
-    EXPECT_EQ(names.size(), 22u);
+    EXPECT_EQ(buttons.size(), 22u);
     EXPECT_EQ(perOp[0], 6);
     EXPECT_EQ(perOp[1], 6);
     EXPECT_EQ(perOp[2], 5);
     EXPECT_EQ(perOp[3], 5);
-    EXPECT_TRUE(names.count("cmd10000000vm"));
-    EXPECT_TRUE(names.count("cmd1p"));
+    EXPECT_TRUE(buttons.count({BankOp::Withdraw, 10000000}));
+    EXPECT_TRUE(buttons.count({BankOp::TakeCredit, 1}));
 }

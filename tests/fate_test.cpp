@@ -264,7 +264,8 @@ TEST(Mishaps, ABusinessIsLostOnlyByItsRollAndOnlyWhenOwned) {
     for (const Case& c : cases) {
         const Asset& a = asset(c.id);
         for (bool owned : {true, false}) {
-            SCOPED_TRACE(testing::Message() << a.key << (owned ? " owned" : " not owned"));
+            SCOPED_TRACE(testing::Message()
+                         << "asset " << indexOf(a.id) << (owned ? " owned" : " not owned"));
             GameState g;
             Recorder screen;
             g.player.difficulty = 1;  // business range 130

@@ -9,6 +9,7 @@
 #include <QTabWidget>
 
 #include "casino/casinowindow.h"
+#include "exchange/exchangewindow.h"
 #include "fate/gameoverwindow.h"
 #include "fate/healthwindow.h"
 #include "game/mainwindow.h"
@@ -50,7 +51,9 @@ void showEveryWindow(const Shoot& shoot) {
     main.onMarket();
     show(shoot, main.marketWindow(), "market");
     main.onExchange();
-    main.findChild<QWidget*>("birja")->findChild<QPushButton*>("cmdmicrosoftp")->click();
+    main.findChild<QWidget*>("birja")
+        ->findChild<QPushButton*>(exchangeBuyName(CompanyId::Microsoft))
+        ->click();
     show(shoot, main.exchangeWindow(), "exchange");
     main.onBank();
     show(shoot, main.bankWindow(), "bank");
@@ -100,10 +103,10 @@ void showEveryWindow(const Shoot& shoot) {
     show(shoot, &door, "door");
     g.money.cash = 1000000;
     CasinoDialog casino(g, screen, rng, screen.bus);
-    casino.findChild<QPushButton*>("Command6")->click();
-    casino.findChild<QPushButton*>("Command1")->click();
-    casino.findChild<QPushButton*>("cmds3")->click();
-    casino.findChild<QPushButton*>("cmds8")->click();
+    casino.findChild<QPushButton*>(casinoBuyName(kDenominations - 1))->click();
+    casino.findChild<QPushButton*>(casinoBuyName(k5))->click();
+    casino.findChild<QPushButton*>(casinoBetName(3))->click();
+    casino.findChild<QPushButton*>(casinoBetName(8))->click();
     casino.findChild<QPushButton*>("cmdgoloh")->click();
     show(shoot, &casino, "casino");
     GameOverDialog over;

@@ -36,11 +36,11 @@ void checkInvariants(const GameState& g, int step) {
     int64_t paid = 0;
     for (const Asset& a : allAssets()) {
         ASSERT_EQ(g.holdings[a.id].owned, g.holdings[a.id].count == 1)
-            << a.key << " at step " << step;
+            << "asset " << indexOf(a.id) << " at step " << step;
         if (g.holdings[a.id].owned) paid += g.holdings[a.id].paid;
     }
     for (const Service& s : services())
-        ASSERT_EQ(g.staff[s.id].hired, g.staff[s.id].count == 1) << s.key;
+        ASSERT_EQ(g.staff[s.id].hired, g.staff[s.id].count == 1) << "service " << indexOf(s.id);
     ASSERT_EQ(g.money.property, paid) << "step " << step;
     ASSERT_EQ(g.money.wealth,
               static_cast<int64_t>(g.money.cash) + g.money.property + g.bank.deposit)
@@ -74,7 +74,7 @@ void checkSaveRoundTrip(const GameState& g, int step) {
     ASSERT_TRUE(again);
     ASSERT_EQ(*again, *bytes) << "step " << step;
     for (const Asset& a : allAssets())
-        ASSERT_EQ(loaded.holdings[a.id].owned, g.holdings[a.id].owned) << a.key;
+        ASSERT_EQ(loaded.holdings[a.id].owned, g.holdings[a.id].owned) << "asset " << indexOf(a.id);
     int64_t wages = 0;
     for (int slot = 1; slot <= std::min<int>(g.workers.hires, kMaxHires); ++slot)
         wages += loaded.workers.wages[static_cast<size_t>(slot)];

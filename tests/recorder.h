@@ -13,7 +13,7 @@
 #include "core/result.h"
 #include "market/pricelist.h"
 #include "persistence/highscores.h"
-#include "ui/screen.h"
+#include "screen/screen.h"
 
 namespace torvel::test {
 

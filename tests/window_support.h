@@ -73,11 +73,11 @@ T* find(QWidget* in, const QString& name) {
     return w;
 }
 
-inline QString text(QWidget* in, const char* name) { return find<QLineEdit>(in, name)->text(); }
+inline QString text(QWidget* in, const QString& name) { return find<QLineEdit>(in, name)->text(); }
 
-inline void click(QWidget* in, const char* name) {
+inline void click(QWidget* in, const QString& name) {
     auto* button = in ? in->findChild<QPushButton*>(name) : nullptr;
-    ASSERT_NE(button, nullptr) << name;
+    ASSERT_NE(button, nullptr) << name.toStdString();
     QTest::mouseClick(button, Qt::LeftButton);
 }
 

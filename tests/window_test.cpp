@@ -28,8 +28,10 @@
 #include <limits>
 #include <set>
 
+#include "bank/bankwindow.h"
 #include "casino/casinowindow.h"
 #include "core/display.h"
+#include "exchange/exchangewindow.h"
 #include "exchange/shares.h"
 #include "fate/gameoverwindow.h"
 #include "fate/healthwindow.h"
@@ -39,6 +41,7 @@
 #include "game/smallwindows.h"
 #include "game/startup.h"
 #include "market/assets.h"
+#include "market/marketwindow.h"
 #include "persistence/gamefiles.h"
 #include "persistence/savewindow.h"
 #include "persistence/scorewindow.h"
@@ -157,21 +160,44 @@ TEST_F(Fixture, BankWindow) {
     ASSERT_NE(bank, nullptr);
     EXPECT_EQ(bank->windowTitle(), "Банк");
     EXPECT_EQ(bank->findChildren<QPushButton*>().size(), 23);
-    EXPECT_EQ(find(bank, "cmd1000p")->text(), "1000");
-    EXPECT_EQ(find(bank, "cmd1000m")->text(), "-");
+    EXPECT_EQ(find(bank, bankButtonName(BankOp::TakeCredit, 1000))->text(), "1000");
+    EXPECT_EQ(find(bank, bankButtonName(BankOp::Repay, 1000))->text(), "-");
     EXPECT_EQ(find<QLabel>(bank, "lblssuda")->text(), "     Взять ссуду");
-    for (int i = 0; i < 6; ++i) click(bank, "cmd1000p");
+    for (int i = 0; i < 6; ++i) click(bank, bankButtonName(BankOp::TakeCredit, 1000));
     EXPECT_EQ(screen.messages.back(),
               (Shown{"Недадим", "Больше мы тебе ничего не дадим вот твоя норма: 5000"}));
     EXPECT_EQ(text(main.get(), "txtkredit"), "5000");
     EXPECT_EQ(text(main.get(), "txtnalichnie"), "205000");
-    click(bank, "cmd100000vp");
+    click(bank, bankButtonName(BankOp::Deposit, 100000));
     EXPECT_EQ(text(main.get(), "txtbank"), "100000");
     EXPECT_EQ(text(main.get(), "txtprocenti"), "5000");
     click(main.get(), "cmdendturn");  // the bank stays open while seasons pass
     EXPECT_TRUE(bank->isVisible());
     click(bank, "cmdnormakredita");
     EXPECT_EQ(screen.messages.back(), (Shown{"Норма кредита", "Ваша норма: 5000"}));
+}
+
+// The bank's buttons as the game names them, each with the operation and amount it speaks of.
+TEST_F(Fixture, BankButtonsAreNamedAsTheGameHasThem) {
+    click(main.get(), "cmdbankir");
+    QWidget* bank = main->bankWindow();
+    ASSERT_NE(bank, nullptr);
+    const std::set<QString> described = {
+        "cmd1p",         "cmd1m",         "cmd100p",     "cmd100m",      "cmd1000p",
+        "cmd1000m",      "cmd10000p",     "cmd10000m",   "cmd100000p",   "cmd100000m",
+        "cmd1000000p",   "cmd1000000m",   "cmd1000vp",   "cmd1000vm",    "cmd10000vp",
+        "cmd10000vm",    "cmd100000vp",   "cmd100000vm", "cmd1000000vp", "cmd1000000vm",
+        "cmd10000000vp", "cmd10000000vm",
+    };
+    const char* spoken[] = {"Взять ссуду", "Вернуть ссуду", "Сделать вклад", "Снять со вклада"};
+    std::set<QString> names;
+    for (const BankButton& b : bankButtons()) {
+        const QString name = bankButtonName(b.op, b.amount);
+        names.insert(name);
+        EXPECT_EQ(find(bank, name)->accessibleName(),
+                  QString("%1 %2").arg(spoken[static_cast<size_t>(b.op)]).arg(b.amount));
+    }
+    EXPECT_EQ(names, described);
 }
 
 TEST_F(Fixture, MarketWindowFollowsTheRecord) {
@@ -183,59 +209,123 @@ TEST_F(Fixture, MarketWindowFollowsTheRecord) {
     QWidget* market = main->marketWindow();
     ASSERT_NE(market, nullptr);
     EXPECT_EQ(market->windowTitle(), "Купля/Продажа");
-    for (const Asset& a : allAssets()) {
-        SCOPED_TRACE(a.key);
-        const QString sell = QString("cmds") + a.key;
-        EXPECT_EQ(find(market, sell)->isVisible(), std::string(a.key) == "bar");
-        EXPECT_EQ(text(market, a.priceBox), QString::number(g.holdings[a.id].price));
-        EXPECT_EQ(find<QLineEdit>(market, a.priceBox)->accessibleName(), a.caption);
+    for (AssetId a : allIds<AssetId>()) {
+        SCOPED_TRACE(marketBuyName(a).toStdString());
+        EXPECT_EQ(find(market, marketSellName(a))->isVisible(), a == AssetId::Bar);
+        EXPECT_EQ(text(market, marketPriceName(a)), QString::number(g.holdings[a].price));
+        EXPECT_EQ(find<QLineEdit>(market, marketPriceName(a))->accessibleName(),
+                  find(market, marketBuyName(a))->text());
     }
-    EXPECT_TRUE(find(market, "cmdsvrach")->isVisible());
-    EXPECT_FALSE(find(market, "cmdsadvokat")->isVisible());
-    EXPECT_TRUE(find(market, "cmdrabocisell")->isVisible());
-    EXPECT_EQ(find(market, "cmdsbar")->accessibleName(), "Продать: Бар");
-    EXPECT_EQ(find(market, "cmdsvrach")->accessibleName(), "Уволить: Врач");
-    EXPECT_EQ(find(market, "cmdrabocisell")->accessibleName(), "Уволить рабочего");
+    EXPECT_TRUE(find(market, marketSellName(ServiceId::Doctor))->isVisible());
+    EXPECT_FALSE(find(market, marketSellName(ServiceId::Lawyer))->isVisible());
+    EXPECT_TRUE(find(market, marketDismissWorkerName())->isVisible());
+    EXPECT_EQ(find(market, marketSellName(AssetId::Bar))->accessibleName(), "Продать: Бар");
+    EXPECT_EQ(find(market, marketSellName(ServiceId::Doctor))->accessibleName(), "Уволить: Врач");
+    EXPECT_EQ(find(market, marketDismissWorkerName())->accessibleName(), "Уволить рабочего");
 
-    click(market, "cmdsbar");
-    EXPECT_FALSE(find(market, "cmdsbar")->isVisible());
-    click(market, "cmdraboci");
-    click(market, "cmdbar");
-    EXPECT_TRUE(find(market, "cmdsbar")->isVisible());
+    click(market, marketSellName(AssetId::Bar));
+    EXPECT_FALSE(find(market, marketSellName(AssetId::Bar))->isVisible());
+    click(market, marketHireWorkerName());
+    click(market, marketBuyName(AssetId::Bar));
+    EXPECT_TRUE(find(market, marketSellName(AssetId::Bar))->isVisible());
     EXPECT_EQ(text(main.get(), "txtrabocii"), "1");
 
     for (QPushButton* b : market->findChildren<QPushButton*>())
         EXPECT_TRUE(b->focusPolicy() & Qt::TabFocus) << b->objectName().toStdString();
 
     // The lawyer's button of the main window follows the hire.
-    click(market, "cmdadvokat");
+    click(market, marketBuyName(ServiceId::Lawyer));
     EXPECT_TRUE(find(main.get(), "cmdup")->isVisible());
-    EXPECT_TRUE(find(market, "cmdsadvokat")->isVisible());
-    click(market, "cmdsadvokat");
+    EXPECT_TRUE(find(market, marketSellName(ServiceId::Lawyer))->isVisible());
+    click(market, marketSellName(ServiceId::Lawyer));
     EXPECT_FALSE(find(main.get(), "cmdup")->isVisible());
-    click(market, "cmdsvrach");
+    click(market, marketSellName(ServiceId::Doctor));
     EXPECT_FALSE(find(main.get(), "cmdzdorovie")->isVisible());
 
     // Help line, kept when the mouse moves onto a sell button.
     auto* help = find<QLineEdit>(market, "txthelp");
-    hover(find(market, "cmdbar"));
+    hover(find(market, marketBuyName(AssetId::Bar)));
     EXPECT_EQ(help->text(), "Купить бар");
-    hover(find(market, "cmdsbar"));
+    hover(find(market, marketSellName(AssetId::Bar)));
     EXPECT_EQ(help->text(), "Купить бар");
-    hover(find(market, "cmdrabocisell"));
+    hover(find(market, marketDismissWorkerName()));
     EXPECT_EQ(help->text(), "Уволить рабочего (если есть)");
 
     // The same prices on a second opening; new prices appear at once after a season.
-    const QString bar = text(market, "txtcenabara");
+    const QString bar = text(market, marketPriceName(AssetId::Bar));
     market->close();
     QApplication::processEvents();
     click(main.get(), "cmdbuyshell");
     market = main->marketWindow();
-    EXPECT_EQ(text(market, "txtcenabara"), bar);
+    EXPECT_EQ(text(market, marketPriceName(AssetId::Bar)), bar);
     g.calendar.year = 2010;  // so that the new draw must differ
     click(main.get(), "cmdendturn");
-    EXPECT_EQ(text(market, "txtcenabara"), QString::number(g.holdings[AssetId::Bar].price));
-    EXPECT_NE(text(market, "txtcenabara"), bar);
+    EXPECT_EQ(text(market, marketPriceName(AssetId::Bar)),
+              QString::number(g.holdings[AssetId::Bar].price));
+    EXPECT_NE(text(market, marketPriceName(AssetId::Bar)), bar);
+}
+
+// Each row of the market as the player reads it, in market order: the names of its controls, the
+// buy button's caption and help line, and the price box named for the row.
+TEST_F(Fixture, MarketRowsAreNamedAndWordedAsTheGameHasThem) {
+    struct Row {
+        const char* key;
+        const char* caption;
+        const char* help;
+        const char* priceBox;
+    };
+    const Row assets[] = {
+        {"bar", "Бар", "Купить бар", "txtcenabara"},
+        {"zabegalovka", "Забегаловка", "Купить забегаловку", "txtcenazabegalovki"},
+        {"dom", "Дом", "Купить дом", "txtcenadoma"},
+        {"hotel3", "Отель***", "Купить трехзвёздочный отель", "txtcenahotel3"},
+        {"hotel4", "Отель****", "Купить четырёхзвёздочный отель", "txtcenahotel4"},
+        {"hotel5", "Отель*****", "Купить пятизвёздочный отель", "txtcenahotel5"},
+        {"airport", "Аэропорт", "Купить аэропорт", "txtcenaairporta"},
+        {"fabrika", "Фабрика", "Купить фабрику", "txtcenafabriki"},
+        {"zavod", "Завод", "Купить завод", "txtcenazavoda"},
+        {"motocikl", "Мотоцикл", "Купить мотоцикл", "txtcenamotocikl"},
+        {"car", "Машина", "Купить машину", "txtcenacar"},
+        {"home", "Квартира", "Купить квартиру", "txtcenahome"},
+        {"willa", "Вилла", "Купить виллу", "txtcenawilla"},
+        {"air", "Самолёт", "Купить самолёт", "txtcenaair"},
+        {"castle", "Дворец", "Купить дворец", "txtcenacastle"},
+    };
+    const Row services[] = {
+        {"vrach", "Врач", "Нанять врача", "txtcenavrach"},
+        {"advokat", "Адвокат", "Нанять адвоката", "txtcenaadvokat"},
+        {"ohrana", "Охрана", "Нанять охрану", "txtcenaohrana"},
+    };
+    ASSERT_EQ(std::size(assets), kAssetCount);
+    ASSERT_EQ(std::size(services), kServiceCount);
+    click(main.get(), "cmdbuyshell");
+    QWidget* market = main->marketWindow();
+    ASSERT_NE(market, nullptr);
+    auto* help = find<QLineEdit>(market, "txthelp");
+    // The names the tests and the self-play hook press by are those of the window's controls.
+    auto check = [&](const Row& r, const QString& buyName, const QString& sellName,
+                     const QString& priceName, const QString& sellWord) {
+        SCOPED_TRACE(r.key);
+        EXPECT_EQ(buyName, QString("cmd") + r.key);
+        EXPECT_EQ(sellName, QString("cmds") + r.key);
+        EXPECT_EQ(priceName, r.priceBox);
+        QPushButton* buy = find(market, buyName);
+        EXPECT_EQ(buy->text(), r.caption);
+        hover(buy);
+        EXPECT_EQ(help->text(), r.help);
+        EXPECT_EQ(find(market, sellName)->accessibleName(), sellWord + r.caption);
+        EXPECT_EQ(find<QLineEdit>(market, priceName)->accessibleName(), r.caption);
+    };
+    for (AssetId a : allIds<AssetId>())
+        check(assets[indexOf(a)], marketBuyName(a), marketSellName(a), marketPriceName(a),
+              "Продать: ");
+    for (ServiceId s : allIds<ServiceId>())
+        check(services[indexOf(s)], marketBuyName(s), marketSellName(s), marketPriceName(s),
+              "Уволить: ");
+    EXPECT_EQ(marketHireWorkerName(), "cmdraboci");
+    EXPECT_EQ(marketDismissWorkerName(), "cmdrabocisell");
+    EXPECT_EQ(find(market, marketHireWorkerName())->text(), "Рабочий");
+    EXPECT_EQ(find<QLineEdit>(market, "txtcenarabochego")->accessibleName(), "Рабочий");
 }
 
 TEST_F(Fixture, ExchangeWindowTrades) {
@@ -244,40 +334,88 @@ TEST_F(Fixture, ExchangeWindowTrades) {
     ASSERT_NE(birja, nullptr);
     EXPECT_EQ(birja->windowTitle(), "Биржа");
     EXPECT_EQ(find<QLabel>(birja, "Label4")->text(), "CocaCola");
-    EXPECT_EQ(text(birja, "txtstoimostmicrosoft"), "5000000");
-    EXPECT_EQ(text(birja, "txtstoimostakciimicrosoft"), "12500");
-    EXPECT_EQ(text(birja, "txtprodazaakciimicrosoft"), "5000");
-    EXPECT_EQ(text(birja, "txtdahodmicrosoft"), "0");
-    EXPECT_EQ(text(birja, "txtprmicrosoft"), "0");
-    EXPECT_EQ(find<QLineEdit>(birja, "txtstoimostmara")->accessibleName(),
+    EXPECT_EQ(text(birja, exchangeFieldName(CompanyId::Microsoft, ExchangeColumn::Value)),
+              "5000000");
+    EXPECT_EQ(text(birja, exchangeFieldName(CompanyId::Microsoft, ExchangeColumn::BuyPrice)),
+              "12500");
+    EXPECT_EQ(text(birja, exchangeFieldName(CompanyId::Microsoft, ExchangeColumn::SellPrice)),
+              "5000");
+    EXPECT_EQ(text(birja, exchangeFieldName(CompanyId::Microsoft, ExchangeColumn::Income)), "0");
+    EXPECT_EQ(text(birja, exchangeFieldName(CompanyId::Microsoft, ExchangeColumn::Stake)), "0");
+    EXPECT_EQ(find<QLineEdit>(birja, exchangeFieldName(CompanyId::CocaCola, ExchangeColumn::Value))
+                  ->accessibleName(),
               "CocaCola: состояние компании");
 
-    click(birja, "cmdmicrosoftp");
-    EXPECT_EQ(text(birja, "txtprmicrosoft"), "1");
-    EXPECT_EQ(text(birja, "txtdahodmicrosoft"), "500");
+    click(birja, exchangeBuyName(CompanyId::Microsoft));
+    EXPECT_EQ(text(birja, exchangeFieldName(CompanyId::Microsoft, ExchangeColumn::Stake)), "1");
+    EXPECT_EQ(text(birja, exchangeFieldName(CompanyId::Microsoft, ExchangeColumn::Income)), "500");
     EXPECT_EQ(text(main.get(), "txtnalichnie"), "187500");
     EXPECT_EQ(text(main.get(), "txtdohod"), "500");
-    click(birja, "cmdmicrosoftm");
-    EXPECT_EQ(text(birja, "txtprmicrosoft"), "0");
+    click(birja, exchangeSellName(CompanyId::Microsoft));
+    EXPECT_EQ(text(birja, exchangeFieldName(CompanyId::Microsoft, ExchangeColumn::Stake)), "0");
     EXPECT_EQ(text(main.get(), "txtnalichnie"), "192500");
-    click(birja, "cmdmicrosoftm");
+    click(birja, exchangeSellName(CompanyId::Microsoft));
     EXPECT_EQ(screen.messages.back(),
               (Shown{"У вас их нет", "У вас 0% акций, меньше их быть не может"}));
 
-    QPushButton* buy = find(birja, "cmdmechtap");
+    QPushButton* buy = find(birja, exchangeBuyName(CompanyId::CocaCola));
     // The hover text is the game's own; the spoken name names the company of the row.
     EXPECT_EQ(buy->accessibleName(), "Купить 1 процент акций компании CocaCola");
-    EXPECT_EQ(find(birja, "cmdmechtam")->accessibleName(),
+    EXPECT_EQ(find(birja, exchangeSellName(CompanyId::CocaCola))->accessibleName(),
               "Продать 1 процент акций компании CocaCola");
     hover(buy);
     EXPECT_EQ(text(birja, "txthelp"), "Купить 1 процент акций компании Мечта");
-    hover(find<QLineEdit>(birja, "txtprmara"));
+    hover(find<QLineEdit>(birja, exchangeFieldName(CompanyId::CocaCola, ExchangeColumn::Stake)));
     EXPECT_EQ(text(birja, "txthelp"), "Купить 1 процент акций компании Мечта");
 
     click(main.get(), "cmdendturn");  // values move with the window open
-    EXPECT_EQ(text(birja, "txtstoimostkodak"), QString::number(g.exchange[CompanyId::Kodak].value));
-    EXPECT_EQ(text(birja, "txtstoimostakciikodak"),
+    EXPECT_EQ(text(birja, exchangeFieldName(CompanyId::Kodak, ExchangeColumn::Value)),
+              QString::number(g.exchange[CompanyId::Kodak].value));
+    EXPECT_EQ(text(birja, exchangeFieldName(CompanyId::Kodak, ExchangeColumn::BuyPrice)),
               QString::number(g.exchange[CompanyId::Kodak].buyPrice));
+}
+
+// Each company's controls as the game names them, and the name its buttons' help sentences give.
+TEST_F(Fixture, ExchangeRowsAreNamedAsTheGameHasThem) {
+    struct Row {
+        const char* fieldStem;
+        const char* buttonStem;
+        const char* hoverName;
+    };
+    const Row rows[] = {
+        {"microsoft", "microsoft", "Microsoft"},
+        {"ibm", "ibm", "IBM"},
+        {"mara", "mechta", "Мечта"},
+        {"oil", "oil", "RussianOIL"},
+        {"microsystem", "microsystem", "Microsystem"},
+        {"creative", "creative", "Creative"},
+        {"ntt", "ntt", "NTT"},
+        {"gramada", "gramada", "Gramada"},
+        {"misumi", "misumi", "Misumi"},
+        {"kodak", "kodak", "Kodak"},
+    };
+    ASSERT_EQ(std::size(rows), kCompanyCount);
+    click(main.get(), "cmdbizja");
+    QWidget* birja = main->exchangeWindow();
+    ASSERT_NE(birja, nullptr);
+    auto* help = find<QLineEdit>(birja, "txthelp");
+    const char* prefixes[] = {"txtdahod", "txtstoimost", "txtstoimostakcii", "txtprodazaakcii",
+                              "txtpr"};
+    for (CompanyId c : allIds<CompanyId>()) {
+        const Row& r = rows[indexOf(c)];
+        SCOPED_TRACE(r.fieldStem);
+        for (size_t k = 0; k < std::size(prefixes); ++k) {
+            const QString name = exchangeFieldName(c, static_cast<ExchangeColumn>(k));
+            EXPECT_EQ(name, QString(prefixes[k]) + r.fieldStem);
+            find<QLineEdit>(birja, name);
+        }
+        EXPECT_EQ(exchangeBuyName(c), QString("cmd") + r.buttonStem + "p");
+        EXPECT_EQ(exchangeSellName(c), QString("cmd") + r.buttonStem + "m");
+        hover(find(birja, exchangeBuyName(c)));
+        EXPECT_EQ(help->text(), QString("Купить 1 процент акций компании ") + r.hoverName);
+        hover(find(birja, exchangeSellName(c)));
+        EXPECT_EQ(help->text(), QString("Продать 1 процент акций компании ") + r.hoverName);
+    }
 }
 
 // A figure beyond what its box was laid out for is written smaller, never cut; the box takes its
@@ -308,13 +446,16 @@ TEST_F(Fixture, FiguresBeyondTheirBoxesAreWrittenSmallerNotCut) {
     ASSERT_GT(boxes.size(), 50u);
     for (QLineEdit* box : boxes) EXPECT_TRUE(showsWhole(box)) << box->objectName().toStdString();
 
-    QLineEdit* percent = find<QLineEdit>(birja, "txtprmicrosoft");
+    QLineEdit* percent =
+        find<QLineEdit>(birja, exchangeFieldName(CompanyId::Microsoft, ExchangeColumn::Stake));
     const double small = percent->font().pointSizeF();
     for (Stock& s : g.exchange.companies) s.stake = 7;
     screen.changed();
     EXPECT_EQ(percent->text(), "7");
     EXPECT_GT(percent->font().pointSizeF(), small) << "its own size again";
-    EXPECT_EQ(percent->font(), find<QLineEdit>(birja, "txtprmara")->font());
+    EXPECT_EQ(percent->font(),
+              find<QLineEdit>(birja, exchangeFieldName(CompanyId::CocaCola, ExchangeColumn::Stake))
+                  ->font());
 }
 
 // A box's width is known only once its layout has placed it: a text that fits there is written in
@@ -660,6 +801,43 @@ TEST_F(Fixture, CasinoDoorTakesTheFeeOrSendsThePlayerAway) {
               (std::vector<Shown>{{"Нет", "У вас нет охраны"}, {"Нет", "У вас нет 500$"}}));
 }
 
+// The casino's shop and number buttons as the game names and words them.
+TEST_F(Fixture, CasinoControlsAreNamedAsTheGameHasThem) {
+    CasinoDialog casino(g, screen, rng, screen.bus);
+    struct Row {
+        const char* buy;
+        const char* units;
+        const char* chips;
+        const char* price;
+        const char* spoken;
+    };
+    const Row rows[] = {
+        {"Command1", "txt5call", "txt5cs", "20000$", "Купить 5 фишек за 20000$"},
+        {"Command2", "txt10call", "txt10cs", "35000$", "Купить 10 фишек за 35000$"},
+        {"Command3", "txt30call", "txt30cs", "100000$", "Купить 30 фишек за 100000$"},
+        {"Command4", "txt50call", "txt50cs", "150000$", "Купить 50 фишек за 150000$"},
+        {"Command5", "txt60call", "txt60cs", "190000$", "Купить 60 фишек за 190000$"},
+        {"Command6", "txt100call", "txt100cs", "300000$", "Купить 100 фишек за 300000$"},
+    };
+    ASSERT_EQ(std::size(rows), static_cast<size_t>(kDenominations));
+    for (int d = 0; d < kDenominations; ++d) {
+        const Row& r = rows[d];
+        SCOPED_TRACE(r.buy);
+        EXPECT_EQ(casinoBuyName(d), r.buy);
+        EXPECT_EQ(casinoUnitsName(d), r.units);
+        EXPECT_EQ(casinoChipsName(d), r.chips);
+        EXPECT_EQ(find(&casino, r.buy)->accessibleName(), r.spoken);
+        EXPECT_EQ(find<QLabel>(&casino, QString("Label%1").arg(d + 2))->text(), r.price);
+        find<QLineEdit>(&casino, r.units);
+        find<QLineEdit>(&casino, r.chips);
+    }
+    for (int k = 1; k <= 12; ++k) {
+        EXPECT_EQ(casinoBetName(k), QString("cmds%1").arg(k));
+        EXPECT_EQ(find(&casino, casinoBetName(k))->accessibleName(),
+                  QString("Ставка на %1").arg(k));
+    }
+}
+
 TEST_F(Fixture, CasinoChangesEveryChipBackHoweverItIsLeft) {
     for (int way = 0; way < 3; ++way) {
         g.money.cash = 20000 + 35000;
@@ -668,18 +846,18 @@ TEST_F(Fixture, CasinoChangesEveryChipBackHoweverItIsLeft) {
         EXPECT_EQ(casino.windowTitle(), "Казино");
         for (const char* face : {"picul1", "picnorm2", "picbad3"})
             EXPECT_FALSE(find<QWidget>(&casino, face)->isVisible()) << face;
-        auto* buy5 = find(&casino, "Command1");
+        auto* buy5 = find(&casino, casinoBuyName(k5));
         EXPECT_EQ(buy5->accessibleName(), "Купить 5 фишек за 20000$");
-        click(&casino, "Command1");
-        click(&casino, "Command2");
+        click(&casino, casinoBuyName(k5));
+        click(&casino, casinoBuyName(k10));
         EXPECT_EQ(text(&casino, "txtnal"), "0");
         EXPECT_EQ(text(main.get(), "txtnalichnie"), "0") << "the main window follows";
-        EXPECT_EQ(text(&casino, "txt5call"), "1");
-        EXPECT_EQ(text(&casino, "txt10cs"), "10");
+        EXPECT_EQ(text(&casino, casinoUnitsName(k5)), "1");
+        EXPECT_EQ(text(&casino, casinoChipsName(k10)), "10");
         EXPECT_EQ(text(&casino, "txtcall"), "15");
-        auto* seven = find(&casino, "cmds7");
+        auto* seven = find(&casino, casinoBetName(7));
         EXPECT_EQ(seven->accessibleName(), "Ставка на 7");
-        click(&casino, "cmds7");
+        click(&casino, casinoBetName(7));
         EXPECT_FALSE(seven->isVisible());
         EXPECT_EQ(text(&casino, "txtcall"), "5");
         if (way == 0) click(&casino, "cmdexit");
@@ -695,7 +873,7 @@ TEST_F(Fixture, LohotronShowsItsFaces) {
     g.money.cash = 20000;
     CasinoDialog casino(g, screen, rng, screen.bus);
     casino.show();
-    click(&casino, "Command1");
+    click(&casino, casinoBuyName(k5));
     click(&casino, "cmdgoloh");  // the steady draws give neutral faces: a win of 20 chips
     for (const char* face : {"picnorm1", "picnorm2", "picnorm3"})
         EXPECT_TRUE(find<QWidget>(&casino, face)->isVisible()) << face;
@@ -711,8 +889,8 @@ TEST_F(Fixture, CasinoShowsThePlayBeforeItsMessage) {
     ScriptedRandom draws;
     CasinoDialog casino(g, screen, draws, screen.bus);
     casino.show();
-    for (int i = 0; i < 10; ++i) click(&casino, "Command1");
-    for (int i = 0; i < 2; ++i) click(&casino, "Command2");
+    for (int i = 0; i < 10; ++i) click(&casino, casinoBuyName(k5));
+    for (int i = 0; i < 2; ++i) click(&casino, casinoBuyName(k10));
     // What the window shows: a letter a reel (у, н, г), then the number under the wheel.
     auto shown = [&] {
         std::string faces;
@@ -737,7 +915,7 @@ TEST_F(Fixture, CasinoShowsThePlayBeforeItsMessage) {
 
     atMessage.clear();
     for (float draw : {7 / 12.0f, 3 / 12.0f}) {
-        click(&casino, "cmds7");
+        click(&casino, casinoBetName(7));
         draws.add({draw});
         click(&casino, "cmdgo");
     }
@@ -754,7 +932,7 @@ TEST_F(Fixture, TheLohotronsFacesArePaintedBeforeItsMessageOpens) {
     g.money.cash = 20000;
     CasinoDialog casino(g, real, draws, real.bus());
     casino.show();
-    click(&casino, "Command1");
+    click(&casino, casinoBuyName(k5));
     QApplication::processEvents();
     QWidget* face = find<QWidget>(&casino, "picnorm1");
     // A point of the face's left eye, in the casino window.
@@ -796,18 +974,15 @@ TEST_F(Fixture, CasinoBoxesHoldTheirLargestValues) {
     };
     const int32_t most = std::numeric_limits<int32_t>::max();
     EXPECT_TRUE(fits(find<QLineEdit>(&casino, "txtnal"), "-2147483648"));
-    const char* stems[] = {"5", "10", "30", "50", "60", "100"};
     int64_t allChips = 0;
     for (int d = 0; d < kDenominations; ++d) {
         const Denomination& den = denominations()[static_cast<size_t>(d)];
         const QString units = QString::number(most / den.price);
         const QString chips = QString::number(int64_t{most / den.price} * den.chips);
         allChips = std::max<int64_t>(allChips, int64_t{most / den.price} * den.chips);
-        EXPECT_TRUE(
-            fits(find<QLineEdit>(&casino, (QString("txt") + stems[d] + "call").toUtf8()), units))
+        EXPECT_TRUE(fits(find<QLineEdit>(&casino, casinoUnitsName(d)), units))
             << units.toStdString();
-        EXPECT_TRUE(
-            fits(find<QLineEdit>(&casino, (QString("txt") + stems[d] + "cs").toUtf8()), chips))
+        EXPECT_TRUE(fits(find<QLineEdit>(&casino, casinoChipsName(d)), chips))
             << chips.toStdString();
     }
     EXPECT_TRUE(fits(find<QLineEdit>(&casino, "txtcall"), QString::number(allChips)));
@@ -1071,14 +1246,14 @@ TEST_F(Fixture, EnterPressesTheFocusedButtonAndTheHelpLineFollowsTheFocus) {
     ASSERT_NE(main->bankWindow(), nullptr);
     QWidget* bank = main->bankWindow();
     activate(bank);
-    find(bank, "cmd1000p")->setFocus();
+    find(bank, bankButtonName(BankOp::TakeCredit, 1000))->setFocus();
     press(bank, Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(g.bank.credit, 1000);
 
     click(main.get(), "cmdbuyshell");
     QWidget* market = main->marketWindow();
     activate(market);
-    find(market, "cmdraboci")->setFocus();
+    find(market, marketHireWorkerName())->setFocus();
     EXPECT_EQ(text(market, "txthelp"), "Нанять рабочего");
     press(market, Qt::Key_Return);
     EXPECT_EQ(g.workers.count, 1);
@@ -1173,10 +1348,10 @@ TEST_F(Fixture, CasinoSaysWhichNumbersAreBet) {
     casino.show();
     auto* line = find<QLabel>(&casino, "lblstavki");
     EXPECT_EQ(line->text(), "Ставки: нет");
-    click(&casino, "Command2");
-    click(&casino, "Command2");
-    click(&casino, "cmds7");
-    click(&casino, "cmds3");
+    click(&casino, casinoBuyName(k10));
+    click(&casino, casinoBuyName(k10));
+    click(&casino, casinoBetName(7));
+    click(&casino, casinoBetName(3));
     EXPECT_EQ(line->text(), "Ставки: 3, 7");
 }
 
@@ -1204,12 +1379,12 @@ TEST_F(Fixture, ASecondSeasonEndDuringASeasonChangesNothing) {
 namespace {
 
 // Tab, as a player would press it, until the control named `name` has the focus.
-void tabTo(QWidget* window, const char* name) {
-    for (int i = 0; i < 200 && window->focusWidget() &&
-                    window->focusWidget()->objectName() != QLatin1String(name);
+void tabTo(QWidget* window, const QString& name) {
+    for (int i = 0; i < 200 && window->focusWidget() && window->focusWidget()->objectName() != name;
          ++i)
         press(window, Qt::Key_Tab);
-    ASSERT_TRUE(window->focusWidget() && window->focusWidget()->objectName() == name) << name;
+    ASSERT_TRUE(window->focusWidget() && window->focusWidget()->objectName() == name)
+        << name.toStdString();
 }
 
 // Plays `keys` in the modal window named `name` once it is open: the modal windows' own event
@@ -1248,9 +1423,9 @@ TEST_F(Fixture, AGameIsPlayedWithTheKeyboardAlone) {
     QWidget* market = main->marketWindow();
     ASSERT_NE(market, nullptr);
     activate(market);
-    tabTo(market, "cmdraboci");
+    tabTo(market, marketHireWorkerName());
     press(market, Qt::Key_Return);
-    tabTo(market, "cmdmotocikl");
+    tabTo(market, marketBuyName(AssetId::Motorcycle));
     press(market, Qt::Key_Return);
     EXPECT_EQ(g.workers.count, 1);
     EXPECT_TRUE(g.holdings[AssetId::Motorcycle].owned);
@@ -1263,7 +1438,7 @@ TEST_F(Fixture, AGameIsPlayedWithTheKeyboardAlone) {
     press(main.get(), Qt::Key_Return);
     QWidget* bank = main->bankWindow();
     activate(bank);
-    tabTo(bank, "cmd1000p");
+    tabTo(bank, bankButtonName(BankOp::TakeCredit, 1000));
     press(bank, Qt::Key_Return);
     EXPECT_EQ(g.bank.credit, 1000);
     press(bank, Qt::Key_Escape);
@@ -1308,7 +1483,7 @@ TEST_F(Fixture, AGameIsPlayedWithTheKeyboardAlone) {
     // The door: pay; the casino: five chips bought, then Escape changes them back.
     whenOpen("payAtDoor", [](QWidget* d) {
         whenOpen("kazino", [](QWidget* c) {
-            tabTo(c, "Command1");
+            tabTo(c, casinoBuyName(k5));
             press(c, Qt::Key_Return);
             press(c, Qt::Key_Escape);
         });

@@ -4,14 +4,13 @@
 #include <span>
 
 #include "core/gamestate.h"
-#include "ui/screen.h"
+#include "screen/screen.h"
 
 namespace torvel {
 
 enum class BankOp { TakeCredit, Repay, Deposit, Withdraw };
 
 struct BankButton {
-    const char* name;  // control name, e.g. cmd1000p
     BankOp op;
     int32_t amount;
 };

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <array>
 
 #include "bank/bank.h"
 #include "ui/reach.h"
@@ -13,6 +14,10 @@
 namespace torvel {
 
 namespace {
+
+// The amount buttons are named cmd<amount> and the operation's letters, by BankOp.
+constexpr std::array<const char*, 4> kNameEnds = {"p", "m", "vp", "vm"};
+static_assert(static_cast<size_t>(BankOp::Withdraw) + 1 == kNameEnds.size());
 
 QString spokenName(const BankButton& b) {
     switch (b.op) {
@@ -29,6 +34,10 @@ QString spokenName(const BankButton& b) {
 }
 
 }  // namespace
+
+QString bankButtonName(BankOp op, int32_t amount) {
+    return QString("cmd%1%2").arg(amount).arg(kNameEnds[static_cast<size_t>(op)]);
+}
 
 BankWindow::BankWindow(GameState& g, Screen& screen, QWidget* parent)
     : QWidget(parent, Qt::Window) {
@@ -57,7 +66,8 @@ BankWindow::BankWindow(GameState& g, Screen& screen, QWidget* parent)
     for (const BankButton& b : bankButtons()) {
         const bool plus = b.op == BankOp::TakeCredit || b.op == BankOp::Deposit;
         const bool credit = b.op == BankOp::TakeCredit || b.op == BankOp::Repay;
-        auto* button = makeButton(frame, b.name, plus ? QString::number(b.amount) : "-");
+        auto* button = makeButton(frame, bankButtonName(b.op, b.amount),
+                                  plus ? QString::number(b.amount) : "-");
         button->setAccessibleName(spokenName(b));
         button->setToolTip(spokenName(b));
         if (plus)

@@ -3,10 +3,14 @@
 
 #include <QWidget>
 
+#include "bank/bank.h"
 #include "core/gamestate.h"
-#include "ui/screen.h"
+#include "screen/screen.h"
 
 namespace torvel {
+
+// The name of the bank's button for an operation and its amount, e.g. cmd1000p.
+QString bankButtonName(BankOp op, int32_t amount);
 
 class BankWindow : public QWidget {
     Q_OBJECT

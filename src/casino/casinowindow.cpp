@@ -9,6 +9,7 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -52,6 +53,9 @@ constexpr const char* kLegend[4][2] = {
     {"0 1 2", "JACKPOT 50 фишек"},
 };
 
+// The denominations' part of their fields' names, in the order of the denominations.
+constexpr std::array<const char*, kDenominations> kUnitStems = {"5", "10", "30", "50", "60", "100"};
+
 QLineEdit* figure(QWidget* parent, const QString& name, const QString& spoken) {
     auto* box = makeField(parent, name);
     box->setAccessibleName(spoken);
@@ -76,6 +80,15 @@ void setFigure(QLineEdit* box, qint64 value) {
 }
 
 }  // namespace
+
+QString casinoBuyName(int d) { return QString("Command%1").arg(d + 1); }
+QString casinoUnitsName(int d) {
+    return QString("txt%1call").arg(kUnitStems[static_cast<size_t>(d)]);
+}
+QString casinoChipsName(int d) {
+    return QString("txt%1cs").arg(kUnitStems[static_cast<size_t>(d)]);
+}
+QString casinoBetName(int k) { return QString("cmds%1").arg(k); }
 
 FacePicture::FacePicture(Face face, int size, QWidget* parent)
     : QWidget(parent), face_(face), size_(size) {
@@ -272,11 +285,10 @@ QWidget* CasinoDialog::buildShop() {
     auto* heads = new QLabel("Всего:      Сумма:", box);
     heads->setObjectName("Label8");
     grid->addWidget(heads, 1, 2, 1, 2);
-    const char* stems[] = {"5", "10", "30", "50", "60", "100"};
     qint64 mostUnits = 0, mostChips = 0;
     for (int d = 0; d < kDenominations; ++d) {
         const Denomination& den = denominations()[static_cast<size_t>(d)];
-        auto* buy = makeButton(box, QString("Command%1").arg(d + 1), "Купить");
+        auto* buy = makeButton(box, casinoBuyName(d), "Купить");
         const QString priceText = qs(dollars(den.price));
         buy->setAccessibleName(QString("Купить %1 фишек за %2").arg(den.chips).arg(priceText));
         buy->setToolTip(QString("%1 фишек за %2").arg(den.chips).arg(priceText));
@@ -284,10 +296,10 @@ QWidget* CasinoDialog::buildShop() {
         price->setObjectName(QString("Label%1").arg(d + 2));
         price->setMinimumWidth(
             price->fontMetrics().horizontalAdvance(qs(dollars(denominations().back().price))) + 6);
-        units_[static_cast<size_t>(d)] = figure(box, QString("txt%1call").arg(stems[d]),
-                                                QString("Наборов по %1 фишек").arg(den.chips));
-        sums_[static_cast<size_t>(d)] = figure(box, QString("txt%1cs").arg(stems[d]),
-                                               QString("Фишек в наборах по %1").arg(den.chips));
+        units_[static_cast<size_t>(d)] =
+            figure(box, casinoUnitsName(d), QString("Наборов по %1 фишек").arg(den.chips));
+        sums_[static_cast<size_t>(d)] =
+            figure(box, casinoChipsName(d), QString("Фишек в наборах по %1").arg(den.chips));
         // The most units the largest cash buys, and their chips; a column as wide as its widest.
         const qint64 most = std::numeric_limits<int32_t>::max() / den.price;
         mostUnits = std::max(mostUnits, most);
@@ -318,7 +330,7 @@ QWidget* CasinoDialog::buildNumbers() {
     auto* grid = new QGridLayout;
     grid->setSpacing(6);
     for (int k = 1; k <= kRouletteNumbers; ++k) {
-        auto* b = makeButton(box, QString("cmds%1").arg(k), QString::number(k));
+        auto* b = makeButton(box, casinoBetName(k), QString::number(k));
         b->setAccessibleName(QString("Ставка на %1").arg(k));
         b->setToolTip(QString("Поставить 10 фишек на %1").arg(k));
         b->setProperty("bet", k % 2 ? "red" : "black");

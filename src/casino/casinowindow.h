@@ -11,10 +11,17 @@
 #include "casino/lohotron.h"
 #include "core/gamestate.h"
 #include "core/random.h"
-#include "ui/screen.h"
+#include "screen/screen.h"
 #include "ui/widgets.h"
 
 namespace torvel {
+
+// The names of the casino's controls for a denomination d (0..5): its "Купить", the units held
+// and the chips in them; and of the bet on number k (1..12).
+QString casinoBuyName(int d);
+QString casinoUnitsName(int d);
+QString casinoChipsName(int d);
+QString casinoBetName(int k);
 
 // A face of the lohotron, drawn: smiling, neutral or sad.
 class FacePicture : public QWidget {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/gamestate.h"
-#include "ui/screen.h"
+#include "screen/screen.h"
 
 namespace torvel {
 

@@ -5,7 +5,7 @@
 
 #include "casino/chips.h"
 #include "core/random.h"
-#include "ui/screen.h"
+#include "screen/screen.h"
 
 namespace torvel {
 

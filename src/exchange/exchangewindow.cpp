@@ -32,11 +32,50 @@ const std::array<FieldColumn, ExchangeWindow::kColumnCount> kColumns = {{
     {"txtpr", 7200, 615, "%акций", &Stock::stake},
 }};
 
+// The names of a company's controls and the name its buttons' help sentences give it (not always
+// its row's): the fields are <prefix><fieldStem>, cmd<buttonStem>p buys and cmd<buttonStem>m
+// sells.
+struct CompanyText {
+    CompanyId id;
+    const char* fieldStem;
+    const char* buttonStem;
+    const char* hoverName;
+};
+
+constexpr std::array<CompanyText, kCompanyCount> kCompanyTexts = {{
+    {CompanyId::Microsoft, "microsoft", "microsoft", "Microsoft"},
+    {CompanyId::Ibm, "ibm", "ibm", "IBM"},
+    {CompanyId::CocaCola, "mara", "mechta", "Мечта"},
+    {CompanyId::RussianOil, "oil", "oil", "RussianOIL"},
+    {CompanyId::Mmm, "microsystem", "microsystem", "Microsystem"},
+    {CompanyId::Creative, "creative", "creative", "Creative"},
+    {CompanyId::Sony, "ntt", "ntt", "NTT"},
+    {CompanyId::GeneralMotors, "gramada", "gramada", "Gramada"},
+    {CompanyId::Mitsumi, "misumi", "misumi", "Misumi"},
+    {CompanyId::Kodak, "kodak", "kodak", "Kodak"},
+}};
+
+static_assert(
+    [] {
+        for (size_t i = 0; i < kCompanyTexts.size(); ++i)
+            if (indexOf(kCompanyTexts[i].id) != i) return false;
+        return true;
+    }(),
+    "every company's names sit at its own id");
+
+const CompanyText& textOf(CompanyId c) { return kCompanyTexts[indexOf(c)]; }
+
 const char* const kHeader =
     "Компания             | доход в сезон  |   состояние компании   |        купля       |       "
     "продажа   |  %акций";
 
 }  // namespace
+
+QString exchangeFieldName(CompanyId c, ExchangeColumn column) {
+    return QString(kColumns[static_cast<size_t>(column)].prefix) + textOf(c).fieldStem;
+}
+QString exchangeBuyName(CompanyId c) { return QString("cmd%1p").arg(textOf(c).buttonStem); }
+QString exchangeSellName(CompanyId c) { return QString("cmd%1m").arg(textOf(c).buttonStem); }
 
 ExchangeWindow::ExchangeWindow(GameState& g, Screen& screen, WindowBus& bus, QWidget* parent)
     : QWidget(parent, Qt::Window), g_(g) {
@@ -80,11 +119,12 @@ ExchangeWindow::ExchangeWindow(GameState& g, Screen& screen, WindowBus& bus, QWi
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         place(label, 120, top, 1080, 255);
 
-        const QString stem = c.buttonStem;
-        const QString buyText = QString("Купить 1 процент акций компании ") + c.hoverName;
-        const QString sellText = QString("Продать 1 процент акций компании ") + c.hoverName;
-        auto* sell = makeButton(frame, "cmd" + stem + "m", "-");
-        auto* buy = makeButton(frame, "cmd" + stem + "p", "+");
+        const QString buyText =
+            QString("Купить 1 процент акций компании ") + textOf(c.id).hoverName;
+        const QString sellText =
+            QString("Продать 1 процент акций компании ") + textOf(c.id).hoverName;
+        auto* sell = makeButton(frame, exchangeSellName(c.id), "-");
+        auto* buy = makeButton(frame, exchangeBuyName(c.id), "+");
         place(sell, 1200, top, 255, 255);
         place(buy, 1440, top, 255, 255);
         // The hover texts are the game's own; the spoken names name the company of the row.
@@ -98,7 +138,7 @@ ExchangeWindow::ExchangeWindow(GameState& g, Screen& screen, WindowBus& bus, QWi
 
         for (size_t k = 0; k < kColumns.size(); ++k) {
             const FieldColumn& col = kColumns[k];
-            auto* f = makeField(frame, QString(col.prefix) + c.fieldStem);
+            auto* f = makeField(frame, exchangeFieldName(c.id, static_cast<ExchangeColumn>(k)));
             f->setFrame(false);
             compact(f);
             f->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -6,11 +6,21 @@
 #include <array>
 
 #include "core/gamestate.h"
+#include "core/ids.h"
+#include "screen/screen.h"
 #include "ui/hoverhelp.h"
-#include "ui/screen.h"
 #include "ui/widgets.h"
 
 namespace torvel {
+
+// The figures of a row, in the order of its columns.
+enum class ExchangeColumn { Income, Value, BuyPrice, SellPrice, Stake };
+
+// The names of the exchange's controls, from the window's own table: a company's figure in a
+// column, and its "+" and "-" buttons.
+QString exchangeFieldName(CompanyId c, ExchangeColumn column);
+QString exchangeBuyName(CompanyId c);
+QString exchangeSellName(CompanyId c);
 
 class ExchangeWindow : public QWidget {
     Q_OBJECT
@@ -19,7 +29,7 @@ public:
     void refresh();
 
     // The figures of a row: income, value, buy price, sell price, stake.
-    static constexpr size_t kColumnCount = 5;
+    static constexpr size_t kColumnCount = static_cast<size_t>(ExchangeColumn::Stake) + 1;
 
 private:
     GameState& g_;

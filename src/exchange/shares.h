@@ -8,16 +8,13 @@
 #include "core/gamestate.h"
 #include "core/ids.h"
 #include "core/random.h"
-#include "ui/screen.h"
+#include "screen/screen.h"
 
 namespace torvel {
 
 struct Company {
     CompanyId id;
-    const char* fieldStem;   // text fields: txtdahod<stem>, txtstoimost<stem>, ...
-    const char* buttonStem;  // buttons: cmd<stem>p buys, cmd<stem>m sells
-    const char* label;       // the row label
-    const char* hoverName;   // the name in the buttons' help sentences
+    const char* label;  // the company's name: the exchange's row, the history's column
     int32_t start;
     int32_t riseSpan;  // A: the largest rise of a season
     int32_t newsStep;  // B: the fall per point of news severity

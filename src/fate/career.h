@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/gamestate.h"
-#include "ui/screen.h"
+#include "screen/screen.h"
 
 namespace torvel {
 

@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <QVBoxLayout>
 
-#include "ui/screen.h"
+#include "screen/screen.h"
 
 namespace torvel {
 

@@ -12,8 +12,8 @@
 #include <QWidget>
 
 #include "core/gamestate.h"
+#include "screen/screen.h"
 #include "ui/chart.h"
-#include "ui/screen.h"
 #include "ui/widgets.h"
 
 namespace torvel {

@@ -15,8 +15,8 @@
 #include "persistence/highscores.h"
 #include "persistence/resumefile.h"
 #include "persistence/savewindow.h"
+#include "screen/screen.h"
 #include "ui/hoverhelp.h"
-#include "ui/screen.h"
 #include "ui/widgets.h"
 
 namespace torvel {

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "ui/screen.h"
+#include "screen/screen.h"
 #include "ui/widgets.h"
 
 namespace torvel {

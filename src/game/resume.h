@@ -4,7 +4,7 @@
 #include "core/gamestate.h"
 #include "core/random.h"
 #include "persistence/resumefile.h"
-#include "ui/screen.h"
+#include "screen/screen.h"
 
 namespace torvel {
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "game/app.h"
+#include "market/marketwindow.h"
 #include "persistence/savefile.h"
 
 namespace torvel {
@@ -56,10 +57,10 @@ std::string describe(const GameState& g) {
 
 // Presses a window's button by its name, as the player would. A button the hook cannot find means
 // the windows changed under it: said and ended, never a null pressed.
-void press(QObject* window, const char* name) {
+void press(QObject* window, const QString& name) {
     auto* button = window ? window->findChild<QPushButton*>(name) : nullptr;
     if (!button) {
-        std::fprintf(stderr, "TORVEL_SELF_PLAY: нет кнопки «%s»\n", name);
+        std::fprintf(stderr, "TORVEL_SELF_PLAY: нет кнопки «%s»\n", qUtf8Printable(name));
         std::exit(3);
     }
     button->click();
@@ -88,8 +89,10 @@ std::optional<int> selfPlay(QApplication& app, const QString& saveFile, bool off
         const GameState& g = game.state();
         if (!g.staff[ServiceId::Guards].hired || !g.staff[ServiceId::Doctor].hired) {
             press(&w, "cmdbuyshell");
-            if (!g.staff[ServiceId::Guards].hired) press(w.marketWindow(), "cmdohrana");
-            if (!g.staff[ServiceId::Doctor].hired) press(w.marketWindow(), "cmdvrach");
+            if (!g.staff[ServiceId::Guards].hired)
+                press(w.marketWindow(), marketBuyName(ServiceId::Guards));
+            if (!g.staff[ServiceId::Doctor].hired)
+                press(w.marketWindow(), marketBuyName(ServiceId::Doctor));
             if (w.marketWindow()) w.marketWindow()->close();
         }
     }

@@ -3,7 +3,7 @@
 
 #include "core/gamestate.h"
 #include "core/random.h"
-#include "ui/screen.h"
+#include "screen/screen.h"
 
 namespace torvel {
 

@@ -8,7 +8,7 @@
 
 #include "core/gamestate.h"
 #include "core/ids.h"
-#include "ui/screen.h"
+#include "screen/screen.h"
 
 namespace torvel {
 
@@ -24,10 +24,6 @@ struct AssetLoss {
 // (income, workers, the mishap) stay empty for property.
 struct Asset {
     AssetId id;
-    const char* key;      // control names: cmd<key> buys, cmds<key> sells
-    const char* caption;  // caption of the buy button
-    const char* help;     // help line of the buy button
-    const char* priceBox;
     int upkeepPercent;
     int incomePercent = 0;
     int16_t workersNeeded = 0;
@@ -45,10 +41,6 @@ inline constexpr int kWagePercent = 10;
 // A personal service, hired once at a time.
 struct Service {
     ServiceId id;
-    const char* key;  // control names: cmd<key> hires, cmds<key> dismisses
-    const char* caption;
-    const char* help;
-    const char* priceBox;
     int upkeepPercent;
     const char* ownedText;  // under the title "Нельзя"
     const char* cashText;   // under the title kNoMoneyTitle

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <array>
 #include <span>
 
 #include "market/assets.h"
@@ -65,6 +66,66 @@ private:
     int kind_;
 };
 
+// What the player reads of a row and the names of its controls: cmd<key> buys or hires,
+// cmds<key> sells or dismisses.
+template <class Id>
+struct RowText {
+    Id id;
+    const char* key;
+    const char* caption;  // the buy button's caption and the price box's spoken name
+    const char* help;     // the buy button's help line
+    const char* priceBox;
+};
+
+constexpr std::array<RowText<AssetId>, kAssetCount> kAssetRows = {{
+    {AssetId::Bar, "bar", "Бар", "Купить бар", "txtcenabara"},
+    {AssetId::Diner, "zabegalovka", "Забегаловка", "Купить забегаловку", "txtcenazabegalovki"},
+    {AssetId::Tenement, "dom", "Дом", "Купить дом", "txtcenadoma"},
+    {AssetId::Hotel3, "hotel3", "Отель***", "Купить трехзвёздочный отель", "txtcenahotel3"},
+    {AssetId::Hotel4, "hotel4", "Отель****", "Купить четырёхзвёздочный отель", "txtcenahotel4"},
+    {AssetId::Hotel5, "hotel5", "Отель*****", "Купить пятизвёздочный отель", "txtcenahotel5"},
+    {AssetId::Airport, "airport", "Аэропорт", "Купить аэропорт", "txtcenaairporta"},
+    {AssetId::Factory, "fabrika", "Фабрика", "Купить фабрику", "txtcenafabriki"},
+    {AssetId::Plant, "zavod", "Завод", "Купить завод", "txtcenazavoda"},
+    {AssetId::Motorcycle, "motocikl", "Мотоцикл", "Купить мотоцикл", "txtcenamotocikl"},
+    {AssetId::Car, "car", "Машина", "Купить машину", "txtcenacar"},
+    {AssetId::Flat, "home", "Квартира", "Купить квартиру", "txtcenahome"},
+    {AssetId::Villa, "willa", "Вилла", "Купить виллу", "txtcenawilla"},
+    {AssetId::Plane, "air", "Самолёт", "Купить самолёт", "txtcenaair"},
+    {AssetId::Palace, "castle", "Дворец", "Купить дворец", "txtcenacastle"},
+}};
+
+constexpr std::array<RowText<ServiceId>, kServiceCount> kServiceRows = {{
+    {ServiceId::Doctor, "vrach", "Врач", "Нанять врача", "txtcenavrach"},
+    {ServiceId::Lawyer, "advokat", "Адвокат", "Нанять адвоката", "txtcenaadvokat"},
+    {ServiceId::Guards, "ohrana", "Охрана", "Нанять охрану", "txtcenaohrana"},
+}};
+
+// The workers' row: its "-" button's name keeps a pattern of its own.
+constexpr RowText<int> kWorkerRow{0, "raboci", "Рабочий", "Нанять рабочего", "txtcenarabochego"};
+constexpr const char* kWorkerSellName = "cmdrabocisell";
+
+template <class Row, size_t N>
+constexpr bool rowsAtTheirIds(const std::array<Row, N>& rows) {
+    for (size_t i = 0; i < N; ++i)
+        if (indexOf(rows[i].id) != i) return false;
+    return true;
+}
+static_assert(rowsAtTheirIds(kAssetRows), "every asset's row sits at its own id");
+static_assert(rowsAtTheirIds(kServiceRows), "every service's row sits at its own id");
+
+const RowText<AssetId>& rowOf(AssetId id) { return kAssetRows[indexOf(id)]; }
+const RowText<ServiceId>& rowOf(ServiceId id) { return kServiceRows[indexOf(id)]; }
+
+template <class Id>
+QString buyName(const RowText<Id>& row) {
+    return QString("cmd") + row.key;
+}
+template <class Id>
+QString sellName(const RowText<Id>& row) {
+    return QString("cmds") + row.key;
+}
+
 struct FrameGeometry {
     int firstRow, sellLeft, buyLeft, priceLeft, priceWidth;
 };
@@ -80,6 +141,15 @@ QGroupBox* frame(QWidget* parent, const char* name, const char* title, int left,
 }
 
 }  // namespace
+
+QString marketBuyName(AssetId id) { return buyName(rowOf(id)); }
+QString marketSellName(AssetId id) { return sellName(rowOf(id)); }
+QString marketPriceName(AssetId id) { return rowOf(id).priceBox; }
+QString marketBuyName(ServiceId id) { return buyName(rowOf(id)); }
+QString marketSellName(ServiceId id) { return sellName(rowOf(id)); }
+QString marketPriceName(ServiceId id) { return rowOf(id).priceBox; }
+QString marketHireWorkerName() { return buyName(kWorkerRow); }
+QString marketDismissWorkerName() { return kWorkerSellName; }
 
 MarketWindow::MarketWindow(GameState& g, Screen& screen, Random& rng, WindowBus& bus,
                            QWidget* parent)
@@ -101,8 +171,7 @@ MarketWindow::MarketWindow(GameState& g, Screen& screen, Random& rng, WindowBus&
     // One row: the "-" button, the buy or hire button and the price box. The price box and
     // the "-" button are kept for the refresh; `count` shows the "-" button only while the
     // thing is owned, and none keeps it shown.
-    auto addRow = [this](QGroupBox* f, const FrameGeometry& geo, int index, const QString& key,
-                         const QString& caption, const QString& helpText, const QString& priceBox,
+    auto addRow = [this](QGroupBox* f, const FrameGeometry& geo, int index, const auto& text,
                          const QString& sellName, const QString& sellCaption, const int32_t* value,
                          const int16_t* count) {
         const int top = geo.firstRow + 360 * index;
@@ -110,12 +179,12 @@ MarketWindow::MarketWindow(GameState& g, Screen& screen, Random& rng, WindowBus&
         sell->setAccessibleName(sellCaption);
         sell->setToolTip(sellCaption);
         place(sell, geo.sellLeft, top, 255, 255);
-        auto* buy = makeButton(f, "cmd" + key, caption);
+        auto* buy = makeButton(f, buyName(text), text.caption);
         place(buy, geo.buyLeft, top, 1215, 255);
-        hover_->add(buy, helpText);
-        auto* price = makeField(f, priceBox);
+        hover_->add(buy, text.help);
+        auto* price = makeField(f, text.priceBox);
         compact(price);
-        price->setAccessibleName(caption);
+        price->setAccessibleName(text.caption);
         place(price, geo.priceLeft, top - 15, geo.priceWidth, 285);
         offers_.push_back({price, value, sell, count});
         return std::pair{buy, sell};
@@ -131,10 +200,10 @@ MarketWindow::MarketWindow(GameState& g, Screen& screen, Random& rng, WindowBus&
                                Shelf{propertyFrame, kProperty, torvel::property()}}) {
         int row = 0;
         for (const Asset& a : shelf.assets) {
-            auto [buy, sell] =
-                addRow(shelf.frame, shelf.geometry, row++, a.key, a.caption, a.help, a.priceBox,
-                       QString("cmds") + a.key, QString("Продать: ") + a.caption,
-                       &g.holdings[a.id].price, &g.holdings[a.id].count);
+            const RowText<AssetId>& text = rowOf(a.id);
+            auto [buy, sell] = addRow(shelf.frame, shelf.geometry, row++, text, sellName(text),
+                                      QString("Продать: ") + text.caption, &g.holdings[a.id].price,
+                                      &g.holdings[a.id].count);
             connect(buy, &QPushButton::clicked, this,
                     [&g, &screen, &a] { buyAsset(g, screen, a); });
             connect(sell, &QPushButton::clicked, this,
@@ -147,17 +216,17 @@ MarketWindow::MarketWindow(GameState& g, Screen& screen, Random& rng, WindowBus&
         pic->lower();
     }
 
-    auto [hire, fire] =
-        addRow(staff, kStaff, 0, "raboci", "Рабочий", "Нанять рабочего", "txtcenarabochego",
-               "cmdrabocisell", "Уволить рабочего", &g.workers.price, nullptr);
+    auto [hire, fire] = addRow(staff, kStaff, 0, kWorkerRow, kWorkerSellName, "Уволить рабочего",
+                               &g.workers.price, nullptr);
     hover_->add(fire, "Уволить рабочего (если есть)");
     connect(hire, &QPushButton::clicked, this, [&g, &screen] { hireWorker(g, screen); });
     connect(fire, &QPushButton::clicked, this, [&g, &screen] { dismissWorker(g, screen); });
     int row = 1;
     for (const Service& s : services()) {
-        auto [buy, sell] = addRow(staff, kStaff, row++, s.key, s.caption, s.help, s.priceBox,
-                                  QString("cmds") + s.key, QString("Уволить: ") + s.caption,
-                                  &g.staff[s.id].price, &g.staff[s.id].count);
+        const RowText<ServiceId>& text = rowOf(s.id);
+        auto [buy, sell] =
+            addRow(staff, kStaff, row++, text, sellName(text), QString("Уволить: ") + text.caption,
+                   &g.staff[s.id].price, &g.staff[s.id].count);
         connect(buy, &QPushButton::clicked, this, [&g, &screen, &s] { hireService(g, screen, s); });
         connect(sell, &QPushButton::clicked, this,
                 [&g, &screen, &s] { dismissService(g, screen, s); });

@@ -7,12 +7,24 @@
 #include <vector>
 
 #include "core/gamestate.h"
+#include "core/ids.h"
 #include "core/random.h"
+#include "screen/screen.h"
 #include "ui/hoverhelp.h"
-#include "ui/screen.h"
 #include "ui/widgets.h"
 
 namespace torvel {
+
+// The names of the market's controls, from the window's own table: the buy or hire button, the
+// "-" button that sells or dismisses, and the price box of each row.
+QString marketBuyName(AssetId id);
+QString marketSellName(AssetId id);
+QString marketPriceName(AssetId id);
+QString marketBuyName(ServiceId id);
+QString marketSellName(ServiceId id);
+QString marketPriceName(ServiceId id);
+QString marketHireWorkerName();
+QString marketDismissWorkerName();
 
 class MarketWindow : public QWidget {
     Q_OBJECT

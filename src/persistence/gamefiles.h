@@ -10,7 +10,7 @@
 #include "core/result.h"
 #include "persistence/highscores.h"
 #include "persistence/savefile.h"
-#include "ui/screen.h"
+#include "screen/screen.h"
 
 namespace torvel {
 

@@ -11,7 +11,7 @@
 #include <chrono>
 
 #include "persistence/gamefiles.h"
-#include "ui/quietscreen.h"
+#include "screen/quietscreen.h"
 
 namespace torvel {
 

@@ -7,7 +7,7 @@
 
 #include "core/gamestate.h"
 #include "core/result.h"
-#include "ui/screen.h"
+#include "screen/screen.h"
 
 namespace torvel {
 

@@ -10,7 +10,7 @@
 #include <QPushButton>
 
 #include "core/gamestate.h"
-#include "ui/screen.h"
+#include "screen/screen.h"
 
 namespace torvel {
 

@@ -8,7 +8,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "ui/screen.h"
+#include "screen/screen.h"
 
 namespace torvel {
 

@@ -1,7 +1,7 @@
 // A screen that shows nothing: for reading a game that nobody sees yet, and for the benchmarks.
 #pragma once
 
-#include "ui/screen.h"
+#include "screen/screen.h"
 
 namespace torvel {
 
