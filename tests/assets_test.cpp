@@ -160,9 +160,9 @@ TEST(Assets, HalfUnitsGoToTheEvenNeighbour) {
     struct Case {
         AssetId id;
         int32_t price;
-        int32_t rashodBefore;
+        int32_t expensesBefore;
         int32_t upkeep;
-        int32_t rashodAfter;
+        int32_t expensesAfter;
     };
     for (Case c : {Case{AssetId::Bar, 10025, 0, 602, 602},
                    {AssetId::Bar, 10025, 1, 602, 602},
@@ -172,13 +172,13 @@ TEST(Assets, HalfUnitsGoToTheEvenNeighbour) {
                    {AssetId::Motorcycle, 250, 0, 25, 25}}) {
         const Asset& a = asset(c.id);
         SCOPED_TRACE(testing::Message()
-                     << "asset " << indexOf(a.id) << ' ' << c.price << '+' << c.rashodBefore);
+                     << "asset " << indexOf(a.id) << ' ' << c.price << '+' << c.expensesBefore);
         Market m;
         m.g.holdings[a.id].price = c.price;
-        m.g.money.expenses = c.rashodBefore;
+        m.g.money.expenses = c.expensesBefore;
         buyAsset(m.g, m.screen, a);
         EXPECT_EQ(m.g.holdings[a.id].upkeep, c.upkeep);
-        EXPECT_EQ(m.g.money.expenses, c.rashodAfter);
+        EXPECT_EQ(m.g.money.expenses, c.expensesAfter);
     }
 }
 

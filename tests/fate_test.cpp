@@ -100,7 +100,7 @@ TEST(Health, HospitalCourse) {
 TEST(Health, BeatingsAndThefts) {
     struct Case {
         int16_t difficulty;
-        int draka;
+        int beatingRoll;
         int16_t health;
         int32_t cash;
         int16_t healthAfter;
@@ -120,15 +120,15 @@ TEST(Health, BeatingsAndThefts) {
              {1, 35, 0, 5000, 0, 5000, nullptr},
          }) {
         SCOPED_TRACE(testing::Message()
-                     << "roll " << c.draka << " health " << c.health << " cash " << c.cash);
+                     << "roll " << c.beatingRoll << " health " << c.health << " cash " << c.cash);
         GameState g;
         Recorder screen;
         g.player.difficulty = c.difficulty;
         g.health.level = c.health;
         g.money.cash = c.cash;
-        ScriptedRandom rng({hit(c.draka, 40 - 5 * c.difficulty)});
+        ScriptedRandom rng({hit(c.beatingRoll, 40 - 5 * c.difficulty)});
         EXPECT_TRUE(beatingsAndThefts(g, screen, rng));
-        EXPECT_EQ(g.health.lastBeatingRoll, c.draka);
+        EXPECT_EQ(g.health.lastBeatingRoll, c.beatingRoll);
         EXPECT_EQ(g.health.level, c.healthAfter);
         EXPECT_EQ(g.money.cash, c.cashAfter);
         ASSERT_EQ(screen.messages.size(), c.title ? 1u : 0u);
@@ -139,11 +139,11 @@ TEST(Health, BeatingsAndThefts) {
 }
 
 TEST(Health, ABeatingAtTheWorstLevelKills) {
-    for (int draka : {4, 6}) {
+    for (int beatingRoll : {4, 6}) {
         Game t(2);
         t.g.health.level = -5;
         t.screen.choice = GameOverChoice::Exit;
-        t.season({{kBeatingDraw, hit(draka, 30)}});
+        t.season({{kBeatingDraw, hit(beatingRoll, 30)}});
         ASSERT_EQ(t.screen.messages.size(), 2u);
         EXPECT_EQ(t.screen.messages[0].title, "Драка") << "the beating is told first";
         EXPECT_EQ(t.screen.messages[1], (Shown{"Смерть", "Вас подвело здоровье"}));

@@ -44,10 +44,10 @@ TEST(Opening, MarketDrawsThePricesOnlyWhenDue) {
 
     // Opened again in the same season, or after a game was loaded: nothing is drawn (the script
     // is empty) and the prices stay.
-    const int32_t castle = g.holdings[AssetId::Palace].price;
+    const int32_t palace = g.holdings[AssetId::Palace].price;
     updatePrices(g, rng);
     EXPECT_EQ(rng.reseeds, 2);
-    EXPECT_EQ(g.holdings[AssetId::Palace].price, castle);
+    EXPECT_EQ(g.holdings[AssetId::Palace].price, palace);
     EXPECT_FALSE(g.calendar.pricesDue);
 }
 

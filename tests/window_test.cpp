@@ -330,48 +330,50 @@ TEST_F(Fixture, MarketRowsAreNamedAndWordedAsTheGameHasThem) {
 
 TEST_F(Fixture, ExchangeWindowTrades) {
     click(main.get(), "cmdbizja");
-    QWidget* birja = main->exchangeWindow();
-    ASSERT_NE(birja, nullptr);
-    EXPECT_EQ(birja->windowTitle(), "Биржа");
-    EXPECT_EQ(find<QLabel>(birja, "Label4")->text(), "CocaCola");
-    EXPECT_EQ(text(birja, exchangeFieldName(CompanyId::Microsoft, ExchangeColumn::Value)),
+    QWidget* exchange = main->exchangeWindow();
+    ASSERT_NE(exchange, nullptr);
+    EXPECT_EQ(exchange->windowTitle(), "Биржа");
+    EXPECT_EQ(find<QLabel>(exchange, "Label4")->text(), "CocaCola");
+    EXPECT_EQ(text(exchange, exchangeFieldName(CompanyId::Microsoft, ExchangeColumn::Value)),
               "5000000");
-    EXPECT_EQ(text(birja, exchangeFieldName(CompanyId::Microsoft, ExchangeColumn::BuyPrice)),
+    EXPECT_EQ(text(exchange, exchangeFieldName(CompanyId::Microsoft, ExchangeColumn::BuyPrice)),
               "12500");
-    EXPECT_EQ(text(birja, exchangeFieldName(CompanyId::Microsoft, ExchangeColumn::SellPrice)),
+    EXPECT_EQ(text(exchange, exchangeFieldName(CompanyId::Microsoft, ExchangeColumn::SellPrice)),
               "5000");
-    EXPECT_EQ(text(birja, exchangeFieldName(CompanyId::Microsoft, ExchangeColumn::Income)), "0");
-    EXPECT_EQ(text(birja, exchangeFieldName(CompanyId::Microsoft, ExchangeColumn::Stake)), "0");
-    EXPECT_EQ(find<QLineEdit>(birja, exchangeFieldName(CompanyId::CocaCola, ExchangeColumn::Value))
-                  ->accessibleName(),
-              "CocaCola: состояние компании");
+    EXPECT_EQ(text(exchange, exchangeFieldName(CompanyId::Microsoft, ExchangeColumn::Income)), "0");
+    EXPECT_EQ(text(exchange, exchangeFieldName(CompanyId::Microsoft, ExchangeColumn::Stake)), "0");
+    EXPECT_EQ(
+        find<QLineEdit>(exchange, exchangeFieldName(CompanyId::CocaCola, ExchangeColumn::Value))
+            ->accessibleName(),
+        "CocaCola: состояние компании");
 
-    click(birja, exchangeBuyName(CompanyId::Microsoft));
-    EXPECT_EQ(text(birja, exchangeFieldName(CompanyId::Microsoft, ExchangeColumn::Stake)), "1");
-    EXPECT_EQ(text(birja, exchangeFieldName(CompanyId::Microsoft, ExchangeColumn::Income)), "500");
+    click(exchange, exchangeBuyName(CompanyId::Microsoft));
+    EXPECT_EQ(text(exchange, exchangeFieldName(CompanyId::Microsoft, ExchangeColumn::Stake)), "1");
+    EXPECT_EQ(text(exchange, exchangeFieldName(CompanyId::Microsoft, ExchangeColumn::Income)),
+              "500");
     EXPECT_EQ(text(main.get(), "txtnalichnie"), "187500");
     EXPECT_EQ(text(main.get(), "txtdohod"), "500");
-    click(birja, exchangeSellName(CompanyId::Microsoft));
-    EXPECT_EQ(text(birja, exchangeFieldName(CompanyId::Microsoft, ExchangeColumn::Stake)), "0");
+    click(exchange, exchangeSellName(CompanyId::Microsoft));
+    EXPECT_EQ(text(exchange, exchangeFieldName(CompanyId::Microsoft, ExchangeColumn::Stake)), "0");
     EXPECT_EQ(text(main.get(), "txtnalichnie"), "192500");
-    click(birja, exchangeSellName(CompanyId::Microsoft));
+    click(exchange, exchangeSellName(CompanyId::Microsoft));
     EXPECT_EQ(screen.messages.back(),
               (Shown{"У вас их нет", "У вас 0% акций, меньше их быть не может"}));
 
-    QPushButton* buy = find(birja, exchangeBuyName(CompanyId::CocaCola));
+    QPushButton* buy = find(exchange, exchangeBuyName(CompanyId::CocaCola));
     // The hover text is the game's own; the spoken name names the company of the row.
     EXPECT_EQ(buy->accessibleName(), "Купить 1 процент акций компании CocaCola");
-    EXPECT_EQ(find(birja, exchangeSellName(CompanyId::CocaCola))->accessibleName(),
+    EXPECT_EQ(find(exchange, exchangeSellName(CompanyId::CocaCola))->accessibleName(),
               "Продать 1 процент акций компании CocaCola");
     hover(buy);
-    EXPECT_EQ(text(birja, "txthelp"), "Купить 1 процент акций компании Мечта");
-    hover(find<QLineEdit>(birja, exchangeFieldName(CompanyId::CocaCola, ExchangeColumn::Stake)));
-    EXPECT_EQ(text(birja, "txthelp"), "Купить 1 процент акций компании Мечта");
+    EXPECT_EQ(text(exchange, "txthelp"), "Купить 1 процент акций компании Мечта");
+    hover(find<QLineEdit>(exchange, exchangeFieldName(CompanyId::CocaCola, ExchangeColumn::Stake)));
+    EXPECT_EQ(text(exchange, "txthelp"), "Купить 1 процент акций компании Мечта");
 
     click(main.get(), "cmdendturn");  // values move with the window open
-    EXPECT_EQ(text(birja, exchangeFieldName(CompanyId::Kodak, ExchangeColumn::Value)),
+    EXPECT_EQ(text(exchange, exchangeFieldName(CompanyId::Kodak, ExchangeColumn::Value)),
               QString::number(g.exchange[CompanyId::Kodak].value));
-    EXPECT_EQ(text(birja, exchangeFieldName(CompanyId::Kodak, ExchangeColumn::BuyPrice)),
+    EXPECT_EQ(text(exchange, exchangeFieldName(CompanyId::Kodak, ExchangeColumn::BuyPrice)),
               QString::number(g.exchange[CompanyId::Kodak].buyPrice));
 }
 
@@ -396,9 +398,9 @@ TEST_F(Fixture, ExchangeRowsAreNamedAsTheGameHasThem) {
     };
     ASSERT_EQ(std::size(rows), kCompanyCount);
     click(main.get(), "cmdbizja");
-    QWidget* birja = main->exchangeWindow();
-    ASSERT_NE(birja, nullptr);
-    auto* help = find<QLineEdit>(birja, "txthelp");
+    QWidget* exchange = main->exchangeWindow();
+    ASSERT_NE(exchange, nullptr);
+    auto* help = find<QLineEdit>(exchange, "txthelp");
     const char* prefixes[] = {"txtdahod", "txtstoimost", "txtstoimostakcii", "txtprodazaakcii",
                               "txtpr"};
     for (CompanyId c : allIds<CompanyId>()) {
@@ -407,13 +409,13 @@ TEST_F(Fixture, ExchangeRowsAreNamedAsTheGameHasThem) {
         for (size_t k = 0; k < std::size(prefixes); ++k) {
             const QString name = exchangeFieldName(c, static_cast<ExchangeColumn>(k));
             EXPECT_EQ(name, QString(prefixes[k]) + r.fieldStem);
-            find<QLineEdit>(birja, name);
+            find<QLineEdit>(exchange, name);
         }
         EXPECT_EQ(exchangeBuyName(c), QString("cmd") + r.buttonStem + "p");
         EXPECT_EQ(exchangeSellName(c), QString("cmd") + r.buttonStem + "m");
-        hover(find(birja, exchangeBuyName(c)));
+        hover(find(exchange, exchangeBuyName(c)));
         EXPECT_EQ(help->text(), QString("Купить 1 процент акций компании ") + r.hoverName);
-        hover(find(birja, exchangeSellName(c)));
+        hover(find(exchange, exchangeSellName(c)));
         EXPECT_EQ(help->text(), QString("Продать 1 процент акций компании ") + r.hoverName);
     }
 }
@@ -423,7 +425,7 @@ TEST_F(Fixture, ExchangeRowsAreNamedAsTheGameHasThem) {
 TEST_F(Fixture, FiguresBeyondTheirBoxesAreWrittenSmallerNotCut) {
     click(main.get(), "cmdbizja");
     click(main.get(), "cmdbuyshell");
-    QWidget* birja = main->exchangeWindow();
+    QWidget* exchange = main->exchangeWindow();
     QWidget* market = main->marketWindow();
     auto showsWhole = [](QLineEdit* box) {
         auto caret = [box] { return box->inputMethodQuery(Qt::ImCursorRectangle).toRect(); };
@@ -440,22 +442,22 @@ TEST_F(Fixture, FiguresBeyondTheirBoxesAreWrittenSmallerNotCut) {
     g.holdings[AssetId::Plant].price = g.workers.price = g.money.cash = g.bank.credit = most;
     screen.changed();
     std::vector<QLineEdit*> boxes;
-    for (QWidget* w : {static_cast<QWidget*>(main.get()), birja, market})
+    for (QWidget* w : {static_cast<QWidget*>(main.get()), exchange, market})
         for (QLineEdit* box : w->findChildren<QLineEdit*>())
             if (box->text() == QString::number(most)) boxes.push_back(box);
     ASSERT_GT(boxes.size(), 50u);
     for (QLineEdit* box : boxes) EXPECT_TRUE(showsWhole(box)) << box->objectName().toStdString();
 
     QLineEdit* percent =
-        find<QLineEdit>(birja, exchangeFieldName(CompanyId::Microsoft, ExchangeColumn::Stake));
+        find<QLineEdit>(exchange, exchangeFieldName(CompanyId::Microsoft, ExchangeColumn::Stake));
     const double small = percent->font().pointSizeF();
     for (Stock& s : g.exchange.companies) s.stake = 7;
     screen.changed();
     EXPECT_EQ(percent->text(), "7");
     EXPECT_GT(percent->font().pointSizeF(), small) << "its own size again";
-    EXPECT_EQ(percent->font(),
-              find<QLineEdit>(birja, exchangeFieldName(CompanyId::CocaCola, ExchangeColumn::Stake))
-                  ->font());
+    EXPECT_EQ(percent->font(), find<QLineEdit>(exchange, exchangeFieldName(CompanyId::CocaCola,
+                                                                           ExchangeColumn::Stake))
+                                   ->font());
 }
 
 // A box's width is known only once its layout has placed it: a text that fits there is written in

@@ -249,12 +249,12 @@ CasinoDialog::CasinoDialog(GameState& g, Screen& screen, Random& rng, WindowBus&
     big.setPointSizeF(big.pointSizeF() * 1.25);
     big.setBold(true);
     cashLabel->setFont(big);
-    txtnal_ = figure(this, "txtnal", "Денег");
-    txtnal_->setFont(big);
-    fitFor(txtnal_, std::numeric_limits<int32_t>::min());
-    cashLabel->setBuddy(txtnal_);
+    cashBox_ = figure(this, "txtnal", "Денег");
+    cashBox_->setFont(big);
+    fitFor(cashBox_, std::numeric_limits<int32_t>::min());
+    cashLabel->setBuddy(cashBox_);
     money->addWidget(cashLabel);
-    money->addWidget(txtnal_);
+    money->addWidget(cashBox_);
     money->addStretch();
 
     auto* exit = makeButton(this, "cmdexit", "Обменять фишки и уйти");
@@ -311,15 +311,15 @@ QWidget* CasinoDialog::buildShop() {
         connect(buy, &QPushButton::clicked, this, [this, d] { buyChips(g_, screen_, chips_, d); });
     }
     auto* all = new QLabel("Все фишки:", box);
-    txtcall_ = figure(box, "txtcall", "Все фишки");
+    allChipsBox_ = figure(box, "txtcall", "Все фишки");
     for (int d = 0; d < kDenominations; ++d) {
         fitFor(units_[static_cast<size_t>(d)], mostUnits);
         fitFor(sums_[static_cast<size_t>(d)], mostChips);
     }
-    fitFor(txtcall_, mostChips);
-    all->setBuddy(txtcall_);
+    fitFor(allChipsBox_, mostChips);
+    all->setBuddy(allChipsBox_);
     grid->addWidget(all, kDenominations + 2, 0, 1, 3, Qt::AlignRight);
-    grid->addWidget(txtcall_, kDenominations + 2, 3);
+    grid->addWidget(allChipsBox_, kDenominations + 2, 3);
     grid->setRowStretch(kDenominations + 3, 1);
     return box;
 }
@@ -425,12 +425,12 @@ QWidget* CasinoDialog::buildLohotron() {
 }
 
 void CasinoDialog::refresh() {
-    setFigure(txtnal_, g_.money.cash);
+    setFigure(cashBox_, g_.money.cash);
     for (int d = 0; d < kDenominations; ++d) {
         setFigure(units_[static_cast<size_t>(d)], chips_.units[static_cast<size_t>(d)]);
         setFigure(sums_[static_cast<size_t>(d)], chips_.chipsOf(d));
     }
-    setFigure(txtcall_, chips_.chipCount());
+    setFigure(allChipsBox_, chips_.chipCount());
     QStringList bet;
     for (int k = 1; k <= kRouletteNumbers; ++k) {
         const bool placed = chips_.bets[static_cast<size_t>(k)];

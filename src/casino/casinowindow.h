@@ -81,9 +81,9 @@ private:
     Chips chips_;
     Reels reels_{Face::None, Face::None, Face::None};
     bool left_ = false;
-    QLineEdit* txtnal_ = nullptr;
+    QLineEdit* cashBox_ = nullptr;
     std::array<QLineEdit*, kDenominations> units_{}, sums_{};
-    QLineEdit* txtcall_ = nullptr;
+    QLineEdit* allChipsBox_ = nullptr;
     std::array<QPushButton*, kRouletteNumbers + 1> bets_{};
     QLabel* drawn_ = nullptr;
     QLabel* betsLine_ = nullptr;

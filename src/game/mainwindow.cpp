@@ -187,8 +187,8 @@ QPushButton* MainWindow::button(QWidget* parent, const char* name, const char* c
 }
 
 void MainWindow::build() {
-    txthelp_ = new QLineEdit(this);
-    hover_ = new HoverHelp(txthelp_);
+    helpLine_ = new QLineEdit(this);
+    hover_ = new HoverHelp(helpLine_);
 
     auto* info = new QGroupBox("Денгор", this);
     info->setObjectName("frminfo");
@@ -277,7 +277,7 @@ void MainWindow::build() {
     lay->addLayout(top);
     lay->addLayout(doctor);
     lay->addWidget(frame1);
-    lay->addWidget(txthelp_);
+    lay->addWidget(helpLine_);
     endturn->setFocus();
 }
 
@@ -332,7 +332,7 @@ void MainWindow::reportKeep(const Result<>& kept) {
     constexpr const char* kNotKept = "Игра не сохранена для продолжения: ";
     if (!kept)
         tell(kNotKept + qs(kept.why()));
-    else if (txthelp_->text().startsWith(kNotKept))
+    else if (helpLine_->text().startsWith(kNotKept))
         tell({});  // kept again: the word of the failure would now mislead
 }
 
@@ -350,7 +350,7 @@ bool MainWindow::keepAtClose() {
     return true;
 }
 
-void MainWindow::tell(const QString& sentence) { txthelp_->setText(sentence); }
+void MainWindow::tell(const QString& sentence) { helpLine_->setText(sentence); }
 void MainWindow::onBank() { openModeless<BankWindow>(bank_, g_, screen_, this); }
 void MainWindow::onMarket() { openModeless<MarketWindow>(market_, g_, screen_, rng_, bus_, this); }
 void MainWindow::onExchange() { openModeless<ExchangeWindow>(exchange_, g_, screen_, bus_, this); }

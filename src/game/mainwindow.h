@@ -93,7 +93,7 @@ private:
     WindowBus& bus_;
     QTimer timer_;
     QTimer keepDone_;  // looks for the end of the season end's write
-    QLineEdit* txthelp_ = nullptr;
+    QLineEdit* helpLine_ = nullptr;
     HoverHelp* hover_ = nullptr;
     std::array<QLineEdit*, kFigureCount> figures_{};  // in the order of the figures' table
     QPushButton* consult_ = nullptr;

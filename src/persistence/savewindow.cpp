@@ -29,56 +29,56 @@ SaveGameDialog::SaveGameDialog(GameState& g, Screen& screen, SaveMode mode, cons
     setWindowTitle("Соранить игру");
     setModal(true);
 
-    disksave_ = new QComboBox(this);
-    disksave_->setObjectName("disksave");
-    disksave_->setAccessibleName("Диск");
+    volumes_ = new QComboBox(this);
+    volumes_->setObjectName("disksave");
+    volumes_->setAccessibleName("Диск");
     path_ = new QLabel(this);
     path_->setObjectName("lblpath");
     path_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    dirsave_ = new QListWidget(this);
-    dirsave_->setObjectName("Dirsave");
-    dirsave_->setAccessibleName("Каталоги");
-    dirsave_->setIconSize(QSize(16, 16));
-    filesave_ = new QListWidget(this);
-    filesave_->setObjectName("filesave");
-    filesave_->setAccessibleName("Сохранённые игры");
-    txtsavegame_ = new QLineEdit(this);
-    txtsavegame_->setObjectName("txtsavegame");
-    txtsavegame_->setAccessibleName("Имя файла");
+    directories_ = new QListWidget(this);
+    directories_->setObjectName("Dirsave");
+    directories_->setAccessibleName("Каталоги");
+    directories_->setIconSize(QSize(16, 16));
+    files_ = new QListWidget(this);
+    files_->setObjectName("filesave");
+    files_->setAccessibleName("Сохранённые игры");
+    nameBox_ = new QLineEdit(this);
+    nameBox_->setObjectName("txtsavegame");
+    nameBox_->setAccessibleName("Имя файла");
     auto* label1 = new QLabel("Введите имя файла:", this);
     label1->setObjectName("Label1");
     auto* label2 = new QLabel("Выбирете файл игры из списка:", this);
     label2->setObjectName("Label2");
-    for (QLabel* l : {label1, label2}) l->setBuddy(txtsavegame_);
+    for (QLabel* l : {label1, label2}) l->setBuddy(nameBox_);
     auto* save = makeButton(this, "cmdsave", "Сохранить");
     auto* load = makeButton(this, "cmdload", "Загрузить");
     auto* exit = makeButton(this, "cmdexit", "Выйти");
     save->setToolTip("Записать игру в выбранный каталог");
     load->setToolTip("Загрузить выбранную игру");
     exit->setToolTip("Закрыть окно, ничего не записывая");
-    dirsave_->setToolTip("Enter или двойной щелчок открывает каталог");
+    directories_->setToolTip("Enter или двойной щелчок открывает каталог");
 
     auto* lists = new QGridLayout;
     auto* drives = new QLabel("Диск:", this);
-    drives->setBuddy(disksave_);
+    drives->setBuddy(volumes_);
     auto* dirs = new QLabel("Каталоги:", this);
-    dirs->setBuddy(dirsave_);
+    dirs->setBuddy(directories_);
     auto* files = new QLabel(QString("Игры (*%1):").arg(kSaveExtension), this);
-    files->setBuddy(filesave_);
+    files->setBuddy(files_);
     lists->addWidget(drives, 0, 0);
-    lists->addWidget(disksave_, 1, 0);
+    lists->addWidget(volumes_, 1, 0);
     lists->addWidget(path_, 2, 0, 1, 2);
     lists->addWidget(dirs, 3, 0);
     lists->addWidget(files, 3, 1);
-    lists->addWidget(dirsave_, 4, 0);
-    lists->addWidget(filesave_, 4, 1);
+    lists->addWidget(directories_, 4, 0);
+    lists->addWidget(files_, 4, 1);
     lists->setColumnStretch(0, 1);
     lists->setColumnStretch(1, 1);
 
     auto* name = new QVBoxLayout;
     name->addWidget(label1);
     name->addWidget(label2);
-    name->addWidget(txtsavegame_);
+    name->addWidget(nameBox_);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     for (QPushButton* b : {save, load, exit}) buttons->addWidget(b);
@@ -95,38 +95,38 @@ SaveGameDialog::SaveGameDialog(GameState& g, Screen& screen, SaveMode mode, cons
     load->setVisible(!saving);
     label1->setVisible(saving);
     label2->setVisible(!saving);
-    txtsavegame_->setReadOnly(!saving);
+    nameBox_->setReadOnly(!saving);
     (saving ? save : load)->setDefault(true);
 
     connect(save, &QPushButton::clicked, this, &SaveGameDialog::onSave);
     connect(load, &QPushButton::clicked, this, &SaveGameDialog::onLoad);
     connect(exit, &QPushButton::clicked, this, &SaveGameDialog::onExit);
-    connect(disksave_, &QComboBox::activated, this,
-            [this](int i) { openDirectory(disksave_->itemData(i).toString()); });
-    connect(dirsave_, &QListWidget::itemActivated, this,
+    connect(volumes_, &QComboBox::activated, this,
+            [this](int i) { openDirectory(volumes_->itemData(i).toString()); });
+    connect(directories_, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { openDirectory(item->data(kPathRole).toString()); });
-    connect(filesave_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
+    connect(files_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
         // In save mode the player types the name; a click in the list changes nothing.
-        if (item && mode_ == SaveMode::Load) txtsavegame_->setText(item->text());
+        if (item && mode_ == SaveMode::Load) nameBox_->setText(item->text());
     });
-    dirsave_->installEventFilter(this);
+    directories_->installEventFilter(this);
 
     fillDrives();
     openDirectory(dir_);
-    (saving ? static_cast<QWidget*>(txtsavegame_) : filesave_)->setFocus();
+    (saving ? static_cast<QWidget*>(nameBox_) : files_)->setFocus();
     makeReachable(this, WindowKind::Secondary);
 }
 
 void SaveGameDialog::fillDrives() {
-    disksave_->clear();
+    volumes_->clear();
     const QString mine = QStorageInfo(dir_).rootPath();
     for (const QStorageInfo& v : QStorageInfo::mountedVolumes()) {
         if (!v.isValid() || !v.isReady()) continue;
         const QString label = v.displayName() == v.rootPath()
                                   ? v.rootPath()
                                   : v.rootPath() + "  (" + v.displayName() + ")";
-        disksave_->addItem(label, v.rootPath());
-        if (v.rootPath() == mine) disksave_->setCurrentIndex(disksave_->count() - 1);
+        volumes_->addItem(label, v.rootPath());
+        if (v.rootPath() == mine) volumes_->setCurrentIndex(volumes_->count() - 1);
     }
 }
 
@@ -141,7 +141,7 @@ void SaveGameDialog::openDirectory(const QString& path) {
 }
 
 void SaveGameDialog::fillDirectories() {
-    dirsave_->clear();
+    directories_->clear();
     const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
     const QIcon closed = style()->standardIcon(QStyle::SP_DirIcon);
     // The way down from the root, then the directories below the current one, indented.
@@ -154,27 +154,27 @@ void SaveGameDialog::fillDirectories() {
     for (const QString& p : chain) {
         const QString name =
             QDir(p).isRoot() ? QDir::toNativeSeparators(p) : QFileInfo(p).fileName();
-        auto* item = new QListWidgetItem(open, QString(depth * 2, ' ') + name, dirsave_);
+        auto* item = new QListWidgetItem(open, QString(depth * 2, ' ') + name, directories_);
         item->setData(kPathRole, p);
         ++depth;
     }
-    dirsave_->setCurrentRow(dirsave_->count() - 1);
+    directories_->setCurrentRow(directories_->count() - 1);
     const QStringList below =
         QDir(dir_).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const QString& sub : below) {
-        auto* item = new QListWidgetItem(closed, QString(depth * 2, ' ') + sub, dirsave_);
+        auto* item = new QListWidgetItem(closed, QString(depth * 2, ' ') + sub, directories_);
         item->setData(kPathRole, QDir(dir_).filePath(sub));
     }
 }
 
 void SaveGameDialog::fillFiles() {
-    const QSignalBlocker quiet(filesave_);
-    filesave_->clear();
+    const QSignalBlocker quiet(files_);
+    files_->clear();
     QDir d(dir_);
     d.setNameFilters({QString("*") + kSaveExtension});
     d.setFilter(QDir::Files);
     d.setSorting(QDir::Name | QDir::IgnoreCase);
-    filesave_->addItems(d.entryList());
+    files_->addItems(d.entryList());
 }
 
 QString SaveGameDialog::pathOf(const QString& name) const {
@@ -183,7 +183,7 @@ QString SaveGameDialog::pathOf(const QString& name) const {
 }
 
 void SaveGameDialog::onSave() {
-    const QString name = txtsavegame_->text();
+    const QString name = nameBox_->text();
     if (name.isEmpty())
         return screen_.message("Нет имени", "Введите имя записываемой игры", Icon::Critical);
     // A name typed with its extension does not get it twice.
@@ -208,7 +208,7 @@ void SaveGameDialog::onSave() {
 }
 
 void SaveGameDialog::onLoad() {
-    const QString name = txtsavegame_->text();
+    const QString name = nameBox_->text();
     if (name.isEmpty())
         return screen_.message("Выберите имя игры", "Выберите имя ранее записанной игры из списка",
                                Icon::Critical);
@@ -230,10 +230,10 @@ void SaveGameDialog::reject() { QDialog::reject(); }
 
 bool SaveGameDialog::eventFilter(QObject* watched, QEvent* event) {
     // Enter in the directory list opens the directory and goes no further: it saves nothing.
-    if (watched == dirsave_ && event->type() == QEvent::KeyPress) {
+    if (watched == directories_ && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            if (QListWidgetItem* item = dirsave_->currentItem())
+            if (QListWidgetItem* item = directories_->currentItem())
                 openDirectory(item->data(kPathRole).toString());
             return true;
         }

@@ -53,10 +53,10 @@ private:
     SaveMode mode_;
     QString chosen_;
     QString dir_;
-    QComboBox* disksave_;
-    QListWidget* dirsave_;
-    QListWidget* filesave_;
-    QLineEdit* txtsavegame_;
+    QComboBox* volumes_;
+    QListWidget* directories_;
+    QListWidget* files_;
+    QLineEdit* nameBox_;
     QLabel* path_;
 };
 
