@@ -43,60 +43,35 @@ GameState goldenState() {
     g.bank.creditLimit = 26;
     g.staff[ServiceId::Doctor].count = 1, g.staff[ServiceId::Lawyer].count = 0,
     g.staff[ServiceId::Guards].count = 1;
-    for (size_t i = 0; i < g.exchange.column(&Stock::news).size(); ++i)
-        g.exchange[idAt<CompanyId>(i)].news = static_cast<int16_t>(i % 6);
+    for (CompanyId c : allIds<CompanyId>())
+        g.exchange[c].news = static_cast<int16_t>(indexOf(c) % 6);
     g.exchange.lastNewsRoll = 40, g.health.lifeExpectancy = 41, g.health.level = -5,
     g.health.lastRoll = 43, g.career.rank = 5;
     g.career.yearsWaited = 4, g.health.lastBeatingRoll = 46, g.career.reachedTop = false;
-    g.holdings[AssetId::Bar].count = 0, g.holdings[AssetId::Diner].count = 1,
-    g.holdings[AssetId::Tenement].count = 0, g.holdings[AssetId::Hotel3].count = 1,
-    g.holdings[AssetId::Hotel4].count = 0;
-    g.holdings[AssetId::Hotel5].count = 1, g.holdings[AssetId::Airport].count = 0,
-    g.holdings[AssetId::Factory].count = 1, g.holdings[AssetId::Plant].count = 0;
+    // A family's figures count up from the number of its first line, a hundredfold.
+    const auto businesses = businessHoldings(g);
+    for (size_t i = 0; i < businesses.size(); ++i) {
+        Holding& h = businesses[i];
+        const auto k = static_cast<int32_t>(i);
+        h.count = static_cast<int16_t>(i % 2);
+        h.price = (61 + k) * 100, h.upkeep = (70 + k) * 100, h.income = (79 + k) * 100;
+        h.paid = (88 + k) * 100;
+    }
     g.workers.wages[51] = INT16_MIN;
     g.staff[ServiceId::Doctor].upkeep = 58, g.staff[ServiceId::Lawyer].upkeep = 59,
     g.staff[ServiceId::Guards].upkeep = 60;
-    g.holdings[AssetId::Bar].price = 6100, g.holdings[AssetId::Diner].price = 6200,
-    g.holdings[AssetId::Tenement].price = 6300, g.holdings[AssetId::Hotel3].price = 6400;
-    g.holdings[AssetId::Hotel4].price = 6500, g.holdings[AssetId::Hotel5].price = 6600,
-    g.holdings[AssetId::Airport].price = 6700, g.holdings[AssetId::Factory].price = 6800;
-    g.holdings[AssetId::Plant].price = 6900;
-    g.holdings[AssetId::Bar].upkeep = 7000, g.holdings[AssetId::Diner].upkeep = 7100,
-    g.holdings[AssetId::Tenement].upkeep = 7200, g.holdings[AssetId::Hotel3].upkeep = 7300;
-    g.holdings[AssetId::Hotel4].upkeep = 7400, g.holdings[AssetId::Hotel5].upkeep = 7500,
-    g.holdings[AssetId::Airport].upkeep = 7600;
-    g.holdings[AssetId::Factory].upkeep = 7700, g.holdings[AssetId::Plant].upkeep = 7800;
-    g.holdings[AssetId::Bar].income = 7900, g.holdings[AssetId::Diner].income = 8000,
-    g.holdings[AssetId::Tenement].income = 8100, g.holdings[AssetId::Hotel3].income = 8200;
-    g.holdings[AssetId::Hotel4].income = 8300, g.holdings[AssetId::Hotel5].income = 8400,
-    g.holdings[AssetId::Airport].income = 8500, g.holdings[AssetId::Factory].income = 8600;
-    g.holdings[AssetId::Plant].income = 8700;
-    g.holdings[AssetId::Bar].paid = 8800, g.holdings[AssetId::Diner].paid = 8900,
-    g.holdings[AssetId::Tenement].paid = 9000;
-    g.holdings[AssetId::Hotel3].paid = 9100, g.holdings[AssetId::Hotel4].paid = 9200,
-    g.holdings[AssetId::Hotel5].paid = 9300;
-    g.holdings[AssetId::Airport].paid = 9400, g.holdings[AssetId::Factory].paid = 9500,
-    g.holdings[AssetId::Plant].paid = 9600;
-    g.holdings[AssetId::Motorcycle].count = 1, g.holdings[AssetId::Car].count = 0,
-    g.holdings[AssetId::Flat].count = 1, g.holdings[AssetId::Villa].count = 0,
-    g.holdings[AssetId::Plane].count = 1, g.holdings[AssetId::Palace].count = 0;
-    g.holdings[AssetId::Motorcycle].upkeep = 10300, g.holdings[AssetId::Car].upkeep = 10400,
-    g.holdings[AssetId::Flat].upkeep = 10500, g.holdings[AssetId::Villa].upkeep = 10600;
-    g.holdings[AssetId::Plane].upkeep = 10700, g.holdings[AssetId::Palace].upkeep = 10800;
-    g.holdings[AssetId::Motorcycle].paid = 10900, g.holdings[AssetId::Car].paid = 11000,
-    g.holdings[AssetId::Flat].paid = 11100;
-    g.holdings[AssetId::Villa].paid = 11200, g.holdings[AssetId::Plane].paid = 11300,
-    g.holdings[AssetId::Palace].paid = 11400;
-    g.holdings[AssetId::Motorcycle].price = 11500, g.holdings[AssetId::Car].price = 11600,
-    g.holdings[AssetId::Flat].price = 11700, g.holdings[AssetId::Villa].price = 11800;
-    g.holdings[AssetId::Plane].price = 11900, g.holdings[AssetId::Palace].price = 12000;
-    for (int i = 0; i < kCompanies; ++i) {
-        const auto k = static_cast<size_t>(i);
-        g.exchange[idAt<CompanyId>(k)].value = (121 + i) * 1000;
-        g.exchange[idAt<CompanyId>(k)].buyPrice = (131 + i) * 1000;
-        g.exchange[idAt<CompanyId>(k)].sellPrice = (141 + i) * 1000;
-        g.exchange[idAt<CompanyId>(k)].stakeIncome = (151 + i) * 1000;
-        g.exchange[idAt<CompanyId>(k)].stake = i * 11;
+    const auto property = propertyHoldings(g);
+    for (size_t i = 0; i < property.size(); ++i) {
+        Holding& h = property[i];
+        const auto k = static_cast<int32_t>(i);
+        h.count = static_cast<int16_t>((i + 1) % 2);
+        h.upkeep = (103 + k) * 100, h.paid = (109 + k) * 100, h.price = (115 + k) * 100;
+    }
+    for (CompanyId c : allIds<CompanyId>()) {
+        Stock& s = g.exchange[c];
+        const auto i = static_cast<int32_t>(indexOf(c));
+        s.value = (121 + i) * 1000, s.buyPrice = (131 + i) * 1000, s.sellPrice = (141 + i) * 1000;
+        s.stakeIncome = (151 + i) * 1000, s.stake = i * 11;
     }
     return g;
 }
