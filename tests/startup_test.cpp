@@ -205,7 +205,7 @@ TEST(Startup, NewGameResetsTheGameAndKeepsThePlayer) {
     EXPECT_EQ(g.exchange[CompanyId::Microsoft].buyPrice, 12500);
 }
 
-TEST(Display, ProverkaComputesInterestAndWealth) {
+TEST(Display, TheRefreshComputesInterestAndWealth) {
     GameState g;
     Recorder screen;
     g.money.cash = 7;
