@@ -417,6 +417,14 @@ TEST_F(Fixture, ExchangeRowsAreNamedAsTheGameHasThem) {
         EXPECT_EQ(help->text(), QString("Купить 1 процент акций компании ") + r.hoverName);
         hover(find(exchange, exchangeSellName(c)));
         EXPECT_EQ(help->text(), QString("Продать 1 процент акций компании ") + r.hoverName);
+        // A screen reader hears the row's own company in the name and the description alike.
+        const QString label = companies()[indexOf(c)].label;
+        for (const QString& button : {exchangeBuyName(c), exchangeSellName(c)}) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(find(exchange, button));
+            ASSERT_NE(a, nullptr);
+            EXPECT_TRUE(a->text(QAccessible::Name).endsWith(" " + label));
+            EXPECT_EQ(a->text(QAccessible::Description), a->text(QAccessible::Name));
+        }
     }
 }
 
@@ -1043,6 +1051,17 @@ TEST_F(Fixture, HistoryFollowedSeasonBySeasonIsTheHistoryBuiltAtOnce) {
     find<QCheckBox>(&fresh, "chklogmoney")->setChecked(true);
     ASSERT_EQ(fresh.moneyChart()->labels().size(), 11);
     expectSameHistory(*followed, fresh);
+
+    // Every line stands out 3 : 1 from the chart's ground, and from a dark desktop's as drawn.
+    for (const Chart* chart : {fresh.moneyChart(), fresh.companyChart()})
+        for (const ChartSeries& s : chart->series()) {
+            SCOPED_TRACE(s.name.toStdString());
+            EXPECT_GE(contrastRatio(s.color, chart->palette().color(QPalette::Base)), 3.0);
+            EXPECT_GE(contrastRatio(legibleOn(s.color, Qt::white), Qt::white), 3.0);
+            EXPECT_GE(contrastRatio(legibleOn(s.color, QColor(0x24, 0x24, 0x24)),
+                                    QColor(0x24, 0x24, 0x24)),
+                      3.0);
+        }
 
     // Lines that coincide are told apart by their dash or their marks, not by colour alone.
     find<QComboBox>(&fresh, "cmbcompany")->setCurrentIndex(0);

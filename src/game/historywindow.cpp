@@ -21,10 +21,11 @@ namespace torvel {
 
 namespace {
 
-// Ten colours told apart on a light ground, and by most colour-blind eyes as well.
-const QColor kPalette[] = {QColor(0, 114, 178),   QColor(230, 159, 0),  QColor(0, 158, 115),
-                           QColor(204, 121, 167), QColor(86, 180, 233), QColor(213, 94, 0),
-                           QColor(90, 90, 90),    QColor(170, 170, 0),  QColor(120, 60, 160),
+// Ten colours told apart on a light ground, each at least 3 : 1 against white, and by most
+// colour-blind eyes as well.
+const QColor kPalette[] = {QColor(0, 114, 178),   QColor(184, 118, 0),  QColor(0, 158, 115),
+                           QColor(204, 121, 167), QColor(30, 136, 204), QColor(213, 94, 0),
+                           QColor(90, 90, 90),    QColor(128, 128, 0),  QColor(120, 60, 160),
                            QColor(200, 30, 60)};
 
 // Dashes and marks, so that lines of one value (a deposit and a credit both at nought, cash

@@ -203,6 +203,11 @@ private:
         if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
             !(e->modifiers() & ~Qt::KeypadModifier)) {
             auto* button = qobject_cast<QPushButton*>(window_->focusWidget());
+            // Elsewhere (an option, a box) Enter is the default button's, whether the platform
+            // theme honours default buttons or not.
+            if (!button)
+                for (QPushButton* b : window_->findChildren<QPushButton*>())
+                    if (b->isDefault() && b->window() == window_) button = b;
             if (button && button->isVisible() && button->isEnabled()) {
                 button->click();
                 return true;
