@@ -43,6 +43,10 @@ public:
         Recorder::gameEnded();
         emit bus.gameEnded();
     }
+    void tell(const std::string& result) override {
+        Recorder::tell(result);
+        emit bus.told(qs(result));
+    }
 };
 
 // A random generator that never runs out: the windows' rules draw as they please, always the

@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <set>
@@ -31,6 +32,7 @@
 #include "bank/bankwindow.h"
 #include "casino/casinowindow.h"
 #include "core/display.h"
+#include "core/numbers.h"
 #include "exchange/exchangewindow.h"
 #include "exchange/shares.h"
 #include "fate/gameoverwindow.h"
@@ -1608,4 +1610,64 @@ TEST_F(Fixture, TheHelpLineSaysWhereTheGameWasSavedAndWhichWasLoaded) {
     EXPECT_EQ(helpLine->text(), "Игра загружена: " + file + " (Тестер, Весна 1999)");
     EXPECT_EQ(text(main.get(), "txtnalichnie"), "200000");
     QDir::setCurrent(before);
+}
+
+namespace {
+
+// Every notification shown, by its name: Qt tells the accessibility bus of each as it is shown.
+class NotificationSpy : public QObject {
+public:
+    std::vector<QString> shown;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show && o->isWidgetType())
+            if (QAccessibleInterface* a =
+                    QAccessible::queryAccessibleInterface(static_cast<QWidget*>(o));
+                a && a->role() == QAccessible::Notification && !a->state().invisible)
+                shown.push_back(a->text(QAccessible::Name));
+        return false;
+    }
+};
+
+}  // namespace
+
+// A result is written in the main window's status line, which a screen reader knows as a status
+// line read by its text, and is spoken at once as a notification wherever the focus is.
+TEST_F(Fixture, ResultsAreSpokenFromTheStatusLine) {
+    NotificationSpy spy;
+    qApp->installEventFilter(&spy);
+    g.money.cash = 1000000;
+    const struct {
+        std::function<void()> act;
+        QString said;
+    } cases[] = {
+        {[&] {
+             main->onMarket();
+             click(main->marketWindow(), marketBuyName(AssetId::Motorcycle));
+         },
+         "Куплен мотоцикл за " + qs(grouped(g.holdings[AssetId::Motorcycle].price, ' '))},
+        {[&] {
+             main->onBank();
+             click(main->bankWindow(), bankButtonName(BankOp::Deposit, 10000));
+         },
+         "В банк положено 10 000"},
+        {[&] { main->tell("Игра сохранена: партия.zvk"); }, "Игра сохранена: партия.zvk"},
+    };
+    auto* line = find<QLineEdit>(main.get(), "txthelp");
+    QAccessibleInterface* status = QAccessible::queryAccessibleInterface(line);
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->role(), QAccessible::StatusBar);
+    for (const auto& c : cases) {
+        spy.shown.clear();
+        c.act();
+        const QString& said = c.said;
+        SCOPED_TRACE(said.toStdString());
+        EXPECT_EQ(line->text(), said);
+        EXPECT_EQ(status->text(QAccessible::Name), said);
+        EXPECT_EQ(spy.shown, std::vector<QString>{said});
+    }
+    // The hover help changes the line without a notification: it explains, it reports nothing.
+    spy.shown.clear();
+    hover(find(main.get(), "cmdkazino"));
+    EXPECT_EQ(status->text(QAccessible::Name), "Заведение для богатых");
+    EXPECT_TRUE(spy.shown.empty());
 }

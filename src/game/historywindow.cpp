@@ -1,6 +1,7 @@
 // The history window, drawn from the record's history.
 #include "game/historywindow.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -378,6 +379,8 @@ void HistoryWindow::exportCsv() {
     if (const Result<> written = exportHistoryCsv(g_.history, path, sep); !written)
         screen_.message("Таблица не сохранена",
                         "Не удалось записать «" + ss(path) + "»: " + written.why(), Icon::Critical);
+    else
+        screen_.tell("Таблица сохранена: " + ss(QDir::toNativeSeparators(path)));
 }
 
 }  // namespace torvel

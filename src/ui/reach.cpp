@@ -55,6 +55,13 @@ public:
     RoleInterface(QWidget* w, QAccessible::Role role) : QAccessibleWidget(w, role) {}
 
     QString text(QAccessible::Text t) const override {
+        // A status line is read by what it says.
+        if (t == QAccessible::Name && role() == QAccessible::StatusBar)
+            if (auto* line = qobject_cast<const QLineEdit*>(widget());
+                line && !line->text().isEmpty())
+                return line->text();
+        if (t == QAccessible::Description && role() == QAccessible::StatusBar)
+            return widget()->accessibleName();
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
             if (auto* label = qobject_cast<const QLabel*>(widget()))
                 return plainText(label->text());
@@ -269,6 +276,35 @@ void markList(QWidget* container, const QString& name) {
     setRole(container, QAccessible::List);
     container->setAccessibleName(name);
     for (QLabel* label : container->findChildren<QLabel*>()) setRole(label, QAccessible::ListItem);
+}
+
+void markStatusLine(QLineEdit* line) {
+    setRole(line, QAccessible::StatusBar);
+    // The reader hears of every new text, not only of the results: its name is the text.
+    QObject::connect(line, &QLineEdit::textChanged, line, [line] {
+        QAccessibleEvent changed(line, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    });
+}
+
+void announce(QLineEdit* statusLine, const QString& result) {
+    statusLine->setText(result);
+    statusLine->setCursorPosition(0);
+    if (result.isEmpty()) return;
+    QWidget* window = statusLine->window();
+    auto* note = window->findChild<QWidget*>("announcement");
+    if (!note) {
+        note = new QWidget(statusLine);
+        note->setObjectName("announcement");
+        note->setFocusPolicy(Qt::NoFocus);
+        note->setAttribute(Qt::WA_TransparentForMouseEvents);
+        note->setGeometry(0, 0, 1, 1);
+        setRole(note, QAccessible::Notification);
+    }
+    note->setAccessibleName(result);
+    // Shown anew, it is a new notification to the accessibility bus.
+    note->hide();
+    note->show();
 }
 
 QMessageBox* makeMessageBox(QWidget* over, const QString& title, const QString& text, Icon icon) {

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QString>
 #include <QWidget>
@@ -39,6 +40,14 @@ void markList(QWidget* container, const QString& name);
 // A widget the screen reader passes over: the number of a place nobody holds, or a line whose
 // words are read one by one from the labels it holds.
 void markQuiet(QWidget* w);
+
+// The line becomes the window's status line: a screen reader knows it as such and reads its text
+// as its name.
+void markStatusLine(QLineEdit* line);
+// Writes a result into the status line and has a screen reader speak it at once, wherever the
+// focus is. Qt 6.4 has no announcement event on Linux: a notification (the role a reader speaks
+// as it appears) beside the line is shown anew, named by the result.
+void announce(QLineEdit* statusLine, const QString& result);
 
 // The game's message box over `over`. A window's own style never reaches it: it is parented to
 // the nearest window that has none. The icon is named for the screen reader.
