@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QLineEdit>
@@ -78,6 +79,9 @@ T* find(QWidget* in, const QString& name) {
 }
 
 inline QString text(QWidget* in, const QString& name) { return find<QLineEdit>(in, name)->text(); }
+
+// A button's caption as the player reads it: its words, without the mnemonic's "&".
+inline QString caption(const QAbstractButton* b) { return QString(b->text()).remove('&'); }
 
 inline void click(QWidget* in, const QString& name) {
     auto* button = in ? in->findChild<QPushButton*>(name) : nullptr;

@@ -48,6 +48,7 @@
 #include "persistence/savewindow.h"
 #include "persistence/scorewindow.h"
 #include "recorder.h"
+#include "ui/reach.h"
 #include "ui/widgets.h"
 #include "window_support.h"
 
@@ -95,7 +96,7 @@ TEST_F(Fixture, MainWindowShowsTheRecord) {
                       {"cmdhospital", "Курс поднятия здоровья"},
                       {"cmdup", "Подняться по служебной лестнице"}}) {
         QPushButton* b = find(main.get(), c.name);
-        EXPECT_EQ(b->text(), c.caption);
+        EXPECT_EQ(caption(b), c.caption);
         EXPECT_EQ(b->accessibleName(), c.caption);
     }
     for (const char* hidden : {"cmdzdorovie", "cmdhospital", "cmdup"})
@@ -216,7 +217,7 @@ TEST_F(Fixture, MarketWindowFollowsTheRecord) {
         EXPECT_EQ(find(market, marketSellName(a))->isVisible(), a == AssetId::Bar);
         EXPECT_EQ(text(market, marketPriceName(a)), QString::number(g.holdings[a].price));
         EXPECT_EQ(find<QLineEdit>(market, marketPriceName(a))->accessibleName(),
-                  find(market, marketBuyName(a))->text());
+                  caption(find(market, marketBuyName(a))));
     }
     EXPECT_TRUE(find(market, marketSellName(ServiceId::Doctor))->isVisible());
     EXPECT_FALSE(find(market, marketSellName(ServiceId::Lawyer))->isVisible());
@@ -312,7 +313,7 @@ TEST_F(Fixture, MarketRowsAreNamedAndWordedAsTheGameHasThem) {
         EXPECT_EQ(sellName, QString("cmds") + r.key);
         EXPECT_EQ(priceName, r.priceBox);
         QPushButton* buy = find(market, buyName);
-        EXPECT_EQ(buy->text(), r.caption);
+        EXPECT_EQ(caption(buy), r.caption);
         hover(buy);
         EXPECT_EQ(help->text(), r.help);
         EXPECT_EQ(find(market, sellName)->accessibleName(), sellWord + r.caption);
@@ -326,7 +327,7 @@ TEST_F(Fixture, MarketRowsAreNamedAndWordedAsTheGameHasThem) {
               "Уволить: ");
     EXPECT_EQ(marketHireWorkerName(), "cmdraboci");
     EXPECT_EQ(marketDismissWorkerName(), "cmdrabocisell");
-    EXPECT_EQ(find(market, marketHireWorkerName())->text(), "Рабочий");
+    EXPECT_EQ(caption(find(market, marketHireWorkerName())), "Рабочий");
     EXPECT_EQ(find<QLineEdit>(market, "txtcenarabochego")->accessibleName(), "Рабочий");
 }
 
@@ -532,7 +533,7 @@ TEST(SmallWindows, DifficultyTakesTheSelectedOptionEvenWhenClosed) {
     d.show();
     d.close();
     EXPECT_EQ(d.chosen(), 3);
-    EXPECT_EQ(find<QPushButton>(&d, "cmdgo")->text(), "Играть");
+    EXPECT_EQ(caption(find<QPushButton>(&d, "cmdgo")), "Играть");
 }
 
 TEST(SmallWindows, GameOverClosesOnlyByItsButtons) {
@@ -547,7 +548,7 @@ TEST(SmallWindows, GameOverClosesOnlyByItsButtons) {
     click(&d, "cmdnew");
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(d.choice(), GameOverChoice::NewGame);
-    EXPECT_EQ(find<QPushButton>(&d, "cmdexit")->text(), "Выход из игры");
+    EXPECT_EQ(caption(find<QPushButton>(&d, "cmdexit")), "Выход из игры");
 }
 
 TEST(SmallWindows, ResultsShowEveryLine) {
@@ -593,7 +594,7 @@ TEST(SmallWindows, AboutAndHelp) {
     AboutDialog about;
     EXPECT_EQ(about.windowTitle(), "О программе");
     EXPECT_EQ(find<QLabel>(&about, "lblVersion")->text(), "Version 3.5b");
-    EXPECT_EQ(find<QPushButton>(&about, "cmdexit")->text(), "Выход");
+    EXPECT_EQ(caption(find<QPushButton>(&about, "cmdexit")), "Выход");
     HelpWindow help;
     EXPECT_EQ(help.windowTitle(), "HELP2");
     const QString rules = HelpWindow::rulesText();
@@ -1670,4 +1671,32 @@ TEST_F(Fixture, ResultsAreSpokenFromTheStatusLine) {
     hover(find(main.get(), "cmdkazino"));
     EXPECT_EQ(status->text(QAccessible::Name), "Заведение для богатых");
     EXPECT_TRUE(spy.shown.empty());
+}
+
+// Every button of a window has a letter of its own under Alt, its caption's words unchanged;
+// the letters are Qt's mnemonics, which the buttons answer. (Alt pressed on a real display is
+// checked through the accessibility bus: tests/atspi_check.py.)
+TEST_F(Fixture, EachButtonHasAnAltLetterOfItsOwn) {
+    main->onMarket();
+    DifficultyDialog difficulty;
+    for (QWidget* window : {static_cast<QWidget*>(main.get()), main->marketWindow(),
+                            static_cast<QWidget*>(&difficulty)}) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        QSet<QChar> letters;
+        int lettered = 0;
+        for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+            // A sign is reached by its row's own keys; another window's buttons are its own.
+            if (caption(b) == "-" || b->window() != window) continue;
+            ++lettered;
+            const QChar m = mnemonicOf(b->text());
+            letters.insert(m);
+            EXPECT_FALSE(m.isNull()) << caption(b).toStdString();
+            EXPECT_EQ(QKeySequence::mnemonic(b->text()),
+                      QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(m.unicode()))));
+        }
+        EXPECT_EQ(letters.size(), lettered);
+    }
+    // The word's first letter where it is free: "Помощь" is Alt+П, "Играть" Alt+И.
+    EXPECT_EQ(find(main.get(), "vmdhelp2")->text(), "&Помощь");
+    EXPECT_EQ(find(&difficulty, "cmdgo")->text(), "&Играть");
 }

@@ -2,6 +2,7 @@
 // and one scroll area that keeps every window within the screen.
 #include "ui/reach.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -15,11 +16,16 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QStyle>
+#include <QTabBar>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <functional>
+#include <map>
+#include <vector>
 
 namespace torvel {
 
@@ -251,8 +257,78 @@ private:
 
 }  // namespace
 
+QChar mnemonicOf(const QString& caption) {
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != '&') continue;
+        if (caption[i + 1] != '&') return caption[i + 1].toUpper();
+        ++i;  // "&&" is an ampersand written out
+    }
+    return {};
+}
+
+void giveMnemonics(QWidget* window) {
+    // A caption and the way to write it back.
+    struct Caption {
+        QString text;
+        std::function<void(const QString&)> set;
+    };
+    std::vector<Caption> captions;
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+        if (b->window() == window && !b->text().isEmpty())
+            captions.push_back({b->text(), [b](const QString& t) { b->setText(t); }});
+    for (QTabBar* bar : window->findChildren<QTabBar*>())
+        if (bar->window() == window)
+            for (int i = 0; i < bar->count(); ++i)
+                captions.push_back(
+                    {bar->tabText(i), [bar, i](const QString& t) { bar->setTabText(i, t); }});
+    // The letters each caption may take, the first letters of its words first; captions that
+    // have one already keep it.
+    QSet<QChar> kept;
+    for (const Caption& c : captions)
+        if (const QChar m = mnemonicOf(c.text); !m.isNull()) kept.insert(m);
+    std::vector<std::vector<qsizetype>> choices(captions.size());
+    for (size_t k = 0; k < captions.size(); ++k) {
+        const QString& t = captions[k].text;
+        if (!mnemonicOf(t).isNull()) continue;
+        for (bool wordStart : {true, false})
+            for (qsizetype i = 0; i < t.size(); ++i)
+                if (t[i].isLetter() && !kept.contains(t[i].toUpper()) &&
+                    (i == 0 || !t[i - 1].isLetterOrNumber()) == wordStart)
+                    choices[k].push_back(i);
+    }
+    // As many captions as can be given a letter of their own (a bipartite matching, each caption
+    // trying its preferred letters first): a window of many buttons does not run out early.
+    std::map<QChar, size_t> owner;
+    std::vector<qsizetype> at(captions.size(), -1);
+    std::function<bool(size_t, QSet<QChar>&)> place = [&](size_t k, QSet<QChar>& tried) {
+        for (qsizetype i : choices[k]) {
+            const QChar letter = captions[k].text[i].toUpper();
+            if (tried.contains(letter)) continue;
+            tried.insert(letter);
+            const auto held = owner.find(letter);
+            if (held == owner.end() || place(held->second, tried)) {
+                owner[letter] = k;
+                at[k] = i;
+                return true;
+            }
+        }
+        return false;
+    };
+    for (size_t k = 0; k < captions.size(); ++k) {
+        QSet<QChar> tried;
+        place(k, tried);
+    }
+    for (size_t k = 0; k < captions.size(); ++k) {
+        if (at[k] < 0) continue;
+        QString marked = captions[k].text;
+        marked.insert(at[k], '&');
+        captions[k].set(marked);
+    }
+}
+
 void makeReachable(QWidget* window, WindowKind kind) {
     installInterfaces();
+    giveMnemonics(window);
     giveRoom(window);
     window->installEventFilter(new Reach(window, kind));
 }
@@ -328,6 +404,7 @@ QMessageBox* makeMessageBox(QWidget* over, const QString& title, const QString& 
         markImage(picture, icon == Icon::Critical      ? "Ошибка"
                            : icon == Icon::Exclamation ? "Предупреждение"
                                                        : "Сообщение");
+    giveMnemonics(box);
     return box;
 }
 

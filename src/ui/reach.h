@@ -27,6 +27,14 @@ enum class WindowKind {
 // - scrolls its content when the screen is too small for it, and opens no larger than the screen.
 void makeReachable(QWidget* window, WindowKind kind);
 
+// Gives every button, check box and tab of the window an Alt mnemonic of its own, unique within
+// the window: the first free letter that begins a word of its caption, else any free letter of
+// it; the caption keeps its words, "&" is all that is added. A caption without a letter (a sign,
+// a number) is left as it is. makeReachable calls it; a message box calls it itself.
+void giveMnemonics(QWidget* window);
+// A caption's mnemonic letter, upper-case; none when it has none.
+QChar mnemonicOf(const QString& caption);
+
 // Gives a widget the role a screen reader should know it by, where Qt would see a mere filler.
 void markRole(QWidget* w, QAccessible::Role role);
 
