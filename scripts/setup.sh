@@ -4,7 +4,7 @@ set -euo pipefail
 need=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n libgtest-dev libgmock-dev
       libbenchmark-dev xvfb xauth fonts-dejavu-core fonts-dejavu-extra clang
       desktop-file-utils appstream dpkg-dev lintian man-db shared-mime-info xdg-utils
-      libfile-mimeinfo-perl)
+      libfile-mimeinfo-perl at-spi2-core python3-pyatspi dbus-bin)
 missing=()
 for p in "${need[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -1,5 +1,6 @@
 // Torvel: a season-based business game.
 #include <QApplication>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@ int main(int argc, char** argv) {
     const torvel::CommandLine cl =
         torvel::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (auto answered = torvel::answerCommandLine(cl)) return *answered;
+    std::optional<torvel::DisplayGuard> guard(std::in_place);
     QApplication app(argc, argv);
+    guard.reset();
     return torvel::run(app, cl);
 }

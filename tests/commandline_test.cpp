@@ -42,8 +42,12 @@ TEST(CommandLine, ReadsOptionsAndOneSaveFileAndRefusesTheRest) {
         {{"-"}, false, false, false, "-", ""},
         {{"--bogus"}, false, false, false, "", "Неизвестный параметр «bogus»."},
         {{"-x"}, false, false, false, "", "Неизвестный параметр «x»."},
-        // Qt's own options are not the game's: with them the game would start on a guess.
-        {{"-platform", "xcb"}, false, false, false, "", "Неизвестный параметр «platform»."},
+        // Qt's own options, with their values, are left to Qt and name no file.
+        {{"-platform", "xcb"}, false, false, false, "", ""},
+        {{"-style=Fusion", "-reverse", "partia.zvk"}, false, false, false, "partia.zvk", ""},
+        {{"--stylesheet", "a.qss", "-qwindowtitle", "x", "-v"}, false, true, false, "", ""},
+        {{"-style"}, false, false, false, "", "Параметру «style» нужно значение."},
+        {{"-styles", "x"}, false, false, false, "", "Неизвестный параметр «styles»."},
         {{"-hv"}, false, false, false, "", "Неизвестный параметр «hv»."},
         {{"--help=yes"}, false, false, false, "", "Параметр «help» не принимает значения."},
         {{"extra", "words"},
@@ -65,6 +69,15 @@ TEST(CommandLine, ReadsOptionsAndOneSaveFileAndRefusesTheRest) {
         EXPECT_EQ(cl.startCheck, c.startCheck);
         EXPECT_EQ(cl.saveFile, c.saveFile);
     }
+    // The two of Qt's options that change the game's own choices.
+    EXPECT_EQ(parseCommandLine({"-platform", "offscreen"}).qtPlatform, "offscreen");
+    EXPECT_EQ(parseCommandLine({"--platform", "wayland"}).qtPlatform, "wayland");
+    // Qt reads "-platform=…" as no option at all: refused rather than started on a guess.
+    EXPECT_EQ(parseCommandLine({"-platform=wayland"}).error,
+              "Значение параметра «platform» пишется через пробел: -platform значение.");
+    EXPECT_TRUE(parseCommandLine({"-style", "Windows"}).qtStyle);
+    EXPECT_TRUE(parseCommandLine({"-stylesheet=a.qss"}).qtStyle);
+    EXPECT_FALSE(parseCommandLine({"-reverse"}).qtStyle);
     EXPECT_EQ(commandLineRefusal(parseCommandLine({"--bogus"})),
               "Неизвестный параметр «bogus».\nПодробнее: torvel --help\n");
 }

@@ -54,7 +54,8 @@ public:
     std::vector<bool> clock;      // every switch of the play clock
     int tradeWindowsClosed = 0;
     int changes = 0;
-    int endings = 0;  // every word that the game has ended
+    std::vector<std::string> told;  // every result told in words
+    int endings = 0;                // every word that the game has ended
     // Called as each message opens, to look at the windows the player sees behind it.
     std::function<void(const Shown&)> onMessage;
     // Called as the game-over window opens.
@@ -99,6 +100,7 @@ public:
     void closeTradeWindows() override { ++tradeWindowsClosed; }
     void quit() override { ++quits; }
     void changed() override { ++changes; }
+    void tell(const std::string& result) override { told.push_back(result); }
     void gameEnded() override { ++endings; }
 };
 

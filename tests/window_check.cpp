@@ -13,9 +13,12 @@
 #include <QPointer>
 #include <QScreen>
 #include <QStyleFactory>
+#include <QTabBar>
 #include <QTest>
 #include <QTextDocument>
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -130,6 +133,27 @@ void checkTab(QWidget* window, Problems& out) {
         if (!seen.count(w)) out.push_back(where + "Tab never reaches " + nameOf(w));
 }
 
+// Every button, check box and tab with a letter in its caption has an Alt mnemonic, and no two
+// of one window share one.
+void checkMnemonics(QWidget* window, Problems& out) {
+    const std::string where = window->objectName().toStdString() + ": ";
+    std::map<QChar, QString> owners;
+    auto check = [&](const QString& text, const QString& who) {
+        if (!std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); })) return;
+        const QChar m = mnemonicOf(text);
+        if (m.isNull()) return out.push_back(where + who.toStdString() + " has no mnemonic");
+        if (const auto [at, fresh] = owners.emplace(m, who); !fresh)
+            out.push_back(where + who.toStdString() + " and " + at->second.toStdString() +
+                          " share Alt+" + QString(m).toStdString());
+    };
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+        if (b->window() == window) check(b->text(), QString::fromStdString(nameOf(b)));
+    for (QTabBar* bar : window->findChildren<QTabBar*>())
+        if (bar->window() == window)
+            for (int i = 0; i < bar->count(); ++i)
+                check(bar->tabText(i), "tab «" + bar->tabText(i) + "»");
+}
+
 void checkEscape(QWidget* window, Problems& out) {
     // The main window and the game-over question are not left by Escape; every other is.
     const bool secondary =
@@ -217,6 +241,18 @@ std::string report(const Problems& p) {
 TEST(EveryWindow, IsReadByAScreenReader) {
     Problems problems;
     showEveryWindow([&](const char*, QWidget* w) { checkNames(w, problems); });
+    EXPECT_TRUE(problems.empty()) << report(problems);
+}
+
+TEST(EveryWindow, AndItsMessageBoxesGiveEachControlAMnemonicOfItsOwn) {
+    Problems problems;
+    showEveryWindow([&](const char*, QWidget* w) {
+        checkMnemonics(w, problems);
+        std::unique_ptr<QMessageBox> box(
+            makeMessageBox(w, "Выигрыш", "Поздравляю, вы выиграли :-|", Icon::Information));
+        box->setObjectName("message over " + w->objectName());
+        checkMnemonics(box.get(), problems);
+    });
     EXPECT_TRUE(problems.empty()) << report(problems);
 }
 

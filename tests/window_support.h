@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
 #include <QLineEdit>
@@ -43,6 +44,10 @@ public:
         Recorder::gameEnded();
         emit bus.gameEnded();
     }
+    void tell(const std::string& result) override {
+        Recorder::tell(result);
+        emit bus.told(qs(result));
+    }
 };
 
 // A random generator that never runs out: the windows' rules draw as they please, always the
@@ -74,6 +79,9 @@ T* find(QWidget* in, const QString& name) {
 }
 
 inline QString text(QWidget* in, const QString& name) { return find<QLineEdit>(in, name)->text(); }
+
+// A button's caption as the player reads it: its words, without the mnemonic's "&".
+inline QString caption(const QAbstractButton* b) { return QString(b->text()).remove('&'); }
 
 inline void click(QWidget* in, const QString& name) {
     auto* button = in ? in->findChild<QPushButton*>(name) : nullptr;

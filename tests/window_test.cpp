@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <set>
@@ -31,6 +32,7 @@
 #include "bank/bankwindow.h"
 #include "casino/casinowindow.h"
 #include "core/display.h"
+#include "core/numbers.h"
 #include "exchange/exchangewindow.h"
 #include "exchange/shares.h"
 #include "fate/gameoverwindow.h"
@@ -46,6 +48,7 @@
 #include "persistence/savewindow.h"
 #include "persistence/scorewindow.h"
 #include "recorder.h"
+#include "ui/reach.h"
 #include "ui/widgets.h"
 #include "window_support.h"
 
@@ -93,7 +96,7 @@ TEST_F(Fixture, MainWindowShowsTheRecord) {
                       {"cmdhospital", "Курс поднятия здоровья"},
                       {"cmdup", "Подняться по служебной лестнице"}}) {
         QPushButton* b = find(main.get(), c.name);
-        EXPECT_EQ(b->text(), c.caption);
+        EXPECT_EQ(caption(b), c.caption);
         EXPECT_EQ(b->accessibleName(), c.caption);
     }
     for (const char* hidden : {"cmdzdorovie", "cmdhospital", "cmdup"})
@@ -214,7 +217,7 @@ TEST_F(Fixture, MarketWindowFollowsTheRecord) {
         EXPECT_EQ(find(market, marketSellName(a))->isVisible(), a == AssetId::Bar);
         EXPECT_EQ(text(market, marketPriceName(a)), QString::number(g.holdings[a].price));
         EXPECT_EQ(find<QLineEdit>(market, marketPriceName(a))->accessibleName(),
-                  find(market, marketBuyName(a))->text());
+                  caption(find(market, marketBuyName(a))));
     }
     EXPECT_TRUE(find(market, marketSellName(ServiceId::Doctor))->isVisible());
     EXPECT_FALSE(find(market, marketSellName(ServiceId::Lawyer))->isVisible());
@@ -310,7 +313,7 @@ TEST_F(Fixture, MarketRowsAreNamedAndWordedAsTheGameHasThem) {
         EXPECT_EQ(sellName, QString("cmds") + r.key);
         EXPECT_EQ(priceName, r.priceBox);
         QPushButton* buy = find(market, buyName);
-        EXPECT_EQ(buy->text(), r.caption);
+        EXPECT_EQ(caption(buy), r.caption);
         hover(buy);
         EXPECT_EQ(help->text(), r.help);
         EXPECT_EQ(find(market, sellName)->accessibleName(), sellWord + r.caption);
@@ -324,7 +327,7 @@ TEST_F(Fixture, MarketRowsAreNamedAndWordedAsTheGameHasThem) {
               "Уволить: ");
     EXPECT_EQ(marketHireWorkerName(), "cmdraboci");
     EXPECT_EQ(marketDismissWorkerName(), "cmdrabocisell");
-    EXPECT_EQ(find(market, marketHireWorkerName())->text(), "Рабочий");
+    EXPECT_EQ(caption(find(market, marketHireWorkerName())), "Рабочий");
     EXPECT_EQ(find<QLineEdit>(market, "txtcenarabochego")->accessibleName(), "Рабочий");
 }
 
@@ -417,6 +420,14 @@ TEST_F(Fixture, ExchangeRowsAreNamedAsTheGameHasThem) {
         EXPECT_EQ(help->text(), QString("Купить 1 процент акций компании ") + r.hoverName);
         hover(find(exchange, exchangeSellName(c)));
         EXPECT_EQ(help->text(), QString("Продать 1 процент акций компании ") + r.hoverName);
+        // A screen reader hears the row's own company in the name and the description alike.
+        const QString label = companies()[indexOf(c)].label;
+        for (const QString& button : {exchangeBuyName(c), exchangeSellName(c)}) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(find(exchange, button));
+            ASSERT_NE(a, nullptr);
+            EXPECT_TRUE(a->text(QAccessible::Name).endsWith(" " + label));
+            EXPECT_EQ(a->text(QAccessible::Description), a->text(QAccessible::Name));
+        }
     }
 }
 
@@ -522,7 +533,7 @@ TEST(SmallWindows, DifficultyTakesTheSelectedOptionEvenWhenClosed) {
     d.show();
     d.close();
     EXPECT_EQ(d.chosen(), 3);
-    EXPECT_EQ(find<QPushButton>(&d, "cmdgo")->text(), "Играть");
+    EXPECT_EQ(caption(find<QPushButton>(&d, "cmdgo")), "Играть");
 }
 
 TEST(SmallWindows, GameOverClosesOnlyByItsButtons) {
@@ -537,7 +548,7 @@ TEST(SmallWindows, GameOverClosesOnlyByItsButtons) {
     click(&d, "cmdnew");
     EXPECT_FALSE(d.isVisible());
     EXPECT_EQ(d.choice(), GameOverChoice::NewGame);
-    EXPECT_EQ(find<QPushButton>(&d, "cmdexit")->text(), "Выход из игры");
+    EXPECT_EQ(caption(find<QPushButton>(&d, "cmdexit")), "Выход из игры");
 }
 
 TEST(SmallWindows, ResultsShowEveryLine) {
@@ -583,7 +594,7 @@ TEST(SmallWindows, AboutAndHelp) {
     AboutDialog about;
     EXPECT_EQ(about.windowTitle(), "О программе");
     EXPECT_EQ(find<QLabel>(&about, "lblVersion")->text(), "Version 3.5b");
-    EXPECT_EQ(find<QPushButton>(&about, "cmdexit")->text(), "Выход");
+    EXPECT_EQ(caption(find<QPushButton>(&about, "cmdexit")), "Выход");
     HelpWindow help;
     EXPECT_EQ(help.windowTitle(), "HELP2");
     const QString rules = HelpWindow::rulesText();
@@ -1043,6 +1054,17 @@ TEST_F(Fixture, HistoryFollowedSeasonBySeasonIsTheHistoryBuiltAtOnce) {
     find<QCheckBox>(&fresh, "chklogmoney")->setChecked(true);
     ASSERT_EQ(fresh.moneyChart()->labels().size(), 11);
     expectSameHistory(*followed, fresh);
+
+    // Every line stands out 3 : 1 from the chart's ground, and from a dark desktop's as drawn.
+    for (const Chart* chart : {fresh.moneyChart(), fresh.companyChart()})
+        for (const ChartSeries& s : chart->series()) {
+            SCOPED_TRACE(s.name.toStdString());
+            EXPECT_GE(contrastRatio(s.color, chart->palette().color(QPalette::Base)), 3.0);
+            EXPECT_GE(contrastRatio(legibleOn(s.color, Qt::white), Qt::white), 3.0);
+            EXPECT_GE(contrastRatio(legibleOn(s.color, QColor(0x24, 0x24, 0x24)),
+                                    QColor(0x24, 0x24, 0x24)),
+                      3.0);
+        }
 
     // Lines that coincide are told apart by their dash or their marks, not by colour alone.
     find<QComboBox>(&fresh, "cmbcompany")->setCurrentIndex(0);
@@ -1589,4 +1611,92 @@ TEST_F(Fixture, TheHelpLineSaysWhereTheGameWasSavedAndWhichWasLoaded) {
     EXPECT_EQ(helpLine->text(), "Игра загружена: " + file + " (Тестер, Весна 1999)");
     EXPECT_EQ(text(main.get(), "txtnalichnie"), "200000");
     QDir::setCurrent(before);
+}
+
+namespace {
+
+// Every notification shown, by its name: Qt tells the accessibility bus of each as it is shown.
+class NotificationSpy : public QObject {
+public:
+    std::vector<QString> shown;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show && o->isWidgetType())
+            if (QAccessibleInterface* a =
+                    QAccessible::queryAccessibleInterface(static_cast<QWidget*>(o));
+                a && a->role() == QAccessible::Notification && !a->state().invisible)
+                shown.push_back(a->text(QAccessible::Name));
+        return false;
+    }
+};
+
+}  // namespace
+
+// A result is written in the main window's status line, which a screen reader knows as a status
+// line read by its text, and is spoken at once as a notification wherever the focus is.
+TEST_F(Fixture, ResultsAreSpokenFromTheStatusLine) {
+    NotificationSpy spy;
+    qApp->installEventFilter(&spy);
+    g.money.cash = 1000000;
+    const struct {
+        std::function<void()> act;
+        QString said;
+    } cases[] = {
+        {[&] {
+             main->onMarket();
+             click(main->marketWindow(), marketBuyName(AssetId::Motorcycle));
+         },
+         "Куплен мотоцикл за " + qs(grouped(g.holdings[AssetId::Motorcycle].price, ' '))},
+        {[&] {
+             main->onBank();
+             click(main->bankWindow(), bankButtonName(BankOp::Deposit, 10000));
+         },
+         "В банк положено 10 000"},
+        {[&] { main->tell("Игра сохранена: партия.zvk"); }, "Игра сохранена: партия.zvk"},
+    };
+    auto* line = find<QLineEdit>(main.get(), "txthelp");
+    QAccessibleInterface* status = QAccessible::queryAccessibleInterface(line);
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->role(), QAccessible::StatusBar);
+    for (const auto& c : cases) {
+        spy.shown.clear();
+        c.act();
+        const QString& said = c.said;
+        SCOPED_TRACE(said.toStdString());
+        EXPECT_EQ(line->text(), said);
+        EXPECT_EQ(status->text(QAccessible::Name), said);
+        EXPECT_EQ(spy.shown, std::vector<QString>{said});
+    }
+    // The hover help changes the line without a notification: it explains, it reports nothing.
+    spy.shown.clear();
+    hover(find(main.get(), "cmdkazino"));
+    EXPECT_EQ(status->text(QAccessible::Name), "Заведение для богатых");
+    EXPECT_TRUE(spy.shown.empty());
+}
+
+// Every button of a window has a letter of its own under Alt, its caption's words unchanged;
+// the letters are Qt's mnemonics, which the buttons answer. (Alt pressed on a real display is
+// checked through the accessibility bus: tests/atspi_check.py.)
+TEST_F(Fixture, EachButtonHasAnAltLetterOfItsOwn) {
+    main->onMarket();
+    DifficultyDialog difficulty;
+    for (QWidget* window : {static_cast<QWidget*>(main.get()), main->marketWindow(),
+                            static_cast<QWidget*>(&difficulty)}) {
+        SCOPED_TRACE(window->objectName().toStdString());
+        QSet<QChar> letters;
+        int lettered = 0;
+        for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+            // A sign is reached by its row's own keys; another window's buttons are its own.
+            if (caption(b) == "-" || b->window() != window) continue;
+            ++lettered;
+            const QChar m = mnemonicOf(b->text());
+            letters.insert(m);
+            EXPECT_FALSE(m.isNull()) << caption(b).toStdString();
+            EXPECT_EQ(QKeySequence::mnemonic(b->text()),
+                      QKeySequence(QKeyCombination(Qt::AltModifier, Qt::Key(m.unicode()))));
+        }
+        EXPECT_EQ(letters.size(), lettered);
+    }
+    // The word's first letter where it is free: "Помощь" is Alt+П, "Играть" Alt+И.
+    EXPECT_EQ(find(main.get(), "vmdhelp2")->text(), "&Помощь");
+    EXPECT_EQ(find(&difficulty, "cmdgo")->text(), "&Играть");
 }

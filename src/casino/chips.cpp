@@ -55,6 +55,8 @@ void buyChips(GameState& g, Screen& screen, Chips& c, int d) {
     g.money.cash -= price;
     ++c.units[static_cast<size_t>(d)];
     refreshDisplay(g, screen);
+    screen.tell("Куплено фишек: " + num(kDenomination[static_cast<size_t>(d)].chips) + " за " +
+                dollars(price) + ", всего фишек: " + num(c.chipCount()));
 }
 
 void breakIntoTens(Chips& c) {
@@ -99,6 +101,7 @@ void spin(Screen& screen, Random& rng, Chips& c) {
         c.units[k5] += p.fives;
     } else {
         screen.message("Проигрыш", "К сожалению вы проиграли");
+        screen.tell("Рулетка: выпало " + num(c.lastSpin) + ", проигрыш");
     }
     c.betCount = 0;
     c.bets.fill(false);

@@ -54,13 +54,18 @@ void playLohotron(Screen& screen, Random& rng, Chips& c, Reels& reels) {
         f = static_cast<Face>(roll(rng.next(), 2));
         screen.changed();
     }
+    bool won = false;
     for (const Win& w : kWins) {
         if (w.faces != reels) continue;
         screen.message("Выигрыш", w.text);
         c.units[k5] += w.fives;
+        won = true;
         break;
     }
     screen.changed();
+    // A loss shows only on the reels: it is said as well.
+    if (!won)
+        screen.tell("Лохотрон: проигрыш, 5 фишек потеряно, осталось фишек: " + num(c.chipCount()));
 }
 
 }  // namespace torvel

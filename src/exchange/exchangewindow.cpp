@@ -127,9 +127,13 @@ ExchangeWindow::ExchangeWindow(GameState& g, Screen& screen, WindowBus& bus, QWi
         auto* buy = makeButton(frame, exchangeBuyName(c.id), "+");
         place(sell, 1200, top, 255, 255);
         place(buy, 1440, top, 255, 255);
-        // The hover texts are the game's own; the spoken names name the company of the row.
-        sell->setAccessibleName(QString("Продать 1 процент акций компании ") + c.label);
-        buy->setAccessibleName(QString("Купить 1 процент акций компании ") + c.label);
+        // The hover texts are the game's own; what a screen reader says (the name, and the
+        // description that would otherwise be the hover text) names the company of the row.
+        for (auto [b, verb] : {std::pair{sell, "Продать"}, std::pair{buy, "Купить"}}) {
+            const QString spoken = QString("%1 1 процент акций компании %2").arg(verb, c.label);
+            b->setAccessibleName(spoken);
+            b->setAccessibleDescription(spoken);
+        }
         hover->add(sell, sellText);
         hover->add(buy, buyText);
         const CompanyId id = c.id;

@@ -17,12 +17,15 @@ void buyShare(GameState& g, Screen& screen, CompanyId c) {
     if (s.stake > 99)
         return screen.message("У вас уже есть", "У вас 100% акций, больше их быть не может");
     if (g.money.cash < s.buyPrice) return screen.message(kNoMoneyTitle, kNoCashText);
-    if (!moveWhole({{g.money.cash, -int64_t{s.buyPrice}}})) return;
+    const int32_t paid = s.buyPrice;
+    if (!moveWhole({{g.money.cash, -int64_t{paid}}})) return;
     g.money.income = addLong(g.money.income, -int64_t{s.stakeIncome});
     s.stake += 1;
     deriveSharePrices(g, screen);
     g.money.income = addLong(g.money.income, s.stakeIncome);
     refreshDisplay(g, screen);
+    screen.tell(std::string("Куплен 1 % акций ") + companies()[indexOf(c)].label + " за " +
+                grouped(paid, ' ') + ", у вас " + num(s.stake) + " %");
 }
 
 void sellShare(GameState& g, Screen& screen, CompanyId c) {
@@ -30,11 +33,14 @@ void sellShare(GameState& g, Screen& screen, CompanyId c) {
     Stock& s = g.exchange[c];
     if (s.stake < 1)
         return screen.message("У вас их нет", "У вас 0% акций, меньше их быть не может");
-    if (!moveWhole({{g.money.cash, s.sellPrice}})) return;
+    const int32_t got = s.sellPrice;
+    if (!moveWhole({{g.money.cash, got}})) return;
     g.money.income = toLong(g.money.income - static_cast<double>(s.stakeIncome) / s.stake);
     s.stake -= 1;
     deriveSharePrices(g, screen);
     refreshDisplay(g, screen);
+    screen.tell(std::string("Продан 1 % акций ") + companies()[indexOf(c)].label + " за " +
+                grouped(got, ' ') + ", у вас " + num(s.stake) + " %");
 }
 
 }  // namespace torvel

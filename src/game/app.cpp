@@ -59,10 +59,10 @@ void nameApplication() {
 
 }  // namespace
 
-void setupApplication(QApplication& app) {
+void setupApplication(QApplication& app, const CommandLine& cl) {
     nameApplication();
     QApplication::setDesktopFileName("ru.torvel.Torvel");
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    if (!cl.qtStyle) QApplication::setStyle(QStyleFactory::create("Fusion"));
     QApplication::setWindowIcon(gameIcon());
     installRussian(app);
 }
@@ -130,7 +130,8 @@ std::optional<int> answerCommandLine(const CommandLine& cl) {
 #if defined(__unix__) && !defined(__APPLE__)
     // Without a display Qt aborts with an English text; the player is told in Russian instead.
     const std::string refusal = displayRefusal(
-        std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
+        cl.qtPlatform.empty() ? std::getenv("QT_QPA_PLATFORM") : cl.qtPlatform.c_str(),
+        std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
     if (!refusal.empty()) {
         std::fputs(refusal.c_str(), stderr);
         return 1;
@@ -139,8 +140,40 @@ std::optional<int> answerCommandLine(const CommandLine& cl) {
     return std::nullopt;
 }
 
+namespace {
+
+// What Qt said while the display was being opened: the detail of the refusal.
+std::string displayLog;
+QtMessageHandler qtHandler = nullptr;
+
+void guardedMessage(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    if (type != QtFatalMsg) {
+        displayLog += text.toStdString() + "\n";
+        return;
+    }
+    // Qt gives up on the display: the player is told why in Russian, and no core is dumped.
+    displayLog += text.toStdString() + "\n";
+    std::fputs(unusableDisplay(displayLog).c_str(), stderr);
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+}  // namespace
+
+DisplayGuard::DisplayGuard() {
+    displayLog.clear();
+    qtHandler = qInstallMessageHandler(guardedMessage);
+}
+
+DisplayGuard::~DisplayGuard() {
+    qInstallMessageHandler(qtHandler);
+    // The display opened: what Qt said on the way is said as it would have been.
+    if (!displayLog.empty()) std::fputs(displayLog.c_str(), stderr);
+    displayLog.clear();
+}
+
 int run(QApplication& app, const CommandLine& cl, PlayInstead instead) {
-    setupApplication(app);
+    setupApplication(app, cl);
     const QString saveFile = qs(cl.saveFile);
     if (cl.startCheck) {
         // Everything a first start does, without waiting on the player; then a word on where

@@ -13,8 +13,19 @@
 
 namespace torvel {
 
-// Style, locale and Qt's Russian translation, so that standard dialogs speak Russian.
-void setupApplication(QApplication& app);
+// Style (unless the command line chose one for Qt), locale and Qt's Russian translation, so that
+// standard dialogs speak Russian.
+void setupApplication(QApplication& app, const CommandLine& cl = {});
+// Held while QApplication is made: a display that Qt cannot open (a DISPLAY naming no server, a
+// WAYLAND_DISPLAY with no compositor, an unknown platform) ends the program with the Russian
+// word and exit code 1 instead of Qt's English abort.
+class DisplayGuard {
+public:
+    DisplayGuard();
+    ~DisplayGuard();
+    DisplayGuard(const DisplayGuard&) = delete;
+    DisplayGuard& operator=(const DisplayGuard&) = delete;
+};
 // Answers a wrong command line, --help and --version, none of which needs a display, and a start
 // with no display to open on; nothing when the game is to start.
 std::optional<int> answerCommandLine(const CommandLine& cl);

@@ -22,6 +22,48 @@ constexpr std::array kOptions{
               "Начать новую игру, не предлагая продолжить игру, сохранённую при выходе."},
 };
 
+// Qt's documented options (QGuiApplication, QApplication and the X11 platform's): Qt reads them
+// from the same arguments, the game only has to let them through.
+constexpr std::array kQtOptions{
+    QtOption{"platform", QtOption::Next},
+    QtOption{"platformpluginpath", QtOption::Next},
+    QtOption{"platformtheme", QtOption::Next},
+    QtOption{"plugin", QtOption::Next},
+    QtOption{"qmljsdebugger", QtOption::NextOrJoined},
+    QtOption{"qwindowgeometry", QtOption::Next},
+    QtOption{"qwindowicon", QtOption::Next},
+    QtOption{"qwindowtitle", QtOption::Next},
+    QtOption{"reverse", QtOption::None},
+    QtOption{"session", QtOption::Next},
+    QtOption{"style", QtOption::NextOrJoined},
+    QtOption{"stylesheet", QtOption::NextOrJoined},
+    QtOption{"widgetcount", QtOption::None},
+    QtOption{"display", QtOption::Next},
+    QtOption{"geometry", QtOption::Next},
+    QtOption{"title", QtOption::Next},
+    QtOption{"icon", QtOption::Next},
+    QtOption{"name", QtOption::Next},
+    QtOption{"visual", QtOption::Next},
+    QtOption{"ncols", QtOption::Next},
+    QtOption{"cmap", QtOption::None},
+    QtOption{"nograb", QtOption::None},
+    QtOption{"dograb", QtOption::None},
+    QtOption{"sync", QtOption::None},
+};
+
+const QtOption* findQt(std::string_view name) {
+    for (const QtOption& o : kQtOptions)
+        if (name == o.name) return &o;
+    return nullptr;
+}
+
+// One sentence on Qt's options, for the help and the manual page.
+std::string qtOptionsHelp() {
+    std::string s = "Параметры Qt передаются Qt:";
+    for (const QtOption& o : kQtOptions) s += std::string(" -") + o.name;
+    return s + ".";
+}
+
 // The one argument that is not an option.
 const std::string kFileArgument = std::string("игра") + kSaveExtension;
 constexpr const char* kFileHelp =
@@ -78,13 +120,41 @@ std::string roff(std::string_view s) {
 }  // namespace
 
 std::span<const OptionRow> commandLineOptions() { return kOptions; }
+std::span<const QtOption> qtOptions() { return kQtOptions; }
 
 CommandLine parseCommandLine(const std::vector<std::string>& args) {
     CommandLine cl;
     std::vector<std::string> files;
     bool optionsEnd = false;
-    for (const std::string& arg : args) {
-        if (optionsEnd || arg.size() < 2 || arg[0] != '-') {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        // Qt's own, with one dash or two, and its value beside it or after "=".
+        const QtOption* qt = nullptr;
+        std::string_view bare, qtName;
+        if (!optionsEnd && arg.size() > 2 && arg[0] == '-') {
+            bare = std::string_view(arg).substr(arg[1] == '-' ? 2 : 1);
+            qtName = bare.substr(0, bare.find('='));
+            if (!findLong(qtName)) qt = findQt(qtName);
+        }
+        if (qt) {
+            std::string value;
+            if (qtName.size() != bare.size()) {
+                if (qt->value != QtOption::NextOrJoined) {
+                    cl.error = "Значение параметра «" + std::string(qtName) +
+                               "» пишется через пробел: -" + std::string(qtName) + " значение.";
+                    return cl;
+                }
+                value = std::string(bare.substr(qtName.size() + 1));
+            } else if (qt->value != QtOption::None) {
+                if (i + 1 == args.size()) {
+                    cl.error = "Параметру «" + std::string(qtName) + "» нужно значение.";
+                    return cl;
+                }
+                value = args[++i];
+            }
+            if (qtName == "platform") cl.qtPlatform = value;
+            if (qtName == "style" || qtName == "stylesheet") cl.qtStyle = true;
+        } else if (optionsEnd || arg.size() < 2 || arg[0] != '-') {
             files.push_back(arg);
         } else if (arg == "--") {
             optionsEnd = true;
@@ -143,6 +213,7 @@ std::string helpText() {
     std::string s = std::string("Использование: torvel [параметры] [") + kFileArgument + "]\n" +
                     "Торвель — " + kSummary + ".\n\nПараметры:\n";
     for (const OptionRow& o : kOptions) s += row(names(o), o.help);
+    s += row("-style …", qtOptionsHelp());
     s += "\nАргументы:\n" + row(kFileArgument, kFileHelp);
     return s;
 }
@@ -168,6 +239,7 @@ std::string manPage() {
         if (o.shortName != 0) s += std::string("\\fB\\-") + o.shortName + "\\fR, ";
         s += "\\fB" + roff(std::string("--") + o.longName) + "\\fR\n" + roff(o.help) + "\n";
     }
+    s += ".TP\n\\fB\\-style\\fR …\n" + roff(qtOptionsHelp()) + "\n";
     s += ".SH АРГУМЕНТЫ\n.TP\n.I " + roff(kFileArgument) + "\n" + roff(kFileHelp) + "\n";
     s += std::string(".SH ФАЙЛЫ\n.TP\n.I *") + kSaveExtension + "\n" +
          roff("Сохранённая игра: 170 строк в кодировке Windows-1251, где игрок её сохранил.") +
@@ -197,6 +269,15 @@ std::string displayRefusal(const char* qtPlatform, const char* x11Display,
     return "Не найден экран: игре нужен графический сеанс.\n"
            "Запустите torvel в графическом сеансе (где задана переменная DISPLAY или "
            "WAYLAND_DISPLAY).\n";
+}
+
+std::string unusableDisplay(const std::string& qtSaid) {
+    std::string s =
+        "Не удалось открыть экран: графический сеанс, названный в DISPLAY, WAYLAND_DISPLAY или "
+        "QT_QPA_PLATFORM (или в параметре -platform), недоступен.\n"
+        "Запустите torvel в работающем графическом сеансе.\n";
+    if (!qtSaid.empty()) s += "Подробности (сообщение Qt):\n" + qtSaid;
+    return s;
 }
 
 }  // namespace torvel

@@ -1,6 +1,7 @@
 // The history window, drawn from the record's history.
 #include "game/historywindow.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -21,10 +22,11 @@ namespace torvel {
 
 namespace {
 
-// Ten colours told apart on a light ground, and by most colour-blind eyes as well.
-const QColor kPalette[] = {QColor(0, 114, 178),   QColor(230, 159, 0),  QColor(0, 158, 115),
-                           QColor(204, 121, 167), QColor(86, 180, 233), QColor(213, 94, 0),
-                           QColor(90, 90, 90),    QColor(170, 170, 0),  QColor(120, 60, 160),
+// Ten colours told apart on a light ground, each at least 3 : 1 against white, and by most
+// colour-blind eyes as well.
+const QColor kPalette[] = {QColor(0, 114, 178),   QColor(184, 118, 0),  QColor(0, 158, 115),
+                           QColor(204, 121, 167), QColor(30, 136, 204), QColor(213, 94, 0),
+                           QColor(90, 90, 90),    QColor(128, 128, 0),  QColor(120, 60, 160),
                            QColor(200, 30, 60)};
 
 // Dashes and marks, so that lines of one value (a deposit and a credit both at nought, cash
@@ -377,6 +379,8 @@ void HistoryWindow::exportCsv() {
     if (const Result<> written = exportHistoryCsv(g_.history, path, sep); !written)
         screen_.message("Таблица не сохранена",
                         "Не удалось записать «" + ss(path) + "»: " + written.why(), Icon::Critical);
+    else
+        screen_.tell("Таблица сохранена: " + ss(QDir::toNativeSeparators(path)));
 }
 
 }  // namespace torvel

@@ -162,6 +162,7 @@ MainWindow::MainWindow(GameState& g, Screen& screen, Random& rng, HighScores& ta
     connect(&bus_, &WindowBus::changed, this, &MainWindow::refresh);
     connect(&bus_, &WindowBus::clockSwitched, this, &MainWindow::switchClock);
     connect(&bus_, &WindowBus::tradeWindowsClosed, this, &MainWindow::closeTradeWindows);
+    connect(&bus_, &WindowBus::told, this, &MainWindow::tell);
     // An ended game is removed before the player hears of the ending: a program killed then
     // must not take up, at the next start, a game its player has lost or won.
     connect(&bus_, &WindowBus::gameEnded, this, [this] {
@@ -189,6 +190,7 @@ QPushButton* MainWindow::button(QWidget* parent, const char* name, const char* c
 void MainWindow::build() {
     helpLine_ = new QLineEdit(this);
     hover_ = new HoverHelp(helpLine_);
+    markStatusLine(helpLine_);
 
     auto* info = new QGroupBox("Денгор", this);
     info->setObjectName("frminfo");
@@ -350,7 +352,7 @@ bool MainWindow::keepAtClose() {
     return true;
 }
 
-void MainWindow::tell(const QString& sentence) { helpLine_->setText(sentence); }
+void MainWindow::tell(const QString& sentence) { announce(helpLine_, sentence); }
 void MainWindow::onBank() { openModeless<BankWindow>(bank_, g_, screen_, this); }
 void MainWindow::onMarket() { openModeless<MarketWindow>(market_, g_, screen_, rng_, bus_, this); }
 void MainWindow::onExchange() { openModeless<ExchangeWindow>(exchange_, g_, screen_, bus_, this); }

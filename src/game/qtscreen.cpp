@@ -42,6 +42,7 @@ bool QtScreen::ask(const std::string& title, const std::string& text) {
     QPushButton* no = box->addButton("Нет", QMessageBox::NoRole);
     box->setDefaultButton(yes);
     box->setEscapeButton(no);
+    giveMnemonics(box.get());
     box->exec();
     return box->clickedButton() == yes;
 }

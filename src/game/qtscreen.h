@@ -27,6 +27,7 @@ public:
     void quit() override;
     void changed() override { emit bus_.changed(); }
     void gameEnded() override { emit bus_.gameEnded(); }
+    void tell(const std::string& result) override { emit bus_.told(qs(result)); }
 
 private:
     QWidget* parent() const;

@@ -209,6 +209,45 @@ std::span<const Service> services() { return kServices; }
 const Asset& asset(AssetId id) { return kAssets[static_cast<size_t>(id)]; }
 const Service& service(ServiceId id) { return kServices[static_cast<size_t>(id)]; }
 
+namespace {
+
+// What the status line says of a thing bought or sold, hired or dismissed: the participle
+// agrees with the thing.
+struct Said {
+    const char* bought;
+    const char* sold;
+};
+
+constexpr Said kAssetSaid[] = {
+    {"Куплен бар", "Продан бар"},
+    {"Куплена забегаловка", "Продана забегаловка"},
+    {"Куплен дом", "Продан дом"},
+    {"Куплен трёхзвёздочный отель", "Продан трёхзвёздочный отель"},
+    {"Куплен четырёхзвёздочный отель", "Продан четырёхзвёздочный отель"},
+    {"Куплен пятизвёздочный отель", "Продан пятизвёздочный отель"},
+    {"Куплен аэропорт", "Продан аэропорт"},
+    {"Куплена фабрика", "Продана фабрика"},
+    {"Куплен завод", "Продан завод"},
+    {"Куплен мотоцикл", "Продан мотоцикл"},
+    {"Куплена машина", "Продана машина"},
+    {"Куплена квартира", "Продана квартира"},
+    {"Куплена вилла", "Продана вилла"},
+    {"Куплен самолёт", "Продан самолёт"},
+    {"Куплен дворец", "Продан дворец"},
+};
+static_assert(std::size(kAssetSaid) == kAssetCount, "every asset is told of");
+
+constexpr Said kServiceSaid[] = {
+    {"Нанят врач", "Уволен врач"},
+    {"Нанят адвокат", "Уволен адвокат"},
+    {"Нанята охрана", "Уволена охрана"},
+};
+static_assert(std::size(kServiceSaid) == kServiceCount, "every service is told of");
+
+std::string sum(int64_t v) { return grouped(v, ' '); }
+
+}  // namespace
+
 void buyAsset(GameState& g, Screen& screen, const Asset& a) {
     const CashFlow counted(g, Flow::Purchases);
     Holding& h = g.holdings[a.id];
@@ -229,6 +268,7 @@ void buyAsset(GameState& g, Screen& screen, const Asset& a) {
     h.count = 1;
     g.bank.creditLimit = addLong(g.bank.creditLimit, a.creditStep);
     refreshDisplay(g, screen);
+    screen.tell(std::string(kAssetSaid[indexOf(a.id)].bought) + " за " + sum(p));
 }
 
 bool sellAsset(GameState& g, Screen& screen, const Asset& a) {
@@ -245,6 +285,7 @@ bool sellAsset(GameState& g, Screen& screen, const Asset& a) {
     if (isBusiness(a.id)) g.money.income = addLong(g.money.income, -int64_t{h.income});
     g.bank.creditLimit = addLong(g.bank.creditLimit, -int64_t{a.creditStep});
     refreshDisplay(g, screen);
+    screen.tell(std::string(kAssetSaid[indexOf(a.id)].sold) + " за " + sum(half));
     return true;
 }
 
@@ -260,6 +301,7 @@ void hireService(GameState& g, Screen& screen, const Service& s) {
     staff.count = 1;
     staff.hired = true;
     refreshDisplay(g, screen);
+    screen.tell(std::string(kServiceSaid[indexOf(s.id)].bought) + " за " + sum(p));
 }
 
 void dismissService(GameState& g, Screen& screen, const Service& s) {
@@ -269,6 +311,7 @@ void dismissService(GameState& g, Screen& screen, const Service& s) {
     staff.hired = false;
     g.money.expenses = addLong(g.money.expenses, -int64_t{staff.upkeep});
     refreshDisplay(g, screen);
+    screen.tell(kServiceSaid[indexOf(s.id)].sold);
 }
 
 void hireWorker(GameState& g, Screen& screen) {
@@ -283,6 +326,7 @@ void hireWorker(GameState& g, Screen& screen) {
     w.wages[static_cast<size_t>(w.hires)] = toInt(share(p, kWagePercent));
     g.money.expenses = toLong(share(p, kWagePercent) + g.money.expenses);
     refreshDisplay(g, screen);
+    screen.tell("Нанят рабочий за " + sum(p) + ", рабочих: " + num(w.count));
 }
 
 void dismissWorker(GameState& g, Screen& screen) {
@@ -295,6 +339,7 @@ void dismissWorker(GameState& g, Screen& screen) {
     w.count = toInt(int64_t{w.count} - 1);
     w.hires = static_cast<int16_t>(w.hires - 1);
     refreshDisplay(g, screen);
+    screen.tell("Уволен рабочий, рабочих: " + num(w.count));
 }
 
 }  // namespace torvel

@@ -23,6 +23,7 @@ public:
     void closeTradeWindows() override {}
     void quit() override {}
     void changed() override {}
+    void tell(const std::string&) override {}
 };
 
 }  // namespace torvel

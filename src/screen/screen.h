@@ -37,6 +37,10 @@ public:
     virtual void quit() = 0;
     // The record changed: every open window redraws from it.
     virtual void changed() = 0;
+    // The result of the player's act in words ("Куплен бар за 10 309"): written in the main
+    // window's status line, which a screen reader speaks as it changes, so that nothing is said
+    // by the figures alone.
+    virtual void tell(const std::string& result) = 0;
     // The game has ended (a death, a bankruptcy, a win, leaving it): told before the first word
     // of the ending, so that a program killed while the player reads it does not take the ended
     // game up again. May be told more than once for one ending.

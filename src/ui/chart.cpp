@@ -128,6 +128,32 @@ void drawSeriesLine(QPainter& p, const std::vector<QPointF>& pts, QColor color, 
 
 }  // namespace
 
+double contrastRatio(const QColor& a, const QColor& b) {
+    auto luminance = [](const QColor& c) {
+        auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor legibleOn(const QColor& line, const QColor& ground) {
+    const QColor far = contrastRatio(ground, Qt::black) > contrastRatio(ground, Qt::white)
+                           ? QColor(Qt::black)
+                           : QColor(Qt::white);
+    QColor c = line;
+    for (int step = 1; step <= 20 && contrastRatio(c, ground) < 3.0; ++step) {
+        const double t = step / 20.0;
+        c = QColor::fromRgbF(static_cast<float>(line.redF() * (1 - t) + far.redF() * t),
+                             static_cast<float>(line.greenF() * (1 - t) + far.greenF() * t),
+                             static_cast<float>(line.blueF() * (1 - t) + far.blueF() * t));
+    }
+    return c;
+}
+
 QString groupedNumber(qint64 v) {
     QString digits = QString::number(v < 0 ? -v : v);
     for (qsizetype i = digits.size() - 3; i > 0; i -= 3) digits.insert(i, QChar(0x2009));
@@ -442,8 +468,9 @@ void Chart::paintEvent(QPaintEvent*) {
         for (size_t i = 0; i < s.values.size(); ++i)
             pts.emplace_back(xOf(static_cast<int>(i), plot), yOf(s.values[i], plot));
         p.setBrush(Qt::NoBrush);
-        drawSeriesLine(p, pts, s.color, s.dash);
-        p.setPen(QPen(s.color, 1.6));
+        const QColor color = legibleOn(s.color, ground);
+        drawSeriesLine(p, pts, color, s.dash);
+        p.setPen(QPen(color, 1.6));
         p.setBrush(ground);
         const size_t phase =
             k * static_cast<size_t>(marksEvery) / std::max<size_t>(1, series_.size());
@@ -457,9 +484,10 @@ void Chart::paintEvent(QPaintEvent*) {
     for (size_t i = 0; i < series_.size(); ++i) {
         const QPointF at = places[i];
         const double mid = at.y() + fm.height() / 2.0;
-        p.setPen(QPen(series_[i].color, 2.2, series_[i].dash, Qt::FlatCap));
+        const QColor color = legibleOn(series_[i].color, ground);
+        p.setPen(QPen(color, 2.2, series_[i].dash, Qt::FlatCap));
         p.drawLine(QPointF(at.x(), mid), QPointF(at.x() + 24, mid));
-        p.setPen(QPen(series_[i].color, 1.6));
+        p.setPen(QPen(color, 1.6));
         p.setBrush(ground);
         drawMarker(p, series_[i].marker, QPointF(at.x() + 12, mid), 3.2);
         p.setPen(ink);

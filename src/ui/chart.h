@@ -21,6 +21,12 @@ struct ChartSeries {
     Marker marker = Marker::Circle;
 };
 
+// The contrast of two colours as WCAG counts it, from 1 to 21.
+double contrastRatio(const QColor& a, const QColor& b);
+// `line` as drawn on `ground`: itself where it stands out at least 3 : 1, else taken toward black
+// or white, whichever the ground is further from, until it does.
+QColor legibleOn(const QColor& line, const QColor& ground);
+
 // Whole numbers with thin spaces between the thousands: 10 000 000.
 QString groupedNumber(qint64 v);
 

@@ -2,6 +2,7 @@
 // and one scroll area that keeps every window within the screen.
 #include "ui/reach.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -15,11 +16,16 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QStyle>
+#include <QTabBar>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <functional>
+#include <map>
+#include <vector>
 
 namespace torvel {
 
@@ -55,6 +61,13 @@ public:
     RoleInterface(QWidget* w, QAccessible::Role role) : QAccessibleWidget(w, role) {}
 
     QString text(QAccessible::Text t) const override {
+        // A status line is read by what it says.
+        if (t == QAccessible::Name && role() == QAccessible::StatusBar)
+            if (auto* line = qobject_cast<const QLineEdit*>(widget());
+                line && !line->text().isEmpty())
+                return line->text();
+        if (t == QAccessible::Description && role() == QAccessible::StatusBar)
+            return widget()->accessibleName();
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
             if (auto* label = qobject_cast<const QLabel*>(widget()))
                 return plainText(label->text());
@@ -203,6 +216,11 @@ private:
         if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
             !(e->modifiers() & ~Qt::KeypadModifier)) {
             auto* button = qobject_cast<QPushButton*>(window_->focusWidget());
+            // Elsewhere (an option, a box) Enter is the default button's, whether the platform
+            // theme honours default buttons or not.
+            if (!button)
+                for (QPushButton* b : window_->findChildren<QPushButton*>())
+                    if (b->isDefault() && b->window() == window_) button = b;
             if (button && button->isVisible() && button->isEnabled()) {
                 button->click();
                 return true;
@@ -239,8 +257,78 @@ private:
 
 }  // namespace
 
+QChar mnemonicOf(const QString& caption) {
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != '&') continue;
+        if (caption[i + 1] != '&') return caption[i + 1].toUpper();
+        ++i;  // "&&" is an ampersand written out
+    }
+    return {};
+}
+
+void giveMnemonics(QWidget* window) {
+    // A caption and the way to write it back.
+    struct Caption {
+        QString text;
+        std::function<void(const QString&)> set;
+    };
+    std::vector<Caption> captions;
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+        if (b->window() == window && !b->text().isEmpty())
+            captions.push_back({b->text(), [b](const QString& t) { b->setText(t); }});
+    for (QTabBar* bar : window->findChildren<QTabBar*>())
+        if (bar->window() == window)
+            for (int i = 0; i < bar->count(); ++i)
+                captions.push_back(
+                    {bar->tabText(i), [bar, i](const QString& t) { bar->setTabText(i, t); }});
+    // The letters each caption may take, the first letters of its words first; captions that
+    // have one already keep it.
+    QSet<QChar> kept;
+    for (const Caption& c : captions)
+        if (const QChar m = mnemonicOf(c.text); !m.isNull()) kept.insert(m);
+    std::vector<std::vector<qsizetype>> choices(captions.size());
+    for (size_t k = 0; k < captions.size(); ++k) {
+        const QString& t = captions[k].text;
+        if (!mnemonicOf(t).isNull()) continue;
+        for (bool wordStart : {true, false})
+            for (qsizetype i = 0; i < t.size(); ++i)
+                if (t[i].isLetter() && !kept.contains(t[i].toUpper()) &&
+                    (i == 0 || !t[i - 1].isLetterOrNumber()) == wordStart)
+                    choices[k].push_back(i);
+    }
+    // As many captions as can be given a letter of their own (a bipartite matching, each caption
+    // trying its preferred letters first): a window of many buttons does not run out early.
+    std::map<QChar, size_t> owner;
+    std::vector<qsizetype> at(captions.size(), -1);
+    std::function<bool(size_t, QSet<QChar>&)> place = [&](size_t k, QSet<QChar>& tried) {
+        for (qsizetype i : choices[k]) {
+            const QChar letter = captions[k].text[i].toUpper();
+            if (tried.contains(letter)) continue;
+            tried.insert(letter);
+            const auto held = owner.find(letter);
+            if (held == owner.end() || place(held->second, tried)) {
+                owner[letter] = k;
+                at[k] = i;
+                return true;
+            }
+        }
+        return false;
+    };
+    for (size_t k = 0; k < captions.size(); ++k) {
+        QSet<QChar> tried;
+        place(k, tried);
+    }
+    for (size_t k = 0; k < captions.size(); ++k) {
+        if (at[k] < 0) continue;
+        QString marked = captions[k].text;
+        marked.insert(at[k], '&');
+        captions[k].set(marked);
+    }
+}
+
 void makeReachable(QWidget* window, WindowKind kind) {
     installInterfaces();
+    giveMnemonics(window);
     giveRoom(window);
     window->installEventFilter(new Reach(window, kind));
 }
@@ -266,6 +354,35 @@ void markList(QWidget* container, const QString& name) {
     for (QLabel* label : container->findChildren<QLabel*>()) setRole(label, QAccessible::ListItem);
 }
 
+void markStatusLine(QLineEdit* line) {
+    setRole(line, QAccessible::StatusBar);
+    // The reader hears of every new text, not only of the results: its name is the text.
+    QObject::connect(line, &QLineEdit::textChanged, line, [line] {
+        QAccessibleEvent changed(line, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    });
+}
+
+void announce(QLineEdit* statusLine, const QString& result) {
+    statusLine->setText(result);
+    statusLine->setCursorPosition(0);
+    if (result.isEmpty()) return;
+    QWidget* window = statusLine->window();
+    auto* note = window->findChild<QWidget*>("announcement");
+    if (!note) {
+        note = new QWidget(statusLine);
+        note->setObjectName("announcement");
+        note->setFocusPolicy(Qt::NoFocus);
+        note->setAttribute(Qt::WA_TransparentForMouseEvents);
+        note->setGeometry(0, 0, 1, 1);
+        setRole(note, QAccessible::Notification);
+    }
+    note->setAccessibleName(result);
+    // Shown anew, it is a new notification to the accessibility bus.
+    note->hide();
+    note->show();
+}
+
 QMessageBox* makeMessageBox(QWidget* over, const QString& title, const QString& text, Icon icon) {
     // A style sheet cascades to every child, dialogs included: the box goes to a plain window.
     auto styled = [](const QWidget* w) {
@@ -287,6 +404,7 @@ QMessageBox* makeMessageBox(QWidget* over, const QString& title, const QString& 
         markImage(picture, icon == Icon::Critical      ? "Ошибка"
                            : icon == Icon::Exclamation ? "Предупреждение"
                                                        : "Сообщение");
+    giveMnemonics(box);
     return box;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QString>
 #include <QWidget>
@@ -26,6 +27,14 @@ enum class WindowKind {
 // - scrolls its content when the screen is too small for it, and opens no larger than the screen.
 void makeReachable(QWidget* window, WindowKind kind);
 
+// Gives every button, check box and tab of the window an Alt mnemonic of its own, unique within
+// the window: the first free letter that begins a word of its caption, else any free letter of
+// it; the caption keeps its words, "&" is all that is added. A caption without a letter (a sign,
+// a number) is left as it is. makeReachable calls it; a message box calls it itself.
+void giveMnemonics(QWidget* window);
+// A caption's mnemonic letter, upper-case; none when it has none.
+QChar mnemonicOf(const QString& caption);
+
 // Gives a widget the role a screen reader should know it by, where Qt would see a mere filler.
 void markRole(QWidget* w, QAccessible::Role role);
 
@@ -39,6 +48,14 @@ void markList(QWidget* container, const QString& name);
 // A widget the screen reader passes over: the number of a place nobody holds, or a line whose
 // words are read one by one from the labels it holds.
 void markQuiet(QWidget* w);
+
+// The line becomes the window's status line: a screen reader knows it as such and reads its text
+// as its name.
+void markStatusLine(QLineEdit* line);
+// Writes a result into the status line and has a screen reader speak it at once, wherever the
+// focus is. Qt 6.4 has no announcement event on Linux: a notification (the role a reader speaks
+// as it appears) beside the line is shown anew, named by the result.
+void announce(QLineEdit* statusLine, const QString& result);
 
 // The game's message box over `over`. A window's own style never reaches it: it is parented to
 // the nearest window that has none. The icon is named for the screen reader.

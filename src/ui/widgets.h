@@ -26,6 +26,8 @@ signals:
     void clockSwitched(bool running);
     void tradeWindowsClosed();
     void gameEnded();
+    // A result in words for the main window's status line.
+    void told(const QString& result);
 };
 
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption);
