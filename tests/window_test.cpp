@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -23,6 +24,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <functional>
 #include <limits>
@@ -35,6 +37,7 @@
 #include "exchange/shares.h"
 #include "fate/gameoverwindow.h"
 #include "fate/healthwindow.h"
+#include "game/goalpanel.h"
 #include "game/historywindow.h"
 #include "game/mainwindow.h"
 #include "game/qtscreen.h"
@@ -1268,12 +1271,12 @@ TEST_F(Fixture, TabWalksTheMainWindowInTheOrderOfItsLayout) {
     activate(main.get());
     find(main.get(), "cmdbizja")->setFocus();
     QStringList walked;
-    for (int i = 0; i < 11; ++i) {
+    for (int i = 0; i < 12; ++i) {
         press(main.get(), Qt::Key_Tab);
         walked << main->focusWidget()->objectName();
     }
     EXPECT_EQ(walked.join(' '),
-              "cmdzdorovie cmdhospital cmdup cmdnew cmdsave cmdload cmdtablica "
+              "cmdzdorovie cmdhospital cmdup frmgoal cmdnew cmdsave cmdload cmdtablica "
               "cmdabout vmdhelp2 cmdhistory cmdexit");
 }
 
@@ -1589,4 +1592,49 @@ TEST_F(Fixture, TheHelpLineSaysWhereTheGameWasSavedAndWhichWasLoaded) {
     EXPECT_EQ(helpLine->text(), "Игра загружена: " + file + " (Тестер, Весна 1999)");
     EXPECT_EQ(text(main.get(), "txtnalichnie"), "200000");
     QDir::setCurrent(before);
+}
+
+// The panel is one stop of Tab, read whole by its description, and every change of what it says
+// reaches the description the screen reader reads: a warning comes and goes with its condition,
+// the doctor's word appears once he has spoken.
+TEST_F(Fixture, TheGoalPanelIsReadWholeAndFollowsEveryRefresh) {
+    auto* panel = find<GoalPanel>(main.get(), "frmgoal");
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(panel);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->role(), QAccessible::Grouping);
+    EXPECT_EQ(a->text(QAccessible::Name), "Цель и риски");
+    auto heard = [a] { return a->text(QAccessible::Description); };
+    const QString first = heard();
+    EXPECT_TRUE(first.startsWith("Состояние 200\u00A0000 из 10\u00A0000\u00A0000 (2 % цели)."))
+        << first.toStdString();
+    for (const char* words : {"ступень 1 из 6", "Следующее звание «Барыга»",
+                              "Внимание: Здоровье: неизвестно", "Внимание: Нет охраны"})
+        EXPECT_TRUE(first.contains(words)) << words << "\n" << first.toStdString();
+    // Every line on screen is in the description, so nothing is only drawn.
+    for (QLabel* line : panel->findChildren<QLabel*>())
+        if (line->isVisible()) {
+            QTextDocument doc;
+            doc.setHtml(line->text());
+            EXPECT_TRUE(first.contains(doc.toRawText())) << doc.toRawText().toStdString();
+        }
+    auto* bar = find<QProgressBar>(panel, "bargoal");
+    QAccessibleInterface* barA = QAccessible::queryAccessibleInterface(bar);
+    ASSERT_NE(barA->valueInterface(), nullptr);
+    EXPECT_EQ(barA->valueInterface()->currentValue().toInt(), 20);
+    EXPECT_EQ(bar->text(), "2 %");
+    EXPECT_FALSE(bar->toolTip().isEmpty());
+
+    g.money.cash = 1000000;
+    hireService(g, screen, service(ServiceId::Guards));
+    EXPECT_FALSE(heard().contains("Нет охраны")) << heard().toStdString();
+    EXPECT_EQ(barA->valueInterface()->currentValue().toInt(), g.money.wealth / 10000);
+
+    hireService(g, screen, service(ServiceId::Doctor));
+    g.health.level = 4;
+    whenOpen("zdorov", [](QWidget* d) { press(d, Qt::Key_Return); });
+    click(main.get(), "cmdzdorovie");
+    EXPECT_TRUE(heard().contains("Здоровье: 4 (от -5 до 5), так сказал врач в этом сезоне."))
+        << heard().toStdString();
+    EXPECT_FALSE(heard().contains("Внимание: Здоровье"));
+    EXPECT_EQ(heard(), panel->spoken());
 }

@@ -249,6 +249,8 @@ void MainWindow::build() {
         doctor->addWidget(b);
     }
 
+    goal_ = new GoalPanel(*hover_, this);
+
     // Created in the order of the layout, which is the order Tab walks them.
     auto* frame1 = new QGroupBox("Файл", this);
     frame1->setObjectName("Frame1");
@@ -276,6 +278,7 @@ void MainWindow::build() {
     auto* lay = new QVBoxLayout(this);
     lay->addLayout(top);
     lay->addLayout(doctor);
+    lay->addWidget(goal_);
     lay->addWidget(frame1);
     lay->addWidget(helpLine_);
     endturn->setFocus();
@@ -287,6 +290,7 @@ void MainWindow::refresh() {
     consult_->setVisible(g_.staff[ServiceId::Doctor].hired);
     hospital_->setVisible(g_.staff[ServiceId::Doctor].hired);
     up_->setVisible(g_.staff[ServiceId::Lawyer].hired);
+    goal_->refresh(g_);
 }
 
 void MainWindow::switchClock(bool running) {
@@ -357,6 +361,7 @@ void MainWindow::onExchange() { openModeless<ExchangeWindow>(exchange_, g_, scre
 void MainWindow::onHelp() { openModeless<HelpWindow>(help_, this); }
 
 void MainWindow::onHealth() {
+    consultDoctor(g_, screen_);
     HealthDialog dialog(g_, this);
     dialog.exec();
 }
