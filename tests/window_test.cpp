@@ -19,6 +19,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTableView>
@@ -113,8 +114,14 @@ TEST_F(Fixture, HoverHelpStaysWhenTheMouseLeaves) {
     auto* help = find<QLineEdit>(main.get(), "txthelp");
     hover(find(main.get(), "cmdbankir"));
     EXPECT_EQ(help->text(), "Здесь вы можете взять ссуду или сдать деньги под проценеты");
-    hover(find<QLineEdit>(main.get(), "txtstatus"));  // no help of its own
+    hover(find<QLabel>(main.get(), "lblnalichnie"));  // no help of its own
     EXPECT_EQ(help->text(), "Здесь вы можете взять ссуду или сдать деньги под проценеты");
+    // The rank and the difficulty explain themselves rather than keep the line's last sentence.
+    for (const char* box : {"txtstatus", "txtsloznost"}) {
+        hover(find<QLineEdit>(main.get(), box));
+        EXPECT_NE(help->text(), "Здесь вы можете взять ссуду или сдать деньги под проценеты");
+        EXPECT_EQ(help->text(), find<QLineEdit>(main.get(), box)->toolTip());
+    }
     hover(find<QLineEdit>(main.get(), "txtvremia"));
     EXPECT_EQ(help->text(), "Текущее время года и сезон ");
     hover(find(main.get(), "cmdabout"));  // its sentence is empty
@@ -245,12 +252,23 @@ TEST_F(Fixture, MarketWindowFollowsTheRecord) {
     click(market, marketSellName(ServiceId::Doctor));
     EXPECT_FALSE(find(main.get(), "cmdzdorovie")->isVisible());
 
-    // Help line, kept when the mouse moves onto a sell button.
+    // Help line: every button and price says what it does or costs, and the line is kept when
+    // the mouse moves onto a frame.
     auto* help = find<QLineEdit>(market, "txthelp");
     hover(find(market, marketBuyName(AssetId::Bar)));
     EXPECT_EQ(help->text(), "Купить бар");
-    hover(find(market, marketSellName(AssetId::Bar)));
+    hover(find<QWidget>(market, "frmproizvodstvo"));
     EXPECT_EQ(help->text(), "Купить бар");
+    hover(find(market, marketSellName(AssetId::Bar)));
+    EXPECT_EQ(help->text(), "Продать: Бар — вернётся половина уплаченного");
+    hover(find<QLineEdit>(market, marketPriceName(AssetId::Bar)));
+    EXPECT_EQ(help->text(),
+              "Бар: цена в этом сезоне. В сезон: содержание 6 % цены, доход 8 %; "
+              "нужно рабочих: 1");
+    hover(find<QLineEdit>(market, marketPriceName(AssetId::Motorcycle)));
+    EXPECT_TRUE(help->text().startsWith("Мотоцикл: цена в этом сезоне. В сезон: содержание"));
+    hover(find(market, marketSellName(ServiceId::Lawyer)));
+    EXPECT_EQ(help->text(), "Уволить: Адвокат — без адвоката звание теряется в конце сезона");
     hover(find(market, marketDismissWorkerName()));
     EXPECT_EQ(help->text(), "Уволить рабочего (если есть)");
 
@@ -371,7 +389,8 @@ TEST_F(Fixture, ExchangeWindowTrades) {
     hover(buy);
     EXPECT_EQ(text(exchange, "txthelp"), "Купить 1 процент акций компании Мечта");
     hover(find<QLineEdit>(exchange, exchangeFieldName(CompanyId::CocaCola, ExchangeColumn::Stake)));
-    EXPECT_EQ(text(exchange, "txthelp"), "Купить 1 процент акций компании Мечта");
+    EXPECT_EQ(text(exchange, "txthelp"),
+              "CocaCola. %акций: ваша доля в компании, от 0 до 100; акции не входят в «Состояние»");
 
     click(main.get(), "cmdendturn");  // values move with the window open
     EXPECT_EQ(text(exchange, exchangeFieldName(CompanyId::Kodak, ExchangeColumn::Value)),
@@ -425,6 +444,87 @@ TEST_F(Fixture, ExchangeRowsAreNamedAsTheGameHasThem) {
 
 // A figure beyond what its box was laid out for is written smaller, never cut; the box takes its
 // own size again for a figure that fits.
+// Every figure and column of the exchange says what it is and how it is made; the buy and sell
+// prices' sentences carry the rules' own parts.
+TEST_F(Fixture, ExchangeFiguresAndColumnsExplainThemselves) {
+    click(main.get(), "cmdbizja");
+    QWidget* exchange = main->exchangeWindow();
+    ASSERT_NE(exchange, nullptr);
+    auto* help = find<QLineEdit>(exchange, "txthelp");
+    struct Column {
+        ExchangeColumn column;
+        const char* header;
+        QString words;
+    };
+    const Column columns[] = {
+        {ExchangeColumn::Income, "доход в сезон", "десятитысячная доля состояния компании"},
+        {ExchangeColumn::Value, "состояние компании", "ниже нуля компания — банкрот"},
+        {ExchangeColumn::BuyPrice, "купля", QString("%1/10000 состояния").arg(kBuyPriceParts)},
+        {ExchangeColumn::SellPrice, "продажа", "— 40 % цены покупки"},
+        {ExchangeColumn::Stake, "%акций", "акции не входят в «Состояние»"},
+    };
+    for (const Column& c : columns) {
+        SCOPED_TRACE(c.header);
+        QLabel* header = nullptr;
+        for (QLabel* l : find<QWidget>(exchange, "Label1")->findChildren<QLabel*>())
+            if (l->text() == c.header) header = l;
+        ASSERT_NE(header, nullptr);
+        EXPECT_TRUE(header->toolTip().contains(c.words)) << header->toolTip().toStdString();
+        hover(header);
+        EXPECT_EQ(help->text(), header->toolTip());
+        for (CompanyId id : allIds<CompanyId>()) {
+            auto* box = find<QLineEdit>(exchange, exchangeFieldName(id, c.column));
+            hover(box);
+            EXPECT_EQ(help->text(), box->toolTip());
+            EXPECT_TRUE(box->toolTip().startsWith(QString(companies()[indexOf(id)].label) + ". "));
+            EXPECT_TRUE(box->toolTip().contains(c.words));
+        }
+    }
+}
+
+// A company below zero is marked in words beside its value, its row and value are read with the
+// mark, and its hover says what holding it costs; the mark goes when the company recovers.
+TEST_F(Fixture, ACompanyBelowZeroIsMarkedInWords) {
+    click(main.get(), "cmdbizja");
+    QWidget* exchange = main->exchangeWindow();
+    ASSERT_NE(exchange, nullptr);
+    auto* mark = find<QLabel>(exchange, "lblbankrotntt");
+    auto* value =
+        find<QLineEdit>(exchange, exchangeFieldName(CompanyId::Sony, ExchangeColumn::Value));
+    auto* row = find<QLabel>(exchange, "Label8");
+    ASSERT_EQ(row->text(), "Sony");
+    for (QLabel* m : exchange->findChildren<QLabel*>(QRegularExpression("^lblbankrot")))
+        EXPECT_FALSE(m->isVisible()) << m->objectName().toStdString();
+
+    g.exchange[CompanyId::Sony].value = -2500000;
+    deriveSharePrices(g, screen);
+    EXPECT_TRUE(mark->isVisible());
+    EXPECT_EQ(mark->text(), "банкрот");
+    EXPECT_EQ(value->text(), "-2500000");
+    EXPECT_EQ(value->accessibleName(), "Sony: состояние компании, банкрот");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(row)->text(QAccessible::Name), "Sony, банкрот");
+    // The figure is written right of the mark, never under it.
+    const QRect markOnValue = mark->geometry().translated(-value->pos());
+    EXPECT_LE(markOnValue.right(), value->textMargins().left());
+    for (QWidget* w : {static_cast<QWidget*>(mark), static_cast<QWidget*>(value)}) {
+        hover(w);
+        EXPECT_TRUE(
+            text(exchange, "txthelp")
+                .contains("доход с вашей доли отрицательный каждый сезон, продажа 1 % стоит денег"))
+            << text(exchange, "txthelp").toStdString();
+    }
+    EXPECT_EQ(find<QLabel>(exchange, "lblbankrotkodak")->isVisible(), false);
+
+    g.exchange[CompanyId::Sony].value = 100;
+    deriveSharePrices(g, screen);
+    EXPECT_FALSE(mark->isVisible());
+    EXPECT_EQ(value->accessibleName(), "Sony: состояние компании");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(row)->text(QAccessible::Name), "Sony");
+    EXPECT_EQ(value->textMargins().left(), 0);
+    hover(value);
+    EXPECT_FALSE(text(exchange, "txthelp").contains("отрицательный"));
+}
+
 TEST_F(Fixture, FiguresBeyondTheirBoxesAreWrittenSmallerNotCut) {
     click(main.get(), "cmdbizja");
     click(main.get(), "cmdbuyshell");

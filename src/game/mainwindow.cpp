@@ -84,12 +84,14 @@ constexpr Figure kFigures[] = {
     {.box = "txtstatus",
      .label = "Статус",
      .labelName = "Label1",
-     .help = nullptr,
+     .help = "Ваше звание, ступень лестницы из шести: повышает комитет, нужны имущество и "
+             "адвокат",
      .shown = [](const GameState& g) { return known(statusName(g.career.rank)); }},
     {.box = "txtsloznost",
      .label = "Сложность",
      .labelName = "lab",
-     .help = nullptr,
+     .help = "Сложность игры: чем выше, тем больше денег на старте, но чаще беды, драки и кражи, "
+             "быстрее падают акции, а очков в таблице рекордов больше",
      .shown = [](const GameState& g) { return known(difficultyName(g.player.difficulty)); }},
     {.box = "txtvremia",
      .label = "Сезон",
@@ -264,7 +266,10 @@ void MainWindow::build() {
     f1->addWidget(
         button(frame1, "cmdtablica", "Таблица рекордов", "Таблица рекордов", &MainWindow::onScores),
         0, 3);
-    f1->addWidget(button(frame1, "cmdabout", "О игре", "", &MainWindow::onAbout), 1, 0);
+    // Its help line stays empty; the tooltip still says what it opens.
+    auto* about = button(frame1, "cmdabout", "О игре", "", &MainWindow::onAbout);
+    about->setToolTip("Об игре: что это за игра, её версия и лицензия");
+    f1->addWidget(about, 1, 0);
     f1->addWidget(button(frame1, "vmdhelp2", "Помощь", "HELP", &MainWindow::onHelp), 1, 1);
     f1->addWidget(button(frame1, "cmdhistory", "История",
                          "История сезонов: наличные, состояние и акции", &MainWindow::onHistory),
