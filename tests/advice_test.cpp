@@ -218,6 +218,7 @@ TEST(Advice, TheNextStepNamesWhatIsMissingAndTheCommitteesYears) {
     EXPECT_TRUE(says(outlook(s.g), K::Committee, "через 1 год "));
 
     s.g.career.rank = kTopRank;
+    EXPECT_EQ(textOf(outlook(s.g), K::NextRank), "Звание «Торвель» — высшее.");
     s.g.career.reachedTop = true;
     o = outlook(s.g);
     EXPECT_TRUE(says(o, K::NextRank, "«Торвель» получено"));

@@ -192,7 +192,7 @@ ExchangeWindow::ExchangeWindow(GameState& g, Screen& screen, WindowBus& bus, QWi
         bold.setBold(true);
         mark->setFont(bold);
         mark->setAlignment(Qt::AlignCenter);
-        mark->setStyleSheet("QLabel { border: 1px solid palette(text); border-radius: 3px; }");
+        mark->setFrameShape(QFrame::Box);
         mark->adjustSize();
         mark->setGeometry(tw(value.left) + 2, tw(top - 15) + 2,
                           mark->fontMetrics().horizontalAdvance(mark->text()) + 8, tw(285) - 4);

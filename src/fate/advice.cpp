@@ -77,6 +77,9 @@ AdviceItem nextRank(const GameState& g) {
                 "Звание " + quoted(kTopRank) +
                     " получено: победа, когда Состояние в конце сезона будет не меньше " +
                     sum(kWinningWealth) + "."};
+    // A loaded game may hold the top rank without the win's mark of having reached it.
+    if (g.career.rank >= kTopRank)
+        return {AdviceKind::NextRank, false, "Звание " + quoted(kTopRank) + " — высшее."};
     const auto next = static_cast<int16_t>(std::clamp<int>(g.career.rank + 1, 1, kTopRank));
     std::vector<std::string> needs;
     std::vector<std::string> items;
