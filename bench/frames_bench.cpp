@@ -18,6 +18,7 @@
 #include "bank/bankwindow.h"
 #include "exchange/exchangewindow.h"
 #include "exchange/shares.h"
+#include "game/goalpanel.h"
 #include "game/historywindow.h"
 #include "game/mainwindow.h"
 #include "game/qtscreen.h"
@@ -199,6 +200,7 @@ int main(int argc, char** argv) {
         true;  // and keeps guards, as a player who means to last would
     settle();
 
+    auto* panel = main.findChild<GoalPanel*>("frmgoal");
     const AssetId item = property()[0].id;
     const QString buyItem = marketBuyName(item), sellItem = marketSellName(item);
     const CompanyId company = companies()[0].id;
@@ -244,6 +246,16 @@ int main(int argc, char** argv) {
         QWidget* exchange = open("cmdbizja", &MainWindow::exchangeWindow);
         t.time("exchange trade", [&] { button(exchange, exchangeBuyName(company))->click(); });
         t.time("exchange trade", [&] { button(exchange, exchangeSellName(company))->click(); });
+        // The goal panel told of a risk and of its end: its lines, its bar and what it says to a
+        // screen reader, redrawn.
+        t.time("goal panel refreshed", [&] {
+            g.staff[ServiceId::Guards].hired = false;
+            panel->refresh(g);
+        });
+        t.time("goal panel refreshed", [&] {
+            g.staff[ServiceId::Guards].hired = true;
+            panel->refresh(g);
+        });
         QWidget* bank = open("cmdbankir", &MainWindow::bankWindow);
         t.time("bank operation",
                [&] { button(bank, bankButtonName(BankOp::Deposit, 1000))->click(); });

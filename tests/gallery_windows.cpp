@@ -50,6 +50,9 @@ void showEveryWindow(const Shoot& shoot) {
 
     main.onMarket();
     show(shoot, main.marketWindow(), "market");
+    // A company below zero, with a stake in it: its mark in the exchange and the panel's warning.
+    g.exchange[CompanyId::Mmm].value = -1234567;
+    g.exchange[CompanyId::Mmm].stake = 2;
     main.onExchange();
     main.findChild<QWidget*>("birja")
         ->findChild<QPushButton*>(exchangeBuyName(CompanyId::Microsoft))

@@ -5,13 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProgressBar>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyleFactory>
 #include <QTabBar>
 #include <QTest>
@@ -230,6 +233,33 @@ void checkFits(QWidget* window, Problems& out) {
                       std::to_string(room.width()) + "×" + std::to_string(room.height()));
 }
 
+// What the player can use, and every figure shown, says on hover what it is or does: as a tooltip,
+// and on the window's help line where the window has one. Qt's own parts of a control (a scroll
+// bar, a viewport) are the control's.
+bool needsHelp(QWidget* w) {
+    if (w->objectName().startsWith("qt_") || w->objectName() == "txthelp") return false;
+    if (qobject_cast<QScrollBar*>(w) || qobject_cast<QAbstractScrollArea*>(w->parentWidget()))
+        return false;
+    if (qobject_cast<QLineEdit*>(w) || qobject_cast<QProgressBar*>(w)) return true;
+    return w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy();
+}
+
+void checkHoverHelp(QWidget* window, Problems& out) {
+    const std::string where = window->objectName().toStdString() + ": ";
+    auto* line = window->findChild<QLineEdit*>("txthelp");
+    for (QWidget* w : shownIn(window)) {
+        if (!needsHelp(w)) continue;
+        if (plain(w->toolTip()).isEmpty()) out.push_back(where + nameOf(w) + " has no hover help");
+        if (!line) continue;
+        const QString untouched = "\u2014";
+        line->setText(untouched);
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(w, &enter);
+        if (line->text() == untouched)
+            out.push_back(where + nameOf(w) + " says nothing on the help line");
+    }
+}
+
 std::string report(const Problems& p) {
     std::string s;
     for (const std::string& line : p) s += "\n  " + line;
@@ -277,6 +307,12 @@ TEST(EveryWindow, AndItsMessageBoxesHaveReadableText) {
         checkContrast(box.get(), problems);
         checkNames(box.get(), problems);
     });
+    EXPECT_TRUE(problems.empty()) << report(problems);
+}
+
+TEST(EveryWindow, ExplainsEveryControlAndFigureOnHover) {
+    Problems problems;
+    showEveryWindow([&](const char*, QWidget* w) { checkHoverHelp(w, problems); });
     EXPECT_TRUE(problems.empty()) << report(problems);
 }
 

@@ -16,13 +16,16 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
@@ -37,6 +40,7 @@
 #include "exchange/shares.h"
 #include "fate/gameoverwindow.h"
 #include "fate/healthwindow.h"
+#include "game/goalpanel.h"
 #include "game/historywindow.h"
 #include "game/mainwindow.h"
 #include "game/qtscreen.h"
@@ -113,8 +117,14 @@ TEST_F(Fixture, HoverHelpStaysWhenTheMouseLeaves) {
     auto* help = find<QLineEdit>(main.get(), "txthelp");
     hover(find(main.get(), "cmdbankir"));
     EXPECT_EQ(help->text(), "Здесь вы можете взять ссуду или сдать деньги под проценеты");
-    hover(find<QLineEdit>(main.get(), "txtstatus"));  // no help of its own
+    hover(find<QLabel>(main.get(), "lblnalichnie"));  // no help of its own
     EXPECT_EQ(help->text(), "Здесь вы можете взять ссуду или сдать деньги под проценеты");
+    // The rank and the difficulty explain themselves rather than keep the line's last sentence.
+    for (const char* box : {"txtstatus", "txtsloznost"}) {
+        hover(find<QLineEdit>(main.get(), box));
+        EXPECT_NE(help->text(), "Здесь вы можете взять ссуду или сдать деньги под проценеты");
+        EXPECT_EQ(help->text(), find<QLineEdit>(main.get(), box)->toolTip());
+    }
     hover(find<QLineEdit>(main.get(), "txtvremia"));
     EXPECT_EQ(help->text(), "Текущее время года и сезон ");
     hover(find(main.get(), "cmdabout"));  // its sentence is empty
@@ -245,12 +255,23 @@ TEST_F(Fixture, MarketWindowFollowsTheRecord) {
     click(market, marketSellName(ServiceId::Doctor));
     EXPECT_FALSE(find(main.get(), "cmdzdorovie")->isVisible());
 
-    // Help line, kept when the mouse moves onto a sell button.
+    // Help line: every button and price says what it does or costs, and the line is kept when
+    // the mouse moves onto a frame.
     auto* help = find<QLineEdit>(market, "txthelp");
     hover(find(market, marketBuyName(AssetId::Bar)));
     EXPECT_EQ(help->text(), "Купить бар");
-    hover(find(market, marketSellName(AssetId::Bar)));
+    hover(find<QWidget>(market, "frmproizvodstvo"));
     EXPECT_EQ(help->text(), "Купить бар");
+    hover(find(market, marketSellName(AssetId::Bar)));
+    EXPECT_EQ(help->text(), "Продать: Бар — вернётся половина уплаченного");
+    hover(find<QLineEdit>(market, marketPriceName(AssetId::Bar)));
+    EXPECT_EQ(help->text(),
+              "Бар: цена в этом сезоне. В сезон: содержание 6 % цены, доход 8 %; "
+              "нужно рабочих: 1");
+    hover(find<QLineEdit>(market, marketPriceName(AssetId::Motorcycle)));
+    EXPECT_TRUE(help->text().startsWith("Мотоцикл: цена в этом сезоне. В сезон: содержание"));
+    hover(find(market, marketSellName(ServiceId::Lawyer)));
+    EXPECT_EQ(help->text(), "Уволить: Адвокат — без адвоката звание теряется в конце сезона");
     hover(find(market, marketDismissWorkerName()));
     EXPECT_EQ(help->text(), "Уволить рабочего (если есть)");
 
@@ -371,7 +392,8 @@ TEST_F(Fixture, ExchangeWindowTrades) {
     hover(buy);
     EXPECT_EQ(text(exchange, "txthelp"), "Купить 1 процент акций компании Мечта");
     hover(find<QLineEdit>(exchange, exchangeFieldName(CompanyId::CocaCola, ExchangeColumn::Stake)));
-    EXPECT_EQ(text(exchange, "txthelp"), "Купить 1 процент акций компании Мечта");
+    EXPECT_EQ(text(exchange, "txthelp"),
+              "CocaCola. %акций: ваша доля в компании, от 0 до 100; акции не входят в «Состояние»");
 
     click(main.get(), "cmdendturn");  // values move with the window open
     EXPECT_EQ(text(exchange, exchangeFieldName(CompanyId::Kodak, ExchangeColumn::Value)),
@@ -433,6 +455,87 @@ TEST_F(Fixture, ExchangeRowsAreNamedAsTheGameHasThem) {
 
 // A figure beyond what its box was laid out for is written smaller, never cut; the box takes its
 // own size again for a figure that fits.
+// Every figure and column of the exchange says what it is and how it is made; the buy and sell
+// prices' sentences carry the rules' own parts.
+TEST_F(Fixture, ExchangeFiguresAndColumnsExplainThemselves) {
+    click(main.get(), "cmdbizja");
+    QWidget* exchange = main->exchangeWindow();
+    ASSERT_NE(exchange, nullptr);
+    auto* help = find<QLineEdit>(exchange, "txthelp");
+    struct Column {
+        ExchangeColumn column;
+        const char* header;
+        QString words;
+    };
+    const Column columns[] = {
+        {ExchangeColumn::Income, "доход в сезон", "десятитысячная доля состояния компании"},
+        {ExchangeColumn::Value, "состояние компании", "ниже нуля компания — банкрот"},
+        {ExchangeColumn::BuyPrice, "купля", QString("%1/10000 состояния").arg(kBuyPriceParts)},
+        {ExchangeColumn::SellPrice, "продажа", "— 40 % цены покупки"},
+        {ExchangeColumn::Stake, "%акций", "акции не входят в «Состояние»"},
+    };
+    for (const Column& c : columns) {
+        SCOPED_TRACE(c.header);
+        QLabel* header = nullptr;
+        for (QLabel* l : find<QWidget>(exchange, "Label1")->findChildren<QLabel*>())
+            if (l->text() == c.header) header = l;
+        ASSERT_NE(header, nullptr);
+        EXPECT_TRUE(header->toolTip().contains(c.words)) << header->toolTip().toStdString();
+        hover(header);
+        EXPECT_EQ(help->text(), header->toolTip());
+        for (CompanyId id : allIds<CompanyId>()) {
+            auto* box = find<QLineEdit>(exchange, exchangeFieldName(id, c.column));
+            hover(box);
+            EXPECT_EQ(help->text(), box->toolTip());
+            EXPECT_TRUE(box->toolTip().startsWith(QString(companies()[indexOf(id)].label) + ". "));
+            EXPECT_TRUE(box->toolTip().contains(c.words));
+        }
+    }
+}
+
+// A company below zero is marked in words beside its value, its row and value are read with the
+// mark, and its hover says what holding it costs; the mark goes when the company recovers.
+TEST_F(Fixture, ACompanyBelowZeroIsMarkedInWords) {
+    click(main.get(), "cmdbizja");
+    QWidget* exchange = main->exchangeWindow();
+    ASSERT_NE(exchange, nullptr);
+    auto* mark = find<QLabel>(exchange, "lblbankrotntt");
+    auto* value =
+        find<QLineEdit>(exchange, exchangeFieldName(CompanyId::Sony, ExchangeColumn::Value));
+    auto* row = find<QLabel>(exchange, "Label8");
+    ASSERT_EQ(row->text(), "Sony");
+    for (QLabel* m : exchange->findChildren<QLabel*>(QRegularExpression("^lblbankrot")))
+        EXPECT_FALSE(m->isVisible()) << m->objectName().toStdString();
+
+    g.exchange[CompanyId::Sony].value = -2500000;
+    deriveSharePrices(g, screen);
+    EXPECT_TRUE(mark->isVisible());
+    EXPECT_EQ(mark->text(), "банкрот");
+    EXPECT_EQ(value->text(), "-2500000");
+    EXPECT_EQ(value->accessibleName(), "Sony: состояние компании, банкрот");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(row)->text(QAccessible::Name), "Sony, банкрот");
+    // The figure is written right of the mark, never under it.
+    const QRect markOnValue = mark->geometry().translated(-value->pos());
+    EXPECT_LE(markOnValue.right(), value->textMargins().left());
+    for (QWidget* w : {static_cast<QWidget*>(mark), static_cast<QWidget*>(value)}) {
+        hover(w);
+        EXPECT_TRUE(
+            text(exchange, "txthelp")
+                .contains("доход с вашей доли отрицательный каждый сезон, продажа 1 % стоит денег"))
+            << text(exchange, "txthelp").toStdString();
+    }
+    EXPECT_EQ(find<QLabel>(exchange, "lblbankrotkodak")->isVisible(), false);
+
+    g.exchange[CompanyId::Sony].value = 100;
+    deriveSharePrices(g, screen);
+    EXPECT_FALSE(mark->isVisible());
+    EXPECT_EQ(value->accessibleName(), "Sony: состояние компании");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(row)->text(QAccessible::Name), "Sony");
+    EXPECT_EQ(value->textMargins().left(), 0);
+    hover(value);
+    EXPECT_FALSE(text(exchange, "txthelp").contains("отрицательный"));
+}
+
 TEST_F(Fixture, FiguresBeyondTheirBoxesAreWrittenSmallerNotCut) {
     click(main.get(), "cmdbizja");
     click(main.get(), "cmdbuyshell");
@@ -1290,12 +1393,12 @@ TEST_F(Fixture, TabWalksTheMainWindowInTheOrderOfItsLayout) {
     activate(main.get());
     find(main.get(), "cmdbizja")->setFocus();
     QStringList walked;
-    for (int i = 0; i < 11; ++i) {
+    for (int i = 0; i < 12; ++i) {
         press(main.get(), Qt::Key_Tab);
         walked << main->focusWidget()->objectName();
     }
     EXPECT_EQ(walked.join(' '),
-              "cmdzdorovie cmdhospital cmdup cmdnew cmdsave cmdload cmdtablica "
+              "cmdzdorovie cmdhospital cmdup frmgoal cmdnew cmdsave cmdload cmdtablica "
               "cmdabout vmdhelp2 cmdhistory cmdexit");
 }
 
@@ -1699,4 +1802,49 @@ TEST_F(Fixture, EachButtonHasAnAltLetterOfItsOwn) {
     // The word's first letter where it is free: "Помощь" is Alt+П, "Играть" Alt+И.
     EXPECT_EQ(find(main.get(), "vmdhelp2")->text(), "&Помощь");
     EXPECT_EQ(find(&difficulty, "cmdgo")->text(), "&Играть");
+}
+
+// The panel is one stop of Tab, read whole by its description, and every change of what it says
+// reaches the description the screen reader reads: a warning comes and goes with its condition,
+// the doctor's word appears once he has spoken.
+TEST_F(Fixture, TheGoalPanelIsReadWholeAndFollowsEveryRefresh) {
+    auto* panel = find<GoalPanel>(main.get(), "frmgoal");
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(panel);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->role(), QAccessible::Grouping);
+    EXPECT_EQ(a->text(QAccessible::Name), "Цель и риски");
+    auto heard = [a] { return a->text(QAccessible::Description); };
+    const QString first = heard();
+    EXPECT_TRUE(first.startsWith("Состояние 200\u00A0000 из 10\u00A0000\u00A0000 (2 % цели)."))
+        << first.toStdString();
+    for (const char* words : {"ступень 1 из 6", "Следующее звание «Барыга»",
+                              "Внимание: Здоровье: неизвестно", "Внимание: Нет охраны"})
+        EXPECT_TRUE(first.contains(words)) << words << "\n" << first.toStdString();
+    // Every line on screen is in the description, so nothing is only drawn.
+    for (QLabel* line : panel->findChildren<QLabel*>())
+        if (line->isVisible()) {
+            QTextDocument doc;
+            doc.setHtml(line->text());
+            EXPECT_TRUE(first.contains(doc.toRawText())) << doc.toRawText().toStdString();
+        }
+    auto* bar = find<QProgressBar>(panel, "bargoal");
+    QAccessibleInterface* barA = QAccessible::queryAccessibleInterface(bar);
+    ASSERT_NE(barA->valueInterface(), nullptr);
+    EXPECT_EQ(barA->valueInterface()->currentValue().toInt(), 20);
+    EXPECT_EQ(bar->text(), "2 %");
+    EXPECT_FALSE(bar->toolTip().isEmpty());
+
+    g.money.cash = 1000000;
+    hireService(g, screen, service(ServiceId::Guards));
+    EXPECT_FALSE(heard().contains("Нет охраны")) << heard().toStdString();
+    EXPECT_EQ(barA->valueInterface()->currentValue().toInt(), g.money.wealth / 10000);
+
+    hireService(g, screen, service(ServiceId::Doctor));
+    g.health.level = 4;
+    whenOpen("zdorov", [](QWidget* d) { press(d, Qt::Key_Return); });
+    click(main.get(), "cmdzdorovie");
+    EXPECT_TRUE(heard().contains("Здоровье: 4 (от -5 до 5), так сказал врач в этом сезоне."))
+        << heard().toStdString();
+    EXPECT_FALSE(heard().contains("Внимание: Здоровье"));
+    EXPECT_EQ(heard(), panel->spoken());
 }

@@ -33,6 +33,30 @@ QString spokenName(const BankButton& b) {
     return {};
 }
 
+// What an amount does, with the term that follows it.
+QString hoverText(const BankButton& b) {
+    switch (b.op) {
+        case BankOp::TakeCredit:
+            return QString(
+                       "Взять ссуду %1: наличные и долг растут на неё; долг растёт на %2 % за "
+                       "сезон, весь долг — не больше нормы кредита")
+                .arg(b.amount)
+                .arg(kCreditPercent);
+        case BankOp::Repay:
+            return QString("Вернуть %1 из наличных в счёт ссуды, если долг не меньше")
+                .arg(b.amount);
+        case BankOp::Deposit:
+            return QString(
+                       "Положить %1 из наличных во вклад: он приносит %2 % в год и входит в "
+                       "Состояние")
+                .arg(b.amount)
+                .arg(kDepositPercent);
+        case BankOp::Withdraw:
+            return QString("Снять %1 со вклада в наличные, если на вкладе не меньше").arg(b.amount);
+    }
+    return {};
+}
+
 }  // namespace
 
 QString bankButtonName(BankOp op, int32_t amount) {
@@ -47,6 +71,9 @@ BankWindow::BankWindow(GameState& g, Screen& screen, QWidget* parent)
 
     auto* lay = new QVBoxLayout(this);
     auto* limit = makeButton(this, "cmdnormakredita", "Норма кредита");
+    limit->setToolTip(
+        "Показать норму кредита: больше неё банк не даст; она растёт с каждой "
+        "покупкой бизнеса или имущества");
     lay->addWidget(limit);
     connect(limit, &QPushButton::clicked, this, [&g, &screen] { showCreditLimit(g, screen); });
 
@@ -69,7 +96,7 @@ BankWindow::BankWindow(GameState& g, Screen& screen, QWidget* parent)
         auto* button = makeButton(frame, bankButtonName(b.op, b.amount),
                                   plus ? QString::number(b.amount) : "-");
         button->setAccessibleName(spokenName(b));
-        button->setToolTip(spokenName(b));
+        button->setToolTip(hoverText(b));
         if (plus)
             button->setMinimumWidth(90);
         else

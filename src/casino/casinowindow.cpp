@@ -250,6 +250,7 @@ CasinoDialog::CasinoDialog(GameState& g, Screen& screen, Random& rng, WindowBus&
     big.setBold(true);
     cashLabel->setFont(big);
     cashBox_ = figure(this, "txtnal", "Денег");
+    cashBox_->setToolTip("Ваши наличные: фишки покупаются из них");
     cashBox_->setFont(big);
     fitFor(cashBox_, std::numeric_limits<int32_t>::min());
     cashLabel->setBuddy(cashBox_);
@@ -298,8 +299,12 @@ QWidget* CasinoDialog::buildShop() {
             price->fontMetrics().horizontalAdvance(qs(dollars(denominations().back().price))) + 6);
         units_[static_cast<size_t>(d)] =
             figure(box, casinoUnitsName(d), QString("Наборов по %1 фишек").arg(den.chips));
+        units_[static_cast<size_t>(d)]->setToolTip(
+            QString("Наборов по %1 фишек, купленных по %2 за набор").arg(den.chips).arg(priceText));
         sums_[static_cast<size_t>(d)] =
             figure(box, casinoChipsName(d), QString("Фишек в наборах по %1").arg(den.chips));
+        sums_[static_cast<size_t>(d)]->setToolTip(
+            QString("Фишек в наборах по %1: наборы, умноженные на %1").arg(den.chips));
         // The most units the largest cash buys, and their chips; a column as wide as its widest.
         const qint64 most = std::numeric_limits<int32_t>::max() / den.price;
         mostUnits = std::max(mostUnits, most);
@@ -312,6 +317,10 @@ QWidget* CasinoDialog::buildShop() {
     }
     auto* all = new QLabel("Все фишки:", box);
     allChipsBox_ = figure(box, "txtcall", "Все фишки");
+    allChipsBox_->setToolTip(
+        qs("Все фишки: сумма фишек всех наборов; при уходе каждая "
+           "обменивается на " +
+           dollars(kChipValueOnLeaving)));
     for (int d = 0; d < kDenominations; ++d) {
         fitFor(units_[static_cast<size_t>(d)], mostUnits);
         fitFor(sums_[static_cast<size_t>(d)], mostChips);

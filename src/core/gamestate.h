@@ -147,11 +147,21 @@ struct Exchange {
     }
 };
 
+// What the doctor last told the player of the health, and when: all the player may know of it,
+// for the level itself changes unseen. Not saved: a loaded game starts with nothing told.
+struct DoctorsWord {
+    bool given = false;
+    int16_t level = 0;
+    int16_t year = 0;
+    int16_t season = 0;
+};
+
 struct Health {
     int16_t level = 0;           // -5 worst to 5 best
     int16_t lifeExpectancy = 0;  // the age of a natural death
     int16_t lastRoll = 0;        // the health rules' last draw
     int16_t lastBeatingRoll = 0;
+    DoctorsWord told;
 };
 
 // The highest rank, "Торвель", and the years the committee waits between two attempts at the

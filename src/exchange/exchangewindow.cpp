@@ -65,6 +65,36 @@ static_assert(
 
 const CompanyText& textOf(CompanyId c) { return kCompanyTexts[indexOf(c)]; }
 
+// What a column's figure is and how the rules make it.
+QString columnHelp(ExchangeColumn column) {
+    switch (column) {
+        case ExchangeColumn::Income:
+            return "Доход в сезон с вашей доли: за каждый ваш процент — десятитысячная доля "
+                   "состояния компании; входит в «Доход в сезон»";
+        case ExchangeColumn::Value:
+            return "Состояние компании: меняется каждый сезон и падает от плохих новостей; ниже "
+                   "нуля компания — банкрот";
+        case ExchangeColumn::BuyPrice:
+            return QString(
+                       "Купля: цена 1 % акций — %1/10000 состояния компании, платится "
+                       "наличными")
+                .arg(kBuyPriceParts);
+        case ExchangeColumn::SellPrice:
+            return QString(
+                       "Продажа: за 1 % акций вы получите %1/10000 состояния компании — "
+                       "%2 % цены покупки")
+                .arg(kSellPriceParts)
+                .arg(kSellPriceParts * 100 / kBuyPriceParts);
+        case ExchangeColumn::Stake:
+            return "%акций: ваша доля в компании, от 0 до 100; акции не входят в «Состояние»";
+    }
+    return {};
+}
+
+constexpr const char* kBankruptCost =
+    "Компания — банкрот: доход с вашей доли отрицательный каждый сезон, продажа 1 % стоит денег, "
+    "а купить её акции нельзя";
+
 const char* const kHeader =
     "Компания             | доход в сезон  |   состояние компании   |        купля       |       "
     "продажа   |  %акций";
@@ -99,15 +129,19 @@ ExchangeWindow::ExchangeWindow(GameState& g, Screen& screen, WindowBus& bus, QWi
         auto* l = new QLabel(text.trimmed(), header);
         l->setAlignment(align | Qt::AlignVCenter);
         place(l, left, 0, width, 255);
+        return l;
     };
-    caption(words[0], 120, 1000, Qt::AlignLeft);
-    for (size_t k = 0; k < kColumns.size(); ++k)
-        caption(words[static_cast<qsizetype>(k) + 1], kColumns[k].left - 120,
-                kColumns[k].width + 240, Qt::AlignHCenter);
-
     auto* help = new QLineEdit(this);
-    auto* hover = new HoverHelp(help);
+    hover_ = new HoverHelp(help);
+    auto* hover = hover_;
     place(help, 0, 4150, 7935, 285);
+
+    hover->add(caption(words[0], 120, 1000, Qt::AlignLeft),
+               "Компания: «-» продаёт, «+» покупает 1 % её акций");
+    for (size_t k = 0; k < kColumns.size(); ++k)
+        hover->add(caption(words[static_cast<qsizetype>(k) + 1], kColumns[k].left - 120,
+                           kColumns[k].width + 240, Qt::AlignHCenter),
+                   columnHelp(static_cast<ExchangeColumn>(k)));
 
     const auto list = companies();
     for (int i = 0; i < kCompanies; ++i) {
@@ -118,6 +152,7 @@ ExchangeWindow::ExchangeWindow(GameState& g, Screen& screen, WindowBus& bus, QWi
         label->setObjectName(QString("Label%1").arg(i + 2));
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         place(label, 120, top, 1080, 255);
+        names_[row] = label;
 
         const QString buyText =
             QString("Купить 1 процент акций компании ") + textOf(c.id).hoverName;
@@ -149,8 +184,25 @@ ExchangeWindow::ExchangeWindow(GameState& g, Screen& screen, WindowBus& bus, QWi
             f->setAccessibleName(QString("%1: %2").arg(c.label, col.title));
             // A little taller than the row's 195 twips so that the digits are never clipped.
             place(f, col.left, top - 15, col.width, 285);
+            hover->add(f,
+                       QString("%1. %2").arg(c.label, columnHelp(static_cast<ExchangeColumn>(k))));
             figures_[row][k] = f;
         }
+        // The mark of a company below zero sits inside its value's box, left of the figure.
+        const FieldColumn& value = kColumns[static_cast<size_t>(ExchangeColumn::Value)];
+        auto* mark = new QLabel("банкрот", frame);
+        mark->setObjectName(QString("lblbankrot%1").arg(textOf(c.id).fieldStem));
+        QFont bold = mark->font();
+        bold.setBold(true);
+        mark->setFont(bold);
+        mark->setAlignment(Qt::AlignCenter);
+        mark->setFrameShape(QFrame::Box);
+        mark->adjustSize();
+        mark->setGeometry(tw(value.left) + 2, tw(top - 15) + 2,
+                          mark->fontMetrics().horizontalAdvance(mark->text()) + 8, tw(285) - 4);
+        hover->add(mark, QString("%1. %2").arg(c.label, kBankruptCost));
+        mark->hide();
+        bankruptMarks_[row] = mark;
     }
 
     connect(&bus, &WindowBus::changed, this, &ExchangeWindow::refresh);
@@ -163,9 +215,29 @@ ExchangeWindow::ExchangeWindow(GameState& g, Screen& screen, WindowBus& bus, QWi
 }
 
 void ExchangeWindow::refresh() {
-    for (size_t i = 0; i < figures_.size(); ++i)
+    for (size_t i = 0; i < figures_.size(); ++i) {
+        const Stock& s = g_.exchange[idAt<CompanyId>(i)];
+        if ((s.value < 0) != bankrupt_[i]) markBankrupt(i, s.value < 0);
         for (size_t k = 0; k < kColumns.size(); ++k)
-            setText(figures_[i][k], qnum(g_.exchange[idAt<CompanyId>(i)].*kColumns[k].value));
+            setText(figures_[i][k], qnum(s.*kColumns[k].value));
+    }
+}
+
+void ExchangeWindow::markBankrupt(size_t row, bool bankrupt) {
+    bankrupt_[row] = bankrupt;
+    const Company& c = companies()[row];
+    QLineEdit* value = figures_[row][static_cast<size_t>(ExchangeColumn::Value)];
+    QLabel* mark = bankruptMarks_[row];
+    mark->setVisible(bankrupt);
+    // The figure keeps to the right of the mark; a figure too wide for what is left is written
+    // smaller, as any other.
+    value->setTextMargins(bankrupt ? mark->width() + 2 : 0, 0, 0, 0);
+    const QString column = kColumns[static_cast<size_t>(ExchangeColumn::Value)].title;
+    value->setAccessibleName(bankrupt ? QString("%1: %2, банкрот").arg(c.label, column)
+                                      : QString("%1: %2").arg(c.label, column));
+    names_[row]->setAccessibleName(bankrupt ? QString("%1, банкрот").arg(c.label) : QString());
+    const QString help = QString("%1. %2").arg(c.label, columnHelp(ExchangeColumn::Value));
+    hover_->add(value, bankrupt ? help + ". " + kBankruptCost : help);
 }
 
 }  // namespace torvel

@@ -1,6 +1,7 @@
 // The exchange window "Биржа": ten companies, their figures and the one-percent trades.
 #pragma once
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QWidget>
 #include <array>
@@ -32,9 +33,16 @@ public:
     static constexpr size_t kColumnCount = static_cast<size_t>(ExchangeColumn::Stake) + 1;
 
 private:
+    // Marks a company below zero, or takes the mark away: in words beside its value, in what the
+    // screen reader hears of the row and in what its value's hover says holding it costs.
+    void markBankrupt(size_t row, bool bankrupt);
+
     GameState& g_;
+    HoverHelp* hover_ = nullptr;
     // Each company's figures, in the order of the companies and of the columns.
     std::array<std::array<QLineEdit*, kColumnCount>, kCompanies> figures_{};
+    std::array<QLabel*, kCompanies> names_{}, bankruptMarks_{};
+    std::array<bool, kCompanies> bankrupt_{};
 };
 
 }  // namespace torvel

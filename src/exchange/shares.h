@@ -22,6 +22,12 @@ struct Company {
 
 inline constexpr int32_t kBonus = 10000000;
 
+// One percent of a company is bought for 25 and sold for 10 ten-thousandths of its value: a
+// sale gets back 40 percent of the purchase. A stake earns its percent of a hundredth of the value
+// every season.
+inline constexpr int kBuyPriceParts = 25;
+inline constexpr int kSellPriceParts = 10;
+
 std::span<const Company> companies();
 Companies32 startValues();
 

@@ -1,7 +1,6 @@
 // Rank requirements, the season end's rank check and the promotion attempt.
 #include "fate/career.h"
 
-#include <algorithm>
 #include <array>
 #include <span>
 
@@ -63,23 +62,27 @@ static_assert(
 
 std::string committeeBreak() { return countOf(kCommitteeYears, "год", "года", "лет"); }
 
-bool ownsRankItems(const GameState& g, int rank) {
-    if (rank == 0) return true;
+std::vector<AssetId> missingRankItems(const GameState& g, int rank) {
+    std::vector<AssetId> missing;
+    if (rank == 0) return missing;
     // A rank past either end asks for everything the top one does.
     const Step& step =
         kSteps[rank >= 1 && rank <= kTopRank ? static_cast<size_t>(rank - 1) : kSteps.size() - 1];
-    return std::ranges::all_of(step.needs, [&](AssetId a) { return g.holdings[a].owned; });
+    for (AssetId a : step.needs)
+        if (!g.holdings[a].owned) missing.push_back(a);
+    return missing;
 }
 
-void checkRank(GameState& g) {
-    if (!g.staff[ServiceId::Lawyer].hired) {
-        g.career.rank = 0;
-        return;
-    }
+bool ownsRankItems(const GameState& g, int rank) { return missingRankItems(g, rank).empty(); }
+
+int16_t rankAtSeasonEnd(const GameState& g) {
+    if (!g.staff[ServiceId::Lawyer].hired) return 0;
     int16_t rank = g.career.rank;
     while (rank > 0 && !ownsRankItems(g, rank)) --rank;
-    g.career.rank = rank;
+    return rank;
 }
+
+void checkRank(GameState& g) { g.career.rank = rankAtSeasonEnd(g); }
 
 void promote(GameState& g, Screen& screen) {
     if (g.career.rank == kTopRank) screen.message("Предел", "Вы уже ТОРВЕЛЬ");

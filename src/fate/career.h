@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/gamestate.h"
 #include "screen/screen.h"
@@ -10,8 +11,12 @@ namespace torvel {
 
 // True when the player owns every item that rank `rank` (0..5) requires.
 bool ownsRankItems(const GameState& g, int rank);
-// The season end's rank check: without a lawyer the rank is lost, with one it falls to the
-// highest rank whose items are owned.
+// The items rank `rank` (1..5) requires that the player does not own, in the committee's order.
+std::vector<AssetId> missingRankItems(const GameState& g, int rank);
+// The rank the next season end's check leaves the player: without a lawyer the rank is lost,
+// with one it falls to the highest rank whose items are owned.
+int16_t rankAtSeasonEnd(const GameState& g);
+// The season end's rank check.
 void checkRank(GameState& g);
 // "Подняться по служебной лестнице": one attempt before the committee, which sits every four
 // years; every attempt starts the wait again.

@@ -43,6 +43,8 @@ GameOverDialog::GameOverDialog(QWidget* parent) : QDialog(parent) {
     auto* buttons = new QHBoxLayout;
     auto* again = makeButton(this, "cmdnew", "Начать сначала");
     auto* exit = makeButton(this, "cmdexit", "Выход из игры");
+    again->setToolTip("Начать новую игру с тем же именем, возрастом и сложностью");
+    exit->setToolTip("Закрыть игру");
     buttons->addStretch();
     buttons->addWidget(again);
     buttons->addWidget(exit);

@@ -201,6 +201,16 @@ void hospitalCourse(GameState& g, Screen& screen) {
     refreshDisplay(g, screen);
 }
 
+bool consultDoctor(GameState& g, Screen& screen) {
+    if (!g.staff[ServiceId::Doctor].hired) return false;
+    g.health.told = {.given = true,
+                     .level = g.health.level,
+                     .year = g.calendar.year,
+                     .season = g.calendar.season};
+    screen.changed();
+    return true;
+}
+
 std::string healthVerdict(int16_t level) {
     return knownLevel(level) ? kLevels[levelIndex(level)].verdict : "";
 }

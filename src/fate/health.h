@@ -26,6 +26,10 @@ bool checkLifeExpectancy(GameState& g, Screen& screen, Random& rng);
 // the money.
 void hospitalCourse(GameState& g, Screen& screen);
 
+// "Консультация у врача": with a doctor on the staff, his word on the health is kept with the
+// season it was told in. False without a doctor: nothing is told.
+bool consultDoctor(GameState& g, Screen& screen);
+
 // The doctor's two sentences in the health window; both empty for a level outside -5..5.
 std::string healthVerdict(int16_t level);
 std::string lifeVerdict(const GameState& g);

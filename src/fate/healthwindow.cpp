@@ -82,12 +82,15 @@ HealthDialog::HealthDialog(const GameState& g, QWidget* parent) : QDialog(parent
     txt1->setReadOnly(true);
     txt1->setPlainText(qs(healthVerdict(g.health.level)));
     txt1->setAccessibleName("Заключение врача");
+    txt1->setToolTip("Что врач сказал о вашем здоровье: уровень от -5 до 5");
     txt1->setFixedHeight(txt1->fontMetrics().lineSpacing() * 3 + 12);
     txt1->setTabChangesFocus(true);
     auto* txt2 = makeField(this, "txt2");
     txt2->setText(qs(lifeVerdict(g)));
     txt2->setAccessibleName("Продолжительность жизни");
+    txt2->setToolTip("До какого возраста вы доживёте при нынешнем здоровье, по словам врача");
     auto* ok = makeButton(this, "cmdok", "OK");
+    ok->setToolTip("Закрыть окно врача");
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 

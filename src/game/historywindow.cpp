@@ -179,6 +179,9 @@ HistoryWindow::HistoryWindow(const GameState& g, Screen& screen, WindowBus& bus,
     money_ = new Chart(moneyPage);
     money_->setObjectName("chartmoney");
     money_->setAccessibleName("График денег по сезонам");
+    money_->setToolTip(
+        "Наличные, Состояние, вклад и кредит в конце каждого сезона; стрелки "
+        "выбирают сезон");
     moneyLay->addWidget(money_, 1);
     moneyLay->addWidget(logScale(moneyPage, money_, "chklogmoney"));
     tabs->addTab(moneyPage, "Деньги");
@@ -190,6 +193,7 @@ HistoryWindow::HistoryWindow(const GameState& g, Screen& screen, WindowBus& bus,
     company_ = new QComboBox(sharesPage);
     company_->setObjectName("cmbcompany");
     company_->setAccessibleName("Компания на графике");
+    company_->setToolTip("Какую компанию показать на графике: одну или все сразу");
     company_->addItem("Все компании");
     for (const Company& c : companies()) company_->addItem(c.label);
     pickLabel->setBuddy(company_);
@@ -200,6 +204,7 @@ HistoryWindow::HistoryWindow(const GameState& g, Screen& screen, WindowBus& bus,
     pick->addWidget(logScale(sharesPage, companies_, "chklogcompanies"));
     companies_->setObjectName("chartcompanies");
     companies_->setAccessibleName("График стоимости компаний по сезонам");
+    companies_->setToolTip("Состояние компаний в конце каждого сезона; стрелки выбирают сезон");
     sharesLay->addLayout(pick);
     sharesLay->addWidget(companies_, 1);
     tabs->addTab(sharesPage, "Акции");
@@ -210,6 +215,7 @@ HistoryWindow::HistoryWindow(const GameState& g, Screen& screen, WindowBus& bus,
     // Each season is written in at the top; an undo record of every one would only grow.
     journal_->setUndoRedoEnabled(false);
     journal_->setAccessibleName("Журнал сезонов, последний сезон первым");
+    journal_->setToolTip("События каждого сезона, последний сезон первым");
     tabs->addTab(journal_, "Журнал");
 
     auto* tablePage = new QWidget(tabs);
@@ -218,6 +224,7 @@ HistoryWindow::HistoryWindow(const GameState& g, Screen& screen, WindowBus& bus,
     auto* table = table_ = new QTableView(tablePage);
     table->setObjectName("tblhistory");
     table->setAccessibleName("Таблица сезонов");
+    table->setToolTip("Деньги и стоимость компаний в конце каждого сезона, сезон в строке");
     table->setModel(model_);
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
     table->setAlternatingRowColors(true);

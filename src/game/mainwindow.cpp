@@ -84,12 +84,14 @@ constexpr Figure kFigures[] = {
     {.box = "txtstatus",
      .label = "Статус",
      .labelName = "Label1",
-     .help = nullptr,
+     .help = "Ваше звание, ступень лестницы из шести: повышает комитет, нужны имущество и "
+             "адвокат",
      .shown = [](const GameState& g) { return known(statusName(g.career.rank)); }},
     {.box = "txtsloznost",
      .label = "Сложность",
      .labelName = "lab",
-     .help = nullptr,
+     .help = "Сложность игры: чем выше, тем больше денег на старте, но чаще беды, драки и кражи, "
+             "быстрее падают акции, а очков в таблице рекордов больше",
      .shown = [](const GameState& g) { return known(difficultyName(g.player.difficulty)); }},
     {.box = "txtvremia",
      .label = "Сезон",
@@ -251,6 +253,8 @@ void MainWindow::build() {
         doctor->addWidget(b);
     }
 
+    goal_ = new GoalPanel(*hover_, this);
+
     // Created in the order of the layout, which is the order Tab walks them.
     auto* frame1 = new QGroupBox("Файл", this);
     frame1->setObjectName("Frame1");
@@ -264,7 +268,10 @@ void MainWindow::build() {
     f1->addWidget(
         button(frame1, "cmdtablica", "Таблица рекордов", "Таблица рекордов", &MainWindow::onScores),
         0, 3);
-    f1->addWidget(button(frame1, "cmdabout", "О игре", "", &MainWindow::onAbout), 1, 0);
+    // Its help line stays empty; the tooltip still says what it opens.
+    auto* about = button(frame1, "cmdabout", "О игре", "", &MainWindow::onAbout);
+    about->setToolTip("Об игре: что это за игра, её версия и лицензия");
+    f1->addWidget(about, 1, 0);
     f1->addWidget(button(frame1, "vmdhelp2", "Помощь", "HELP", &MainWindow::onHelp), 1, 1);
     f1->addWidget(button(frame1, "cmdhistory", "История",
                          "История сезонов: наличные, состояние и акции", &MainWindow::onHistory),
@@ -278,6 +285,7 @@ void MainWindow::build() {
     auto* lay = new QVBoxLayout(this);
     lay->addLayout(top);
     lay->addLayout(doctor);
+    lay->addWidget(goal_);
     lay->addWidget(frame1);
     lay->addWidget(helpLine_);
     endturn->setFocus();
@@ -289,6 +297,7 @@ void MainWindow::refresh() {
     consult_->setVisible(g_.staff[ServiceId::Doctor].hired);
     hospital_->setVisible(g_.staff[ServiceId::Doctor].hired);
     up_->setVisible(g_.staff[ServiceId::Lawyer].hired);
+    goal_->refresh(g_);
 }
 
 void MainWindow::switchClock(bool running) {
@@ -359,6 +368,7 @@ void MainWindow::onExchange() { openModeless<ExchangeWindow>(exchange_, g_, scre
 void MainWindow::onHelp() { openModeless<HelpWindow>(help_, this); }
 
 void MainWindow::onHealth() {
+    consultDoctor(g_, screen_);
     HealthDialog dialog(g_, this);
     dialog.exec();
 }

@@ -12,6 +12,7 @@
 #include "core/gamestate.h"
 #include "core/random.h"
 #include "core/result.h"
+#include "game/goalpanel.h"
 #include "persistence/highscores.h"
 #include "persistence/resumefile.h"
 #include "persistence/savewindow.h"
@@ -99,6 +100,7 @@ private:
     QPushButton* consult_ = nullptr;
     QPushButton* hospital_ = nullptr;
     QPushButton* up_ = nullptr;
+    GoalPanel* goal_ = nullptr;
     QPointer<QWidget> bank_, market_, exchange_, help_, history_;
     ResumeFile* resume_ = nullptr;
 };

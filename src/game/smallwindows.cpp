@@ -32,12 +32,16 @@ DifficultyDialog::DifficultyDialog(QWidget* parent) : QDialog(parent) {
     for (size_t i = 0; i < options_.size(); ++i) {
         options_[i] = new QRadioButton(kDifficulties[i].chosen, this);
         options_[i]->setObjectName(QString("Option%1").arg(i + 1));
+        options_[i]->setToolTip(QString("Сложность «%1»: %2 наличных на старте")
+                                    .arg(kDifficulties[i].chosen)
+                                    .arg(kDifficulties[i].startingCash));
         lay->addWidget(options_[i]);
     }
     options_[1]->setChecked(true);
     // The focus starts on the chosen option, so that the arrow keys choose as they move.
     options_[1]->setFocus();
     auto* go = makeButton(this, "cmdgo", "Играть");
+    go->setToolTip("Начать игру с выбранной сложностью");
     go->setDefault(true);
     lay->addWidget(go);
     connect(go, &QPushButton::clicked, this, &QDialog::accept);
@@ -90,6 +94,7 @@ ResultsDialog::ResultsDialog(const std::vector<std::string>& lines, QWidget* par
     markList(list, "События сезона");
     lay->addWidget(list);
     auto* ok = makeButton(this, "cmdok", "OK");
+    ok->setToolTip("Закрыть итоги сезона и продолжить игру");
     ok->setDefault(true);
     ok->setAutoDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
@@ -106,6 +111,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     setAttribute(Qt::WA_DeleteOnClose);
     auto* lay = makersPage(this);
     auto* exit = makeButton(this, "cmdexit", "Выход");
+    exit->setToolTip("Закрыть окно «О программе»");
     exit->setDefault(true);
     connect(exit, &QPushButton::clicked, this, &QDialog::close);
     lay->addWidget(exit, 0, Qt::AlignRight);
@@ -182,8 +188,10 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     text->setObjectName("Text1");
     text->setReadOnly(true);
     text->setAccessibleName("Правила игры");
+    text->setToolTip("Правила игры: цель, звания, банк, биржа, здоровье и казино");
     lay->addWidget(text);
     auto* exit = makeButton(this, "cmdexit", "Выход");
+    exit->setToolTip("Закрыть помощь");
     connect(exit, &QPushButton::clicked, this, &QWidget::close);
     lay->addWidget(exit, 0, Qt::AlignRight);
     resize(560, 480);

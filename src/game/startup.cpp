@@ -49,6 +49,7 @@ void startingValues(GameState& g) {
     g.career.yearsWaited = kCommitteeYears;
     g.health.lifeExpectancy = 61;
     g.health.level = 0;
+    g.health.told = DoctorsWord{};
     g.bank.creditLimit = 5000;
     g.money.expenses = 0;
     g.workers.hires = 0;

@@ -244,7 +244,7 @@ constexpr Said kServiceSaid[] = {
 };
 static_assert(std::size(kServiceSaid) == kServiceCount, "every service is told of");
 
-std::string sum(int64_t v) { return grouped(v, ' '); }
+std::string spacedSum(int64_t v) { return grouped(v, ' '); }
 
 }  // namespace
 
@@ -268,7 +268,7 @@ void buyAsset(GameState& g, Screen& screen, const Asset& a) {
     h.count = 1;
     g.bank.creditLimit = addLong(g.bank.creditLimit, a.creditStep);
     refreshDisplay(g, screen);
-    screen.tell(std::string(kAssetSaid[indexOf(a.id)].bought) + " за " + sum(p));
+    screen.tell(std::string(kAssetSaid[indexOf(a.id)].bought) + " за " + spacedSum(p));
 }
 
 bool sellAsset(GameState& g, Screen& screen, const Asset& a) {
@@ -285,7 +285,7 @@ bool sellAsset(GameState& g, Screen& screen, const Asset& a) {
     if (isBusiness(a.id)) g.money.income = addLong(g.money.income, -int64_t{h.income});
     g.bank.creditLimit = addLong(g.bank.creditLimit, -int64_t{a.creditStep});
     refreshDisplay(g, screen);
-    screen.tell(std::string(kAssetSaid[indexOf(a.id)].sold) + " за " + sum(half));
+    screen.tell(std::string(kAssetSaid[indexOf(a.id)].sold) + " за " + spacedSum(half));
     return true;
 }
 
@@ -301,7 +301,7 @@ void hireService(GameState& g, Screen& screen, const Service& s) {
     staff.count = 1;
     staff.hired = true;
     refreshDisplay(g, screen);
-    screen.tell(std::string(kServiceSaid[indexOf(s.id)].bought) + " за " + sum(p));
+    screen.tell(std::string(kServiceSaid[indexOf(s.id)].bought) + " за " + spacedSum(p));
 }
 
 void dismissService(GameState& g, Screen& screen, const Service& s) {
@@ -326,7 +326,7 @@ void hireWorker(GameState& g, Screen& screen) {
     w.wages[static_cast<size_t>(w.hires)] = toInt(share(p, kWagePercent));
     g.money.expenses = toLong(share(p, kWagePercent) + g.money.expenses);
     refreshDisplay(g, screen);
-    screen.tell("Нанят рабочий за " + sum(p) + ", рабочих: " + num(w.count));
+    screen.tell("Нанят рабочий за " + spacedSum(p) + ", рабочих: " + num(w.count));
 }
 
 void dismissWorker(GameState& g, Screen& screen) {

@@ -117,6 +117,22 @@ static_assert(rowsAtTheirIds(kServiceRows), "every service's row sits at its own
 const RowText<AssetId>& rowOf(AssetId id) { return kAssetRows[indexOf(id)]; }
 const RowText<ServiceId>& rowOf(ServiceId id) { return kServiceRows[indexOf(id)]; }
 
+// What a price box holds and what owning the thing costs and brings each season, from the rules'
+// own percents.
+QString priceHelp(const Asset& a) {
+    QString s = QString("%1: цена в этом сезоне. В сезон: содержание %2 % цены")
+                    .arg(rowOf(a.id).caption)
+                    .arg(a.upkeepPercent);
+    if (isBusiness(a.id))
+        s += QString(", доход %1 %; нужно рабочих: %2").arg(a.incomePercent).arg(a.workersNeeded);
+    return s;
+}
+QString priceHelp(const Service& s) {
+    return QString("%1: цена найма в этом сезоне. В сезон: содержание %2 % цены")
+        .arg(rowOf(s.id).caption)
+        .arg(s.upkeepPercent);
+}
+
 template <class Id>
 QString buyName(const RowText<Id>& row) {
     return QString("cmd") + row.key;
@@ -172,12 +188,13 @@ MarketWindow::MarketWindow(GameState& g, Screen& screen, Random& rng, WindowBus&
     // the "-" button are kept for the refresh; `count` shows the "-" button only while the
     // thing is owned, and none keeps it shown.
     auto addRow = [this](QGroupBox* f, const FrameGeometry& geo, int index, const auto& text,
-                         const QString& sellName, const QString& sellCaption, const int32_t* value,
+                         const QString& sellName, const QString& sellCaption,
+                         const QString& sellHelp, const QString& priceHelp, const int32_t* value,
                          const int16_t* count) {
         const int top = geo.firstRow + 360 * index;
         auto* sell = makeButton(f, sellName, "-");
         sell->setAccessibleName(sellCaption);
-        sell->setToolTip(sellCaption);
+        hover_->add(sell, sellHelp);
         place(sell, geo.sellLeft, top, 255, 255);
         auto* buy = makeButton(f, buyName(text), text.caption);
         place(buy, geo.buyLeft, top, 1215, 255);
@@ -185,6 +202,7 @@ MarketWindow::MarketWindow(GameState& g, Screen& screen, Random& rng, WindowBus&
         auto* price = makeField(f, text.priceBox);
         compact(price);
         price->setAccessibleName(text.caption);
+        hover_->add(price, priceHelp);
         place(price, geo.priceLeft, top - 15, geo.priceWidth, 285);
         offers_.push_back({price, value, sell, count});
         return std::pair{buy, sell};
@@ -201,9 +219,11 @@ MarketWindow::MarketWindow(GameState& g, Screen& screen, Random& rng, WindowBus&
         int row = 0;
         for (const Asset& a : shelf.assets) {
             const RowText<AssetId>& text = rowOf(a.id);
-            auto [buy, sell] = addRow(shelf.frame, shelf.geometry, row++, text, sellName(text),
-                                      QString("Продать: ") + text.caption, &g.holdings[a.id].price,
-                                      &g.holdings[a.id].count);
+            const QString sellCaption = QString("Продать: ") + text.caption;
+            auto [buy, sell] =
+                addRow(shelf.frame, shelf.geometry, row++, text, sellName(text), sellCaption,
+                       sellCaption + " — вернётся половина уплаченного", priceHelp(a),
+                       &g.holdings[a.id].price, &g.holdings[a.id].count);
             connect(buy, &QPushButton::clicked, this,
                     [&g, &screen, &a] { buyAsset(g, screen, a); });
             connect(sell, &QPushButton::clicked, this,
@@ -216,17 +236,23 @@ MarketWindow::MarketWindow(GameState& g, Screen& screen, Random& rng, WindowBus&
         pic->lower();
     }
 
-    auto [hire, fire] = addRow(staff, kStaff, 0, kWorkerRow, kWorkerSellName, "Уволить рабочего",
-                               &g.workers.price, nullptr);
-    hover_->add(fire, "Уволить рабочего (если есть)");
+    auto [hire, fire] = addRow(
+        staff, kStaff, 0, kWorkerRow, kWorkerSellName, "Уволить рабочего",
+        "Уволить рабочего (если есть)",
+        QString("Рабочий: цена найма в этом сезоне. В сезон: зарплата %1 % цены").arg(kWagePercent),
+        &g.workers.price, nullptr);
     connect(hire, &QPushButton::clicked, this, [&g, &screen] { hireWorker(g, screen); });
     connect(fire, &QPushButton::clicked, this, [&g, &screen] { dismissWorker(g, screen); });
     int row = 1;
     for (const Service& s : services()) {
         const RowText<ServiceId>& text = rowOf(s.id);
-        auto [buy, sell] =
-            addRow(staff, kStaff, row++, text, sellName(text), QString("Уволить: ") + text.caption,
-                   &g.staff[s.id].price, &g.staff[s.id].count);
+        const QString fireCaption = QString("Уволить: ") + text.caption;
+        const QString fireHelp =
+            s.id == ServiceId::Lawyer
+                ? fireCaption + " — без адвоката звание теряется в конце сезона"
+                : fireCaption + " — его содержание больше не платится";
+        auto [buy, sell] = addRow(staff, kStaff, row++, text, sellName(text), fireCaption, fireHelp,
+                                  priceHelp(s), &g.staff[s.id].price, &g.staff[s.id].count);
         connect(buy, &QPushButton::clicked, this, [&g, &screen, &s] { hireService(g, screen, s); });
         connect(sell, &QPushButton::clicked, this,
                 [&g, &screen, &s] { dismissService(g, screen, s); });

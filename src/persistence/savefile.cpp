@@ -177,6 +177,7 @@ void adopt(GameState& g) {
     g.career.ageAtTop = g.career.reachedTop ? g.player.age : 0;
     g.ledger.begin(g.money.cash);
     g.lastSeason = Ledger{};
+    g.health.told = DoctorsWord{};
 }
 
 }  // namespace

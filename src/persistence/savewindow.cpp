@@ -32,6 +32,7 @@ SaveGameDialog::SaveGameDialog(GameState& g, Screen& screen, SaveMode mode, cons
     volumes_ = new QComboBox(this);
     volumes_->setObjectName("disksave");
     volumes_->setAccessibleName("Диск");
+    volumes_->setToolTip("Диск, на котором искать сохранённые игры");
     path_ = new QLabel(this);
     path_->setObjectName("lblpath");
     path_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -42,9 +43,11 @@ SaveGameDialog::SaveGameDialog(GameState& g, Screen& screen, SaveMode mode, cons
     files_ = new QListWidget(this);
     files_->setObjectName("filesave");
     files_->setAccessibleName("Сохранённые игры");
+    files_->setToolTip("Сохранённые игры этого каталога: выбранная даёт имя файла");
     nameBox_ = new QLineEdit(this);
     nameBox_->setObjectName("txtsavegame");
     nameBox_->setAccessibleName("Имя файла");
+    nameBox_->setToolTip("Имя файла игры, без расширения");
     auto* label1 = new QLabel("Введите имя файла:", this);
     label1->setObjectName("Label1");
     auto* label2 = new QLabel("Выбирете файл игры из списка:", this);

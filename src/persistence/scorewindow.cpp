@@ -115,6 +115,7 @@ ScoreTableDialog::ScoreTableDialog(const std::vector<ScoreRecord>& best, QWidget
     markList(table, "Таблица рекордов");
 
     auto* ok = makeButton(this, "cmdok", "Выход из таблицы рекордов");
+    ok->setToolTip("Закрыть таблицу рекордов");
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     auto* lay = new QVBoxLayout(this);

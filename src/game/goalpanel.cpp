@@ -1,0 +1,96 @@
+// The goal and risk panel: the rules' sentences set into labels, the progress as a bar, and the
+// whole text as the frame's description, so that a screen reader hears it at once and hears
+// every change of it.
+#include "game/goalpanel.h"
+
+#include <QGridLayout>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+#include <QVBoxLayout>
+
+#include "core/numbers.h"
+#include "fate/endgame.h"
+#include "ui/widgets.h"
+
+namespace torvel {
+
+namespace {
+
+constexpr const char* kWarning = "Внимание:";
+
+}  // namespace
+
+GoalPanel::GoalPanel(HoverHelp& hover, QWidget* parent) : QGroupBox("Цель и риски", parent) {
+    setObjectName("frmgoal");
+    // Tab stops here, so that the keyboard's player hears the whole panel.
+    setFocusPolicy(Qt::TabFocus);
+    hover.add(this, "Цель игры, следующий шаг к ней и риски: что грозит игре и почему");
+
+    progress_ = new QLabel(this);
+    progress_->setObjectName("lblgoal");
+    bar_ = new QProgressBar(this);
+    bar_->setObjectName("bargoal");
+    bar_->setRange(0, 1000);
+    bar_->setAccessibleName("Доля цели");
+    hover.add(bar_, QString(kWealthMadeOf) + ". Победа: Состояние " +
+                        qs(grouped(kWinningWealth, ' ')) + " в конце сезона и звание «Торвель»");
+    auto* top = new QHBoxLayout;
+    top->addWidget(progress_);
+    top->addWidget(bar_, 1);
+
+    auto* lay = new QVBoxLayout(this);
+    lay->setSpacing(3);
+    lay->addLayout(top);
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        auto* l = new QLabel(this);
+        l->setObjectName(QString("lbladvice%1").arg(i));
+        l->setWordWrap(true);
+        l->setTextFormat(Qt::RichText);
+        l->hide();
+        lay->addWidget(l);
+        lines_[i] = l;
+    }
+}
+
+void GoalPanel::refresh(const GameState& g) {
+    const Outlook o = outlook(g);
+    QStringList spoken;
+    size_t shown = 0;
+    for (const AdviceItem& item : o.items) {
+        const QString text = qs(item.text);
+        if (item.kind == AdviceKind::Progress) {
+            if (progress_->text() != text) progress_->setText(text);
+            spoken << text;
+            continue;
+        }
+        if (shown == lines_.size()) break;
+        QLabel* l = lines_[shown++];
+        const QString html = item.warning
+                                 ? QString("<b>%1</b> %2").arg(kWarning, text.toHtmlEscaped())
+                                 : text.toHtmlEscaped();
+        if (l->text() != html) l->setText(html);
+        l->show();
+        spoken << (item.warning ? QString(kWarning) + " " + text : text);
+    }
+    for (size_t i = shown; i < lines_.size(); ++i) lines_[i]->hide();
+    if (bar_->value() != o.permille) bar_->setValue(o.permille);
+    const QString percent = qs(o.percent);
+    if (bar_->format() != percent) bar_->setFormat(percent);
+    // Qt tells the screen reader of every description set: only a changed one is.
+    if (const QString whole = spoken.join('\n'); whole != accessibleDescription())
+        setAccessibleDescription(whole);
+}
+
+void GoalPanel::paintEvent(QPaintEvent* e) {
+    QGroupBox::paintEvent(e);
+    if (!hasFocus()) return;
+    // The frame that holds the keyboard's focus says so, as a button does.
+    QStylePainter p(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.rect = contentsRect().adjusted(1, 1, -1, -1);
+    p.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+}
+
+}  // namespace torvel
