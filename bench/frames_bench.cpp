@@ -83,8 +83,8 @@ public:
     QElapsedTimer* clicked = nullptr;
     double clickedCpu = 0, toResults = 0, toResultsCpu = 0, okPressedCpu = 0;
     QElapsedTimer okPressed;
-    void seasonResults(const std::vector<std::string>& lines) override {
-        ResultsDialog dialog(lines, QApplication::activeWindow());
+    void seasonResults(const std::vector<std::string>& lines, const SeasonReport& report) override {
+        ResultsDialog dialog(lines, report, QApplication::activeWindow());
         dialog.show();
         settle();
         if (clicked) {

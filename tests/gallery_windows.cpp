@@ -9,6 +9,7 @@
 #include <QTabWidget>
 
 #include "casino/casinowindow.h"
+#include "core/account.h"
 #include "exchange/exchangewindow.h"
 #include "fate/gameoverwindow.h"
 #include "fate/healthwindow.h"
@@ -82,7 +83,11 @@ void showEveryWindow(const Shoot& shoot) {
          "CocaCola - Кто-то опять отравился от кока-колы, уменьшилась посещаемость",
          "Microsoft - Компания опорафинилась по ошибке Тромбуса",
          "Kodak - Вывеска компании свалилась на мимо проходящего прохожего, уменьшилась "
-         "посещаемость"});
+         "посещаемость"},
+        {.events = {"Драка: Вас круто побили (Здоровье:-2)",
+                    "Звание потеряно: «Барыга» стало «Обычный человек» — без адвоката звание не "
+                    "держится"},
+         .money = accountLines(seasonAccount(g.lastSeason, g.money.cash))});
     show(shoot, &results, "results");
     g.health.level = 3;
     g.health.lifeExpectancy = 64;

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -577,6 +578,51 @@ TEST(SmallWindows, ResultsShowTheLongestLinesWholeAtAnyFontSize) {
         }
     }
     QApplication::setFont(normal);
+}
+
+TEST(SmallWindows, ResultsTellTheSeasonsMoneyAndEventsBesideTheirLines) {
+    const SeasonReport report{.events = {"Драка: Вас круто побили (Здоровье:-2)"},
+                              .money = {"Наличные в начале сезона: 200 000", "Доход дел: +800",
+                                        "Наличные в конце сезона: 200 800"}};
+    ResultsDialog d({"Врач скончался"}, report);
+    EXPECT_EQ(find<QLabel>(&d, "t0")->text(), "Врач скончался") << "the described lines stay";
+    for (const auto& [frame, lines] :
+         {std::pair{"frmevents", report.events}, std::pair{"frmmoney", report.money}}) {
+        QStringList shown;
+        for (QLabel* l : find<QWidget>(&d, frame)->findChildren<QLabel*>()) shown << l->text();
+        QStringList told;
+        for (const std::string& line : lines) told << qs(line);
+        EXPECT_EQ(shown, told) << frame;
+    }
+    ResultsDialog quiet({}, {.events = {}, .money = report.money});
+    EXPECT_EQ(quiet.findChild<QWidget*>("frmevents"), nullptr) << "no frame for nothing";
+}
+
+TEST(SmallWindows, ResultsOpenClearOfTheButtonThatEndedTheSeason) {
+    // A main window over most of the screen, the button at its edges and halfway down its side,
+    // where the window centred over it would lie.
+    QWidget main;
+    const QRect screen = main.screen()->availableGeometry();
+    main.setGeometry(screen.adjusted(20, 20, -20, -20));
+    auto* button = new QPushButton("Конец сезона", &main);
+    button->resize(160, 40);
+    main.show();
+    const int title = main.style()->pixelMetric(QStyle::PM_TitleBarHeight) + 8;
+    const int right = main.width() - 170, bottom = main.height() - 50, middle = main.height() / 2;
+    for (QPoint at : {QPoint(right, 10), QPoint(10, 10), QPoint(10, bottom), QPoint(right, bottom),
+                      QPoint(10, middle), QPoint(right, middle)}) {
+        SCOPED_TRACE(at.x() * 10000 + at.y());
+        button->move(at);
+        QApplication::processEvents();
+        ResultsDialog d({"Sony - Похоже у этой компании неприятности, да ещё какие"},
+                        {.events = {}, .money = {"Наличные в начале сезона: 200 000"}}, &main);
+        d.keepClearOf(button);
+        d.show();
+        QApplication::processEvents();
+        const QRect pressed(button->mapToGlobal(QPoint()), button->size());
+        EXPECT_FALSE(d.frameGeometry().adjusted(0, -title, 0, 0).intersects(pressed));
+        EXPECT_TRUE(d.screen()->availableGeometry().contains(d.frameGeometry()));
+    }
 }
 
 TEST(SmallWindows, AboutAndHelp) {
@@ -1358,11 +1404,22 @@ TEST_F(Fixture, CasinoSaysWhichNumbersAreBet) {
 }
 
 // "Конец сезона" asked again while the season's results are open changes nothing.
+TEST_F(Fixture, AnEnterTooManyAfterASeasonEndEndsNoOtherSeason) {
+    activate(main.get());
+    find(main.get(), "cmdendturn")->setFocus(Qt::TabFocusReason);
+    press(main.get(), Qt::Key_Return);
+    ASSERT_EQ(g.history.seasons.size(), 1u);
+    EXPECT_EQ(main->focusWidget()->objectName(), "txtnalichnie") << "the new cash is read out";
+    press(main.get(), Qt::Key_Return);
+    EXPECT_EQ(g.history.seasons.size(), 1u);
+}
+
 TEST_F(Fixture, ASecondSeasonEndDuringASeasonChangesNothing) {
     struct Impatient : BusRecorder {
         QPushButton* endturn = nullptr;
-        void seasonResults(const std::vector<std::string>& lines) override {
-            BusRecorder::seasonResults(lines);
+        void seasonResults(const std::vector<std::string>& lines,
+                           const SeasonReport& report) override {
+            BusRecorder::seasonResults(lines, report);
             if (endturn) endturn->click();
         }
     };
@@ -1446,8 +1503,12 @@ TEST_F(Fixture, AGameIsPlayedWithTheKeyboardAlone) {
     press(bank, Qt::Key_Escape);
 
     activate(main.get());
-    tabTo(main.get(), "cmdendturn");
-    for (int i = 0; i < 3; ++i) press(main.get(), Qt::Key_Return);
+    // Each season is ended by a choice of its own: the focus leaves the button after a season.
+    for (int i = 0; i < 3; ++i) {
+        tabTo(main.get(), "cmdendturn");
+        press(main.get(), Qt::Key_Return);
+        press(main.get(), Qt::Key_Return);
+    }
     EXPECT_EQ(g.history.seasons.size(), 3u);
     EXPECT_EQ(text(main.get(), "txtvremia"), "Зима    1999");
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/history.h"
 #include "core/ids.h"
@@ -180,6 +181,9 @@ struct Ledger {
     int64_t depositInterest = 0;  // added to the deposit after a winter
     int64_t robbed = 0;           // taken from the deposit by a robbery
     int64_t creditInterest = 0;   // added to the credit at the season end
+    // What else befell the player, one line each, for the results and the journal: a beating, a
+    // theft, a rank gained or lost, a committee's refusal, a doctor's verdict.
+    std::vector<std::string> events;
     // Set while an act's cash is being counted, so that an act made of acts counts once.
     bool counting = false;
 

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "core/display.h"
+#include "core/ledger.h"
 #include "core/numbers.h"
 
 namespace torvel {
@@ -72,13 +73,20 @@ bool ownsRankItems(const GameState& g, int rank) {
 }
 
 void checkRank(GameState& g) {
+    const int16_t was = g.career.rank;
     if (!g.staff[ServiceId::Lawyer].hired) {
         g.career.rank = 0;
-        return;
+    } else {
+        int16_t rank = g.career.rank;
+        while (rank > 0 && !ownsRankItems(g, rank)) --rank;
+        g.career.rank = rank;
     }
-    int16_t rank = g.career.rank;
-    while (rank > 0 && !ownsRankItems(g, rank)) --rank;
-    g.career.rank = rank;
+    // The rules take a rank back without a word; the journal keeps it, with its reason.
+    if (g.career.rank < was)
+        noteEvent(g, "Звание потеряно: «" + statusName(was) + "» стало «" +
+                         statusName(g.career.rank) + "» — " +
+                         (g.staff[ServiceId::Lawyer].hired ? "нет имущества, которого оно требует"
+                                                           : "без адвоката звание не держится"));
 }
 
 void promote(GameState& g, Screen& screen) {
@@ -93,6 +101,8 @@ void promote(GameState& g, Screen& screen) {
             const int16_t next = static_cast<int16_t>(g.career.rank + 1);
             if (!ownsRankItems(g, next)) {
                 screen.message("Нет", step.missing);
+                noteEvent(g, "Комиссия отказала в звании «" + statusName(next) +
+                                 "»: " + step.missing + "; ждать снова " + committeeBreak());
             } else {
                 g.career.rank = next;
                 if (next == kTopRank) {
@@ -100,6 +110,7 @@ void promote(GameState& g, Screen& screen) {
                     g.career.ageAtTop = g.player.age;
                 }
                 screen.message("Повышение", step.promoted);
+                noteEvent(g, "Повышение: " + std::string(step.promoted));
             }
         }
         g.career.yearsWaited = 0;

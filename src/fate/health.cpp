@@ -150,6 +150,7 @@ bool beatingsAndThefts(GameState& g, Screen& screen, Random& rng) {
     for (const Mugging& m : kMuggings) {
         if (m.draw != g.health.lastBeatingRoll) continue;
         screen.message(m.title, m.text);
+        noteEvent(g, std::string(m.title) + ": " + m.text);
         if (m.kind == Blow::Beating) {
             if (g.health.level <= kWorstHealth) {
                 screen.gameEnded();
@@ -208,6 +209,11 @@ std::string healthVerdict(int16_t level) {
 std::string lifeVerdict(const GameState& g) {
     if (!knownLevel(g.health.level)) return "";
     return "что Вы больше " + num(g.health.lifeExpectancy) + " не проживёте";
+}
+
+void consultDoctor(GameState& g) {
+    if (!g.staff[ServiceId::Doctor].hired || !knownLevel(g.health.level)) return;
+    noteEvent(g, "Консультация у врача: " + healthVerdict(g.health.level) + lifeVerdict(g));
 }
 
 }  // namespace torvel

@@ -29,5 +29,7 @@ void hospitalCourse(GameState& g, Screen& screen);
 // The doctor's two sentences in the health window; both empty for a level outside -5..5.
 std::string healthVerdict(int16_t level);
 std::string lifeVerdict(const GameState& g);
+// The doctor's word, as the consultation tells it, goes into the season's journal.
+void consultDoctor(GameState& g);
 
 }  // namespace torvel

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <array>
 #include <optional>
+#include <string_view>
 
 #include "bank/bankwindow.h"
 #include "casino/casinowindow.h"
@@ -69,6 +70,7 @@ struct Figure {
 };
 
 constexpr int kFigureRows = 7;
+constexpr size_t kCashFigure = 7;  // "Наличные"
 
 constexpr Figure kFigures[] = {
     {.box = "txtname",
@@ -144,6 +146,7 @@ constexpr Figure kFigures[] = {
 };
 static_assert(std::size(kFigures) == MainWindow::kFigureCount,
               "the window holds one box per figure");
+static_assert(std::string_view(kFigures[kCashFigure].box) == "txtnalichnie");
 
 }  // namespace
 
@@ -311,6 +314,10 @@ void MainWindow::closeTradeWindows() {
 void MainWindow::onEndSeason() {
     // A press from within a season end's own windows is ignored by the pipeline.
     const SeasonEnd end = endOfSeason(g_, screen_, rng_, table_);
+    // The season's new cash takes the focus from "Конец сезона": an Enter too many reads it out
+    // instead of ending another season. The move is the game's, not the player's: the help line
+    // keeps its word (where the game went, a failed keep) as on any return to the window.
+    if (end == SeasonEnd::Ended) figures_[kCashFigure]->setFocus(Qt::ActiveWindowFocusReason);
     if (!resume_ || end != SeasonEnd::Ended) return;
     // The disk's sync is not the player's to wait for: the game is written beside the event
     // loop. A season lost to a full disk is not worth a window in the player's way either: the
@@ -357,6 +364,7 @@ void MainWindow::onExchange() { openModeless<ExchangeWindow>(exchange_, g_, scre
 void MainWindow::onHelp() { openModeless<HelpWindow>(help_, this); }
 
 void MainWindow::onHealth() {
+    consultDoctor(g_);
     HealthDialog dialog(g_, this);
     dialog.exec();
 }

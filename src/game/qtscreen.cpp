@@ -60,8 +60,9 @@ int16_t QtScreen::chooseDifficulty(int16_t) {
     return dialog.chosen();
 }
 
-void QtScreen::seasonResults(const std::vector<std::string>& lines) {
-    ResultsDialog dialog(lines, parent());
+void QtScreen::seasonResults(const std::vector<std::string>& lines, const SeasonReport& report) {
+    ResultsDialog dialog(lines, report, parent());
+    dialog.keepClearOf(QApplication::focusWidget());
     dialog.exec();
 }
 

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "casino/chips.h"
@@ -52,7 +53,29 @@ int16_t DifficultyDialog::chosen() const {
     return d ? d : 2;
 }
 
-ResultsDialog::ResultsDialog(const std::vector<std::string>& lines, QWidget* parent)
+namespace {
+
+// A frame of lines beside the season's results, read as a list by its title.
+QGroupBox* sideList(QWidget* parent, const char* name, const QString& title,
+                    const std::vector<std::string>& lines) {
+    auto* box = new QGroupBox(title, parent);
+    box->setObjectName(name);
+    auto* lay = new QVBoxLayout(box);
+    for (const std::string& text : lines) {
+        auto* line = new QLabel(qs(text), box);
+        line->setWordWrap(true);
+        line->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        lay->addWidget(line);
+    }
+    lay->addStretch();
+    markList(box, title);
+    return box;
+}
+
+}  // namespace
+
+ResultsDialog::ResultsDialog(const std::vector<std::string>& lines, const SeasonReport& report,
+                             QWidget* parent)
     : QDialog(parent) {
     setObjectName("et");
     setWindowTitle("Итоги сезона:");
@@ -65,7 +88,15 @@ ResultsDialog::ResultsDialog(const std::vector<std::string>& lines, QWidget* par
     for (const std::string& line : lines)
         widest = std::max(widest, metrics.horizontalAdvance(qs(line)) + 16);
     const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
-    if (screen) widest = std::min(widest, screen->availableGeometry().width() * 9 / 10 - 40);
+    const int room = screen ? screen->availableGeometry().width() * 9 / 10 - 40 : 1200;
+    widest = std::min(widest, room);
+    // The season's money and its other events stand beside the lines where the screen has room
+    // for both, and under them where it has not.
+    int sideWidest = 0;
+    for (const auto* side : {&report.events, &report.money})
+        for (const std::string& line : *side)
+            sideWidest = std::max(sideWidest, metrics.horizontalAdvance(qs(line)) + 40);
+    sideWidest = std::min(sideWidest, room);
     const size_t count = std::max<size_t>(7, lines.size());
     // The lines are a list to the screen reader, each read by its text; the empty ones are not
     // read, nor reached by Tab.
@@ -88,7 +119,27 @@ ResultsDialog::ResultsDialog(const std::vector<std::string>& lines, QWidget* par
         listLay->addWidget(line);
     }
     markList(list, "События сезона");
-    lay->addWidget(list);
+    auto* body = new QBoxLayout(widest + sideWidest + 20 <= room ? QBoxLayout::LeftToRight
+                                                                 : QBoxLayout::TopToBottom);
+    body->addWidget(list, 0, Qt::AlignTop);
+    auto* side = new QVBoxLayout;
+    if (!report.events.empty())
+        side->addWidget(sideList(this, "frmevents", "Ещё в этом сезоне", report.events));
+    if (!report.money.empty()) {
+        QGroupBox* money = sideList(this, "frmmoney", "Деньги сезона", report.money);
+        money->setToolTip(
+            "Наличные в начале сезона, каждая статья, что их изменила, и наличные в конце; "
+            "проценты по вкладу и кредиту и ограбление банка меняют вклад и долг, а не "
+            "наличные");
+        side->addWidget(money);
+    }
+    side->addStretch();
+    if (!side->isEmpty()) {
+        for (int i = 0; i < side->count(); ++i)
+            if (QWidget* w = side->itemAt(i)->widget()) w->setMinimumWidth(sideWidest);
+        body->addLayout(side);
+    }
+    lay->addLayout(body);
     auto* ok = makeButton(this, "cmdok", "OK");
     ok->setDefault(true);
     ok->setAutoDefault(true);
@@ -97,6 +148,42 @@ ResultsDialog::ResultsDialog(const std::vector<std::string>& lines, QWidget* par
     lay->setSizeConstraint(QLayout::SetMinimumSize);
     ok->setFocus();
     makeReachable(this, WindowKind::Secondary);
+}
+
+void ResultsDialog::keepClearOf(const QWidget* control) {
+    if (!control || !control->isVisible()) return;
+    const QWidget* over = parentWidget() ? parentWidget()->window() : control->window();
+    const QScreen* screen = over->screen();
+    if (!screen) return;
+    adjustSize();
+    // The frame the window manager adds is not known before the window is shown: the title bar
+    // is counted as the style draws one, and a margin beside it.
+    const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight) + 8;
+    const int gap = 12;
+    const QRect avoid =
+        QRect(control->mapToGlobal(QPoint()), control->size()).adjusted(-gap, -gap, gap, gap);
+    const auto covers = [&](QRect r) { return r.adjusted(-4, -title, 4, 4).intersects(avoid); };
+    QRect at(QPoint(), size());
+    at.moveCenter(over->frameGeometry().center());
+    if (!covers(at)) return;  // centred over its window, as Qt opens it
+    const QRect room = screen->availableGeometry().adjusted(4, title, -4, -4);
+    const auto inside = [&](QRect r) {
+        r.moveLeft(
+            std::clamp(r.left(), room.left(), std::max(room.left(), room.right() - r.width())));
+        r.moveTop(
+            std::clamp(r.top(), room.top(), std::max(room.top(), room.bottom() - r.height())));
+        return r;
+    };
+    // Below the control first, then above it, to its right and to its left.
+    QRect below = at, above = at, right = at, left = at;
+    below.moveTop(avoid.bottom() + title + 1);
+    above.moveBottom(avoid.top() - 5);
+    right.moveLeft(avoid.right() + 5);
+    left.moveRight(avoid.left() - 5);
+    for (QRect r : {below, above, right, left}) {
+        r = inside(r);
+        if (!covers(r)) return move(r.topLeft());
+    }
 }
 
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {

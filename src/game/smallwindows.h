@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/difficulty.h"
+#include "screen/screen.h"
 
 namespace torvel {
 
@@ -25,11 +26,16 @@ private:
     std::array<QRadioButton*, kDifficulties.size()> options_{};
 };
 
-// "Итоги сезона:": one line per event of the season, at least seven lines, and "OK".
+// "Итоги сезона:": one line per event of the season, at least seven lines, and "OK"; beside
+// them what else befell the player and the season's money, line by line.
 class ResultsDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit ResultsDialog(const std::vector<std::string>& lines, QWidget* parent = nullptr);
+    explicit ResultsDialog(const std::vector<std::string>& lines, const SeasonReport& report = {},
+                           QWidget* parent = nullptr);
+    // Opens where `control` (the button that ended the season) stays in sight, title bar and all:
+    // a second click meant for it must not land on this window.
+    void keepClearOf(const QWidget* control);
 };
 
 // "О программе" with the version line and "Выход".
