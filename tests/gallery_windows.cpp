@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 #include "casino/casinowindow.h"
 #include "core/account.h"
@@ -77,6 +78,21 @@ void showEveryWindow(const Shoot& shoot) {
     show(shoot, history, "history_table");
     main.onHelp();
     show(shoot, main.helpWindow(), "help");
+    // The help as a first start opens it, then at the career's page. A help that the checks
+    // closed is gone before it is opened again.
+    QTemporaryDir settings;
+    main.useSettings(settings.filePath("settings.ini"));
+    const auto closeHelp = [&] {
+        if (QWidget* h = main.helpWindow()) h->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    closeHelp();
+    main.openStartPageIfDue();
+    show(shoot, main.helpWindow(), "help_start");
+    closeHelp();
+    main.onHelp();
+    static_cast<HelpWindow*>(main.helpWindow())->showPage(HelpPage::Career);
+    show(shoot, main.helpWindow(), "help_career");
 
     ResultsDialog results(
         {"Sony - Похоже у этой компании неприятности, да ещё какие",

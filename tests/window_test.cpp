@@ -1651,3 +1651,107 @@ TEST_F(Fixture, TheHelpLineSaysWhereTheGameWasSavedAndWhichWasLoaded) {
     EXPECT_EQ(text(main.get(), "txtnalichnie"), "200000");
     QDir::setCurrent(before);
 }
+
+namespace {
+
+// The help windows open now, and the page each shows.
+std::vector<HelpPage> openHelpPages() {
+    std::vector<HelpPage> pages;
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* help = qobject_cast<HelpWindow*>(w); help && help->isVisible())
+            pages.push_back(help->page());
+    return pages;
+}
+
+}  // namespace
+
+TEST_F(Fixture, F1OpensTheHelpAtThePageOfEachWindow) {
+    struct Case {
+        const char* what;
+        std::function<QWidget*()> open;
+        HelpPage page;
+    };
+    std::unique_ptr<QWidget> modal;
+    const auto dialog = [&](QWidget* d) {
+        modal.reset(d);
+        return d;
+    };
+    const Case cases[] = {
+        {"main", [&] { return main.get(); }, HelpPage::Start},
+        {"bank",
+         [&] {
+             main->onBank();
+             return main->bankWindow();
+         },
+         HelpPage::Bank},
+        {"market",
+         [&] {
+             main->onMarket();
+             return main->marketWindow();
+         },
+         HelpPage::Career},
+        {"exchange",
+         [&] {
+             main->onExchange();
+             return main->exchangeWindow();
+         },
+         HelpPage::Exchange},
+        {"history",
+         [&] {
+             main->onHistory();
+             return main->historyWindow();
+         },
+         HelpPage::Season},
+        {"results", [&] { return dialog(new ResultsDialog({"строка"}, {}, main.get())); },
+         HelpPage::Season},
+        {"health", [&] { return dialog(new HealthDialog(g, main.get())); }, HelpPage::Health},
+        {"save",
+         [&] {
+             return dialog(
+                 new SaveGameDialog(g, screen, SaveMode::Save, QDir::homePath(), main.get()));
+         },
+         HelpPage::Saving},
+        {"door", [&] { return dialog(new DoorDialog(g, screen, main.get())); }, HelpPage::Casino},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget* window = c.open();
+        ASSERT_NE(window, nullptr);
+        activate(window);
+        press(window, Qt::Key_F1);
+        QApplication::processEvents();
+        EXPECT_EQ(openHelpPages(), std::vector<HelpPage>{c.page});
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<HelpWindow*>(w)) w->close();
+        for (QWidget* w : QApplication::allWidgets())
+            if (qobject_cast<HelpWindow*>(w)) w->close();
+        QApplication::processEvents();
+        if (window != main.get()) window->close();
+        modal.reset();
+    }
+}
+
+TEST_F(Fixture, TheFirstStartPageOpensOnceUnlessAskedForEveryStart) {
+    QTemporaryDir dir;
+    main->useSettings(dir.filePath("settings.ini"));
+    const auto start = [&] {
+        if (main->helpWindow()) main->helpWindow()->close();
+        QApplication::processEvents();
+        main->openStartPageIfDue();
+        QApplication::processEvents();
+        return openHelpPages();
+    };
+    EXPECT_EQ(start(), std::vector<HelpPage>{HelpPage::Start}) << "the very first start";
+    auto* always = find<QCheckBox>(main->helpWindow(), "chkstartpage");
+    EXPECT_TRUE(always->isVisible()) << "its setting is offered on its page";
+    EXPECT_FALSE(always->isChecked());
+    EXPECT_TRUE(start().empty()) << "the second start";
+    // Reopened from the help's contents, and asked for at every start.
+    main->onHelp();
+    static_cast<HelpWindow*>(main->helpWindow())->showPage(HelpPage::Start);
+    find<QCheckBox>(main->helpWindow(), "chkstartpage")->setChecked(true);
+    EXPECT_EQ(start(), std::vector<HelpPage>{HelpPage::Start});
+    EXPECT_EQ(start(), std::vector<HelpPage>{HelpPage::Start});
+    find<QCheckBox>(main->helpWindow(), "chkstartpage")->setChecked(false);
+    EXPECT_TRUE(start().empty()) << "turned off";
+}

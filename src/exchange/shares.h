@@ -21,6 +21,10 @@ struct Company {
 };
 
 inline constexpr int32_t kBonus = 10000000;
+// One percent of a company costs this many ten-thousandths of its value to buy, brings this many
+// back when sold, and earns one ten-thousandth a season.
+inline constexpr int kBuyPerMyriad = 25;
+inline constexpr int kSellPerMyriad = 10;
 
 std::span<const Company> companies();
 Companies32 startValues();

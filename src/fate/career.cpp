@@ -64,6 +64,11 @@ static_assert(
 
 std::string committeeBreak() { return countOf(kCommitteeYears, "год", "года", "лет"); }
 
+std::span<const AssetId> rankNeeds(int rank) {
+    if (rank < 1 || rank > kTopRank) return {};
+    return kSteps[static_cast<size_t>(rank - 1)].needs;
+}
+
 bool ownsRankItems(const GameState& g, int rank) {
     if (rank == 0) return true;
     // A rank past either end asks for everything the top one does.

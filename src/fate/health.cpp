@@ -138,9 +138,15 @@ size_t levelIndex(int16_t z) { return static_cast<size_t>(kBestHealth - z); }
 }  // namespace
 
 void healthDrift(GameState& g, Random& rng) {
-    g.health.lastRoll = roll(rng.next(), 20);
+    g.health.lastRoll = roll(rng.next(), kHealthDriftOdds);
     if (g.health.lastRoll != 2) return;
     g.health.level = clampHealth(g.health.level + (g.staff[ServiceId::Doctor].hired ? 1 : -1));
+}
+
+std::vector<std::string> muggingTexts() {
+    std::vector<std::string> texts;
+    for (const Mugging& m : kMuggings) texts.emplace_back(m.text);
+    return texts;
 }
 
 bool beatingsAndThefts(GameState& g, Screen& screen, Random& rng) {

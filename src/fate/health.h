@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/gamestate.h"
 #include "core/random.h"
@@ -13,8 +14,11 @@ namespace torvel {
 inline constexpr int32_t kHospitalPrice = 100000;
 inline constexpr int kHospitalPoints = 2;  // the health a hospital course adds
 
-// The slow drift of health: one chance in twenty, up with a doctor, down without one.
+// The slow drift of health: one chance in this many a season, up with a doctor, down without one.
+inline constexpr int kHealthDriftOdds = 20;
 void healthDrift(GameState& g, Random& rng);
+// What a beating or a theft says, as the player is told it.
+std::vector<std::string> muggingTexts();
 
 // Beatings and thefts, only without guards. False when the player died; the caller then ends
 // the game.

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QSessionManager>
 #include <QVBoxLayout>
@@ -179,6 +180,8 @@ MainWindow::MainWindow(GameState& g, Screen& screen, Random& rng, HighScores& ta
 #endif
     refresh();
     makeReachable(this, WindowKind::Main);
+    // F1 reaches the help from every window of the game, the modal ones too.
+    qApp->installEventFilter(this);
 }
 
 QPushButton* MainWindow::button(QWidget* parent, const char* name, const char* caption,
@@ -361,7 +364,47 @@ void MainWindow::tell(const QString& sentence) { helpLine_->setText(sentence); }
 void MainWindow::onBank() { openModeless<BankWindow>(bank_, g_, screen_, this); }
 void MainWindow::onMarket() { openModeless<MarketWindow>(market_, g_, screen_, rng_, bus_, this); }
 void MainWindow::onExchange() { openModeless<ExchangeWindow>(exchange_, g_, screen_, bus_, this); }
-void MainWindow::onHelp() { openModeless<HelpWindow>(help_, this); }
+void MainWindow::onHelp() {
+    openModeless<HelpWindow>(help_, this);
+    if (!settingsPath_.isEmpty())
+        static_cast<HelpWindow*>(help_.data())->offerStartSetting(StartPageSetting(settingsPath_));
+}
+
+void MainWindow::openStartPageIfDue() {
+    if (settingsPath_.isEmpty() || !StartPageSetting(settingsPath_).openNow()) return;
+    onHelp();
+    static_cast<HelpWindow*>(help_.data())->showPage(HelpPage::Start);
+}
+
+void MainWindow::openHelpFor(QWidget* window) {
+    if (!window || window->objectName() == "help2") return;
+    const HelpPage page = HelpWindow::pageFor(window->objectName());
+    // Under a modal window the help opens over it, or the modal window would keep it out of
+    // reach; it closes with it.
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        auto* help = new HelpWindow(modal, page);
+        help->show();
+        help->activateWindow();
+        return;
+    }
+    onHelp();
+    static_cast<HelpWindow*>(help_.data())->showPage(page);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        auto* window = static_cast<QWidget*>(watched)->window();
+        // The windows of this game: its own, those opened over them, and those of no parent.
+        bool ours = !window->parentWidget();
+        for (QWidget* w = window; w && !ours; w = w->parentWidget()) ours = w == this;
+        if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier && ours) {
+            openHelpFor(window);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
 
 void MainWindow::onHealth() {
     consultDoctor(g_);

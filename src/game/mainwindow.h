@@ -51,6 +51,13 @@ public:
     QWidget* helpWindow() const { return help_; }
     QWidget* historyWindow() const { return history_; }
 
+    // Where the help's settings are kept: the first-start page's.
+    void useSettings(const QString& path) { settingsPath_ = path; }
+    // At a start, after the questions: "С чего начать" opens when it is due.
+    void openStartPageIfDue();
+    // The help at the page of `window`, over it (F1 in any window of the game).
+    void openHelpFor(QWidget* window);
+
 public slots:
     void onEndSeason();
     void onNewGame();
@@ -73,6 +80,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build();
@@ -101,6 +109,7 @@ private:
     QPushButton* up_ = nullptr;
     QPointer<QWidget> bank_, market_, exchange_, help_, history_;
     ResumeFile* resume_ = nullptr;
+    QString settingsPath_;
 };
 
 }  // namespace torvel

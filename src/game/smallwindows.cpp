@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QSettings>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -260,21 +261,103 @@ QString HelpWindow::rulesText() {
            "Удачи вам и больших денег!";
 }
 
-HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+namespace {
+
+constexpr const char* kStartSeen = "start/seen";
+constexpr const char* kStartAlways = "start/always";
+
+// The windows' object names and the page F1 opens over each.
+constexpr std::pair<const char*, HelpPage> kWindowPages[] = {
+    {"MainWindow", HelpPage::Start},   {"bankir", HelpPage::Bank},
+    {"buyshell", HelpPage::Career},    {"birja", HelpPage::Exchange},
+    {"payAtDoor", HelpPage::Casino},   {"kazino", HelpPage::Casino},
+    {"zdorov", HelpPage::Health},      {"et", HelpPage::Season},
+    {"istoriya", HelpPage::Season},    {"savegame", HelpPage::Saving},
+    {"tablica", HelpPage::Career},     {"gameover", HelpPage::Rules},
+    {"sloznostigri", HelpPage::Start}, {"about", HelpPage::Rules},
+};
+
+}  // namespace
+
+bool StartPageSetting::openNow() const {
+    QSettings s(path_, QSettings::IniFormat);
+    const bool open = !s.value(kStartSeen, false).toBool() || s.value(kStartAlways, false).toBool();
+    s.setValue(kStartSeen, true);
+    return open;
+}
+
+bool StartPageSetting::always() const {
+    return QSettings(path_, QSettings::IniFormat).value(kStartAlways, false).toBool();
+}
+
+void StartPageSetting::setAlways(bool on) const {
+    QSettings(path_, QSettings::IniFormat).setValue(kStartAlways, on);
+}
+
+HelpPage HelpWindow::pageFor(const QString& windowName) {
+    for (const auto& [name, page] : kWindowPages)
+        if (windowName == QLatin1String(name)) return page;
+    return HelpPage::Rules;
+}
+
+HelpWindow::HelpWindow(QWidget* parent, HelpPage page) : QWidget(parent, Qt::Window) {
     setObjectName("help2");
     setWindowTitle("HELP2");
     setAttribute(Qt::WA_DeleteOnClose);
+    contents_ = new QListWidget(this);
+    contents_->setObjectName("lstcontents");
+    contents_->setAccessibleName("Содержание помощи");
+    contents_->setToolTip("Страницы помощи: выберите страницу стрелками или мышью");
+    for (size_t i = 0; i < kHelpPageCount; ++i)
+        contents_->addItem(qs(helpPageTitle(static_cast<HelpPage>(i))));
+    auto* contentsLabel = new QLabel("&Содержание", this);
+    contentsLabel->setBuddy(contents_);
+    text_ = new QPlainTextEdit(this);
+    text_->setObjectName("Text1");
+    text_->setReadOnly(true);
+    text_->setToolTip("Текст выбранной страницы помощи");
+    always_ = new QCheckBox("&Открывать эту страницу при каждом запуске", this);
+    always_->setObjectName("chkstartpage");
+    always_->setToolTip(
+        "Страница «С чего начать» открывается при первом запуске игры; отметьте, "
+        "чтобы она открывалась при каждом запуске");
+    always_->hide();
+    auto* left = new QVBoxLayout;
+    left->addWidget(contentsLabel);
+    left->addWidget(contents_);
+    auto* body = new QHBoxLayout;
+    body->addLayout(left, 1);
+    body->addWidget(text_, 3);
     auto* lay = new QVBoxLayout(this);
-    auto* text = new QPlainTextEdit(rulesText(), this);
-    text->setObjectName("Text1");
-    text->setReadOnly(true);
-    text->setAccessibleName("Правила игры");
-    lay->addWidget(text);
+    lay->addLayout(body);
+    lay->addWidget(always_);
     auto* exit = makeButton(this, "cmdexit", "Выход");
+    exit->setToolTip("Закрыть помощь");
     connect(exit, &QPushButton::clicked, this, &QWidget::close);
     lay->addWidget(exit, 0, Qt::AlignRight);
-    resize(560, 480);
+    connect(contents_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row < 0) return;
+        const auto p = static_cast<HelpPage>(row);
+        text_->setPlainText(p == HelpPage::Rules ? rulesText() : qs(helpPageText(p)));
+        text_->setAccessibleName(qs(helpPageTitle(p)));
+        always_->setVisible(p == HelpPage::Start && always_->property("offered").toBool());
+    });
+    // The contents fit their longest title; the page takes the rest.
+    contents_->setMinimumWidth(contents_->sizeHintForColumn(0) + 24);
+    showPage(page);
+    resize(760, 520);
     makeReachable(this, WindowKind::Secondary);
+}
+
+void HelpWindow::showPage(HelpPage p) { contents_->setCurrentRow(static_cast<int>(p)); }
+
+HelpPage HelpWindow::page() const { return static_cast<HelpPage>(contents_->currentRow()); }
+
+void HelpWindow::offerStartSetting(const StartPageSetting& setting) {
+    always_->setProperty("offered", true);
+    always_->setChecked(setting.always());
+    always_->setVisible(page() == HelpPage::Start);
+    connect(always_, &QCheckBox::toggled, this, [setting](bool on) { setting.setAlways(on); });
 }
 
 }  // namespace torvel
