@@ -44,6 +44,7 @@
 #include "market/assets.h"
 #include "market/marketwindow.h"
 #include "persistence/gamefiles.h"
+#include "persistence/savefile.h"
 #include "persistence/savewindow.h"
 #include "persistence/scorewindow.h"
 #include "recorder.h"
@@ -128,6 +129,8 @@ TEST_F(Fixture, NewGameStartsAtOnceWithoutQuestions) {
     g.calendar.seasonName = "Осень";
     g.career.rank = 3;
     for (int i = 0; i < 7; ++i) main->tick();
+    // The game changed: the player is asked first, and keeps the name, age and difficulty.
+    answerNextQuestion("Те же");
     click(main.get(), "cmdnew");
     EXPECT_EQ(screen.prompts.size(), 2u);
     EXPECT_EQ(text(main.get(), "txtnalichnie"), "200000");
@@ -1230,6 +1233,7 @@ TEST_F(Fixture, HistoryWindowFollowsTheSeasons) {
     EXPECT_TRUE(w->companyChart()->describe(0).contains("CocaCola"));
     EXPECT_FALSE(w->companyChart()->describe(0).contains("IBM"));
 
+    answerNextQuestion("Те же");
     click(main.get(), "cmdnew");
     EXPECT_EQ(table->model()->rowCount(), 0) << "a new game starts an empty history";
 }
@@ -1474,6 +1478,7 @@ TEST_F(Fixture, AGameIsPlayedWithTheKeyboardAlone) {
 
     g.money.cash = 5;
     tabTo(main.get(), "cmdnew");
+    answerNextQuestion("Те же");
     press(main.get(), Qt::Key_Return);
     EXPECT_EQ(g.money.cash, 200000);
 
@@ -1540,6 +1545,7 @@ TEST_F(Fixture, AGameIsPlayedWithTheKeyboardAlone) {
     });
     activate(main.get());
     tabTo(main.get(), "cmdload");
+    answerNextQuestion("Да");
     press(main.get(), Qt::Key_Return);
     EXPECT_EQ(g.money.cash, cash);
 
@@ -1646,6 +1652,7 @@ TEST_F(Fixture, TheHelpLineSaysWhereTheGameWasSavedAndWhichWasLoaded) {
         find<QListWidget>(d, "filesave")->setCurrentRow(0);
         click(d, "cmdload");
     });
+    answerNextQuestion("Да");
     click(main.get(), "cmdload");
     EXPECT_EQ(helpLine->text(), "Игра загружена: " + file + " (Тестер, Весна 1999)");
     EXPECT_EQ(text(main.get(), "txtnalichnie"), "200000");
@@ -1754,4 +1761,68 @@ TEST_F(Fixture, TheFirstStartPageOpensOnceUnlessAskedForEveryStart) {
     EXPECT_EQ(start(), std::vector<HelpPage>{HelpPage::Start});
     find<QCheckBox>(main->helpWindow(), "chkstartpage")->setChecked(false);
     EXPECT_TRUE(start().empty()) << "turned off";
+}
+
+TEST_F(Fixture, EachConfirmationProtectsItsGameAndItsSafeAnswerIsTheDefault) {
+    struct Case {
+        std::string button;
+        const char* safe;  // the default button's caption
+        const char* leave;
+    };
+    const Case cases[] = {
+        {"cmdnew", "Вернуться к игре", "Те же"},
+        {"cmdload", "Нет, вернуться к игре", "Да"},
+        {"cmdexit", "Нет, вернуться к игре", "Да"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        const auto act = [&] {
+            screen.gameOvers = 0;
+            // The load's own window, once it opens, is left at once.
+            if (c.button == "cmdload") whenOpen("savegame", [](QWidget* d) { d->close(); });
+            click(main.get(), QString::fromStdString(c.button));
+        };
+        // An unchanged game is left without a word.
+        setUpGame(g, screen, rng);
+        act();
+        EXPECT_EQ(screen.gameOvers, c.button == "cmdexit" ? 1 : 0);
+        // A changed game: Enter, the default, keeps it whole.
+        setUpGame(g, screen, rng);
+        g.money.cash = 4321;
+        QString safe;
+        answerNextQuestion({}, &safe);
+        act();
+        EXPECT_EQ(safe, c.safe);
+        EXPECT_EQ(g.money.cash, 4321);
+        EXPECT_EQ(screen.gameOvers, 0);
+        // Saved, it is left without a word again.
+        g.savedAs = gameFingerprint(g);
+        EXPECT_FALSE(unsavedChanges(g));
+        act();
+        EXPECT_EQ(screen.gameOvers, c.button == "cmdexit" ? 1 : 0);
+        // Changed once more, it is left when the player says so.
+        g.money.cash = 4322;
+        answerNextQuestion(c.leave);
+        act();
+        if (c.button == "cmdnew") {
+            EXPECT_EQ(g.money.cash, 200000);
+        }
+        if (c.button == "cmdexit") {
+            EXPECT_EQ(screen.gameOvers, 1);
+        }
+    }
+}
+
+TEST_F(Fixture, ANewGameMayChangeTheNameTheAgeAndTheDifficulty) {
+    g.money.cash = 1;
+    screen.answers = {"Другой", "40"};
+    screen.difficulty = 3;
+    answerNextQuestion("Изменить");
+    click(main.get(), "cmdnew");
+    EXPECT_EQ(screen.defaults.back(), "20") << "the questions offer the last answers";
+    EXPECT_EQ(g.player.name, "Другой");
+    EXPECT_EQ(g.player.age, 40);
+    EXPECT_EQ(g.player.difficulty, 3);
+    EXPECT_EQ(g.money.cash, 300000);
+    EXPECT_TRUE(g.player.known) << "the next new game asks no questions";
 }

@@ -218,6 +218,9 @@ struct GameState {
     // The seasons played so far in this game. The save-game file does not hold it; a history
     // file beside it does.
     History history;
+    // The game's fingerprint as it was begun, loaded or saved last (persistence/savefile.h): a
+    // game that differs from it would be lost by leaving it. Not saved.
+    uint64_t savedAs = 0;
 };
 
 // The holdings of the businesses, then of the property, each in its family's order.

@@ -7,9 +7,11 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QSessionManager>
 #include <QVBoxLayout>
 #include <array>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -28,6 +30,7 @@
 #include "game/startup.h"
 #include "market/marketwindow.h"
 #include "persistence/gamefiles.h"
+#include "persistence/savefile.h"
 #include "persistence/savewindow.h"
 #include "persistence/scorewindow.h"
 #include "ui/reach.h"
@@ -346,9 +349,58 @@ void MainWindow::reportKeep(const Result<>& kept) {
         tell({});  // kept again: the word of the failure would now mislead
 }
 
-void MainWindow::onNewGame() { newGame(g_, screen_, rng_); }
+namespace {
 
-void MainWindow::onExit() { leaveGame(g_, screen_, rng_); }
+constexpr const char* kUnsaved =
+    "Игра изменилась после последнего сохранения, и эти изменения пропадут.";
+
+}  // namespace
+
+bool MainWindow::mayLeaveGame(const QString& act) {
+    if (!unsavedChanges(g_)) return true;
+    std::unique_ptr<QMessageBox> box(makeMessageBox(
+        this, act, QString(kUnsaved) + " " + act + " без сохранения?", Icon::Exclamation));
+    box->setStandardButtons(QMessageBox::NoButton);
+    QPushButton* yes = box->addButton("&Да, без сохранения", QMessageBox::AcceptRole);
+    QPushButton* no = box->addButton("&Нет, вернуться к игре", QMessageBox::RejectRole);
+    yes->setToolTip("Оставить игру, не сохранив её");
+    no->setToolTip("Вернуться к игре; сохранить её можно кнопкой «Сохронить игру»");
+    box->setDefaultButton(no);
+    box->setEscapeButton(no);
+    box->exec();
+    return box->clickedButton() == yes;
+}
+
+void MainWindow::onNewGame() {
+    // With nothing to lose the new game starts at once, as it always has; otherwise the player
+    // chooses: the same name, age and difficulty, others, or back to the game.
+    if (!unsavedChanges(g_)) return newGame(g_, screen_, rng_);
+    std::unique_ptr<QMessageBox> box(makeMessageBox(
+        this, "Новая игра", QString(kUnsaved) + " Начать новую игру?", Icon::Exclamation));
+    box->setStandardButtons(QMessageBox::NoButton);
+    QPushButton* same = box->addButton("&Те же имя, возраст и сложность", QMessageBox::AcceptRole);
+    QPushButton* other =
+        box->addButton("&Изменить имя, возраст и сложность", QMessageBox::AcceptRole);
+    QPushButton* back = box->addButton("&Вернуться к игре", QMessageBox::RejectRole);
+    same->setToolTip("Новая игра с именем " + qs(g_.player.name) +
+                     ", прежним возрастом и "
+                     "сложностью; эта игра пропадёт");
+    other->setToolTip(
+        "Новая игра: сначала вопросы об имени, возрасте и сложности; эта игра "
+        "пропадёт");
+    back->setToolTip("Ничего не менять и вернуться к этой игре");
+    box->setDefaultButton(back);
+    box->setEscapeButton(back);
+    box->exec();
+    if (box->clickedButton() == same)
+        newGame(g_, screen_, rng_);
+    else if (box->clickedButton() == other)
+        newGameAsked(g_, screen_, rng_);
+}
+
+void MainWindow::onExit() {
+    if (mayLeaveGame("Выйти из игры")) leaveGame(g_, screen_, rng_);
+}
 
 bool MainWindow::keepAtClose() {
     if (!resume_ || seasonUnderWay() || QApplication::activeModalWidget()) return false;
@@ -415,17 +467,21 @@ void MainWindow::onHospital() { hospitalCourse(g_, screen_); }
 void MainWindow::onPromotion() { promote(g_, screen_); }
 
 void MainWindow::onSave() { openSaveWindow(SaveMode::Save); }
-void MainWindow::onLoad() { openSaveWindow(SaveMode::Load); }
+void MainWindow::onLoad() {
+    if (mayLeaveGame("Загрузить другую игру")) openSaveWindow(SaveMode::Load);
+}
 
 void MainWindow::openSaveWindow(SaveMode mode) {
     SaveGameDialog dialog(g_, screen_, mode, QDir::currentPath(), this);
     if (dialog.exec() != QDialog::Accepted) return;
     // The window closes the moment it has done its work: the help line says afterwards what.
-    if (mode == SaveMode::Save)
+    if (mode == SaveMode::Save) {
+        g_.savedAs = gameFingerprint(g_);
         tell("Игра сохранена: " + dialog.chosenFile() + kSaveExtension);
-    else
+    } else {
         tell("Игра загружена: " + dialog.chosenFile() + " (" + qs(g_.player.name) + ", " +
              qs(g_.calendar.seasonName) + " " + qnum(g_.calendar.year) + ")");
+    }
 }
 
 void MainWindow::onScores() {

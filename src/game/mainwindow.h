@@ -90,6 +90,9 @@ private:
     void reportKeep(const Result<>& kept);
     void closeTradeWindows();
     void openSaveWindow(SaveMode mode);
+    // Before an act that leaves the game in progress: true when nothing unsaved would be lost or
+    // the player agrees to lose it. The safe answer is the default.
+    bool mayLeaveGame(const QString& act);
     // A button with its help line sentence, wired to its slot.
     QPushButton* button(QWidget* parent, const char* name, const char* caption, const char* help,
                         void (MainWindow::*clicked)());

@@ -10,6 +10,7 @@
 #include "core/numbers.h"
 #include "exchange/shares.h"
 #include "market/assets.h"
+#include "persistence/historyfile.h"
 #include "persistence/lines.h"
 
 namespace torvel {
@@ -177,6 +178,7 @@ void adopt(GameState& g) {
     g.career.ageAtTop = g.career.reachedTop ? g.player.age : 0;
     g.ledger.begin(g.money.cash);
     g.lastSeason = Ledger{};
+    g.savedAs = gameFingerprint(g);
 }
 
 }  // namespace
@@ -187,6 +189,13 @@ Result<std::string> writeSave(const GameState& g) {
     walk(g, writer);
     if (!writer.why.empty()) return Failure{writer.why};
     return joinLines(writer.out);
+}
+
+uint64_t gameFingerprint(const GameState& g) {
+    GameState still = g;
+    still.clock = PlayClock{};
+    const Result<std::string> bytes = writeSave(still);
+    return bytes ? saveFingerprint(*bytes) : 0;
 }
 
 Result<> readSave(std::string_view bytes, GameState& loaded) {
