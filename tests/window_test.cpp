@@ -1826,3 +1826,18 @@ TEST_F(Fixture, ANewGameMayChangeTheNameTheAgeAndTheDifficulty) {
     EXPECT_EQ(g.money.cash, 300000);
     EXPECT_TRUE(g.player.known) << "the next new game asks no questions";
 }
+
+TEST_F(Fixture, EveryEndingClosesEveryTradeWindow) {
+    screen.choice = GameOverChoice::NewGame;
+    g.health.level = kWorstHealth;  // a beating at the worst health ends the game
+    main->onBank();
+    main->onMarket();
+    main->onExchange();
+    rng.value = 4.0f / 30.0f;  // every roll of the season end lands on the beating
+    click(main.get(), "cmdendturn");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(screen.gameOvers, 1);
+    EXPECT_EQ(main->bankWindow(), nullptr);
+    EXPECT_EQ(main->marketWindow(), nullptr);
+    EXPECT_EQ(main->exchangeWindow(), nullptr);
+}

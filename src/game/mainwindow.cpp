@@ -313,7 +313,7 @@ void MainWindow::tick() {
 }
 
 void MainWindow::closeTradeWindows() {
-    for (QPointer<QWidget>* w : {&market_, &exchange_})
+    for (QPointer<QWidget>* w : {&bank_, &market_, &exchange_})
         if (*w) (*w)->close();
 }
 

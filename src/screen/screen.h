@@ -39,7 +39,7 @@ public:
     virtual GameOverChoice gameOver() = 0;
     // The play clock of the main window.
     virtual void setClock(bool running) = 0;
-    // The market and exchange windows are closed; they are built afresh when opened again.
+    // The bank, market and exchange windows are closed; they are built afresh when opened again.
     virtual void closeTradeWindows() = 0;
     // The program ends.
     virtual void quit() = 0;
