@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "bank/bankwindow.h"
+#include "core/account.h"
 #include "exchange/exchangewindow.h"
 #include "exchange/shares.h"
 #include "game/historywindow.h"
@@ -238,6 +239,16 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "the game ended at season %d\n", season);
             return 1;
         }
+        // The season's money told line by line: made from the ledger and drawn beside the
+        // results, alone.
+        t.time("season's money, line by line", [&] {
+            ResultsDialog money({},
+                                {.events = g.lastSeason.events,
+                                 .money = accountLines(seasonAccount(g.lastSeason, g.money.cash))},
+                                &main);
+            money.show();
+            settle();
+        });
         QWidget* market = open("cmdbuyshell", &MainWindow::marketWindow);
         t.time("market purchase", [&] { button(market, buyItem)->click(); });
         t.time("market sale", [&] { button(market, sellItem)->click(); });
