@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "bank/bankwindow.h"
+#include "core/account.h"
 #include "exchange/exchangewindow.h"
 #include "exchange/shares.h"
 #include "game/goalpanel.h"
@@ -84,8 +85,8 @@ public:
     QElapsedTimer* clicked = nullptr;
     double clickedCpu = 0, toResults = 0, toResultsCpu = 0, okPressedCpu = 0;
     QElapsedTimer okPressed;
-    void seasonResults(const std::vector<std::string>& lines) override {
-        ResultsDialog dialog(lines, QApplication::activeWindow());
+    void seasonResults(const std::vector<std::string>& lines, const SeasonReport& report) override {
+        ResultsDialog dialog(lines, report, QApplication::activeWindow());
         dialog.show();
         settle();
         if (clicked) {
@@ -240,6 +241,16 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "the game ended at season %d\n", season);
             return 1;
         }
+        // The season's money told line by line: made from the ledger and drawn beside the
+        // results, alone.
+        t.time("season's money, line by line", [&] {
+            ResultsDialog money({},
+                                {.events = g.lastSeason.events,
+                                 .money = accountLines(seasonAccount(g.lastSeason, g.money.cash))},
+                                &main);
+            money.show();
+            settle();
+        });
         QWidget* market = open("cmdbuyshell", &MainWindow::marketWindow);
         t.time("market purchase", [&] { button(market, buyItem)->click(); });
         t.time("market sale", [&] { button(market, sellItem)->click(); });

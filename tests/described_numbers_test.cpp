@@ -3,6 +3,8 @@
 // here, named.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "casino/chips.h"
 #include "casino/door.h"
 #include "core/difficulty.h"
@@ -10,6 +12,7 @@
 #include "core/money.h"
 #include "fate/endgame.h"
 #include "fate/health.h"
+#include "game/helppages.h"
 #include "market/assets.h"
 
 using namespace torvel;
@@ -72,4 +75,29 @@ TEST(DescribedNumbers, StaffUpkeepIsTheWorkersWage) {
 TEST(DescribedNumbers, TheRefusalOfAPurchaseKeepsItsWords) {
     EXPECT_STREQ(kNoMoneyTitle, "Нет денег");
     EXPECT_STREQ(kNoCashText, "Нет наличных");
+}
+
+// The teaching pages are written from the rules' constants and tables: the sentences that carry
+// them say what the rules do.
+TEST(HelpPages, SayWhatTheRulesDo) {
+    const std::pair<HelpPage, const char*> says[] = {
+        {HelpPage::Start, "собрать 10 000 000 в графе «Состояние»"},
+        {HelpPage::Season, "шанс 1 из 20"},
+        {HelpPage::Bank, "Вклад приносит 5 % в год"},
+        {HelpPage::Bank, "не погашен при 10 сменах года подряд"},
+        {HelpPage::Exchange, "то есть 40 % цены покупки"},
+        {HelpPage::Career, "2. Барыга: мотоцикл, машина, квартира\n"},
+        {HelpPage::Career, "6. Торвель: мотоцикл, машина, квартира, вилла, самолёт, дворец\n"},
+        {HelpPage::Career, "Комиссия собирается раз в 4 года"},
+        {HelpPage::Health, "Вас круто побили (Здоровье:-2)"},
+        {HelpPage::Health, "добавляет 2 очка за 100 000"},
+        {HelpPage::Casino, "5 фишек — 20 000"},
+        {HelpPage::Casino, "6 ставок: шанс 6 из 12, выигрыш 80 фишек"},
+        {HelpPage::Casino, "меняется обратно по 2 500"},
+    };
+    for (const auto& [page, sentence] : says)
+        EXPECT_NE(helpPageText(page).find(sentence), std::string::npos)
+            << helpPageTitle(page) << ": " << sentence;
+    for (size_t i = 1; i < kHelpPageCount; ++i)
+        EXPECT_FALSE(helpPageText(static_cast<HelpPage>(i)).empty()) << i;
 }

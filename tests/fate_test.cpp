@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/display.h"
 #include "fate/career.h"
@@ -519,4 +523,94 @@ TEST(Career, TheTopRankWinsOnceTheFortuneIsThere) {
     t.season({}, true);
     EXPECT_EQ(t.screen.gameOvers, 1);
     EXPECT_EQ(t.screen.messages.front().title, "Конец");
+}
+
+TEST(Journal, KeepsEveryEventOfItsSeasonOnce) {
+    using Draws = std::vector<std::pair<size_t, float>>;
+    struct Case {
+        const char* what;
+        std::function<void(Game&)> before;  // the player's moves in the season
+        Draws draws;                        // the season end's draws changed
+        std::string line;
+        bool toldBeside;  // told beside the results' lines (a mishap is one of them already)
+    };
+    const auto climber = [](Game& t) {
+        t.hire(ServiceId::Lawyer);
+        for (AssetId a : {AssetId::Motorcycle, AssetId::Car, AssetId::Flat}) t.own(asset(a), 1000);
+    };
+    const Case cases[] = {
+        {"beating",
+         nullptr,
+         {{kBeatingDraw, hit(6, 30)}},
+         "Драка: Вас круто побили (Здоровье:-2)",
+         true},
+        {"theft",
+         nullptr,
+         {{kBeatingDraw, hit(9, 30)}},
+         "Украли деньги: Вас ограбили (Наличные:-7000)",
+         true},
+        {"doctor lost",
+         [](Game& t) { t.hire(ServiceId::Doctor); },
+         {{kStaffDraw, 0.0f}},
+         "Врач скончался",
+         false},
+        {"rank lost without the lawyer",
+         [](Game& t) { t.g.career.rank = 1; },
+         {},
+         "Звание потеряно: «Барыга» стало «Обычный человек» — без адвоката звание не держится",
+         true},
+        {"rank lost without its property",
+         [](Game& t) {
+             t.hire(ServiceId::Lawyer);
+             t.g.career.rank = 1;
+         },
+         {},
+         "Звание потеряно: «Барыга» стало «Обычный человек» — нет имущества, которого оно требует",
+         true},
+        {"rank gained",
+         [&](Game& t) {
+             climber(t);
+             promote(t.g, t.screen);
+         },
+         {},
+         "Повышение: Теперь вы барыга",
+         true},
+        {"rank refused",
+         [](Game& t) {
+             t.hire(ServiceId::Lawyer);
+             promote(t.g, t.screen);
+         },
+         {},
+         "Комиссия отказала в звании «Барыга»: Нужно купить мотоцикл, машину и квартиру; ждать "
+         "снова 4 года",
+         true},
+        {"doctor's verdict",
+         [](Game& t) {
+             t.hire(ServiceId::Doctor);
+             t.g.health.level = 3;
+             consultDoctor(t.g, t.screen);
+             consultDoctor(t.g, t.screen);  // asked again, nothing new: told once
+         },
+         {},
+         "Консультация у врача: Ваш врач, судя по состоянию Вашего здоровья, а оно отличное (3) "
+         ", заявляет, что Вы больше 61 не проживёте",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Game t;
+        if (c.before) c.before(t);
+        auto draws = quietSeason();
+        for (auto [at, value] : c.draws) draws[at] = value;
+        t.rng.add(draws);
+        ASSERT_EQ(endOfSeason(t.g, t.screen, t.rng, t.screen), SeasonEnd::Ended);
+        const auto journal = t.g.history.lines(t.g.history.seasons.back());
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), c.line), 1);
+        const std::vector<std::string>& beside = t.screen.reports.back().events;
+        EXPECT_EQ(std::count(beside.begin(), beside.end(), c.line), c.toldBeside ? 1 : 0);
+        // The next season begins with a journal of its own.
+        t.season();
+        const auto next = t.g.history.lines(t.g.history.seasons.back());
+        EXPECT_EQ(std::count(next.begin(), next.end(), c.line), 0);
+    }
 }

@@ -7,8 +7,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 #include "casino/casinowindow.h"
+#include "core/account.h"
 #include "exchange/exchangewindow.h"
 #include "fate/gameoverwindow.h"
 #include "fate/healthwindow.h"
@@ -79,13 +81,32 @@ void showEveryWindow(const Shoot& shoot) {
     show(shoot, history, "history_table");
     main.onHelp();
     show(shoot, main.helpWindow(), "help");
+    // The help as a first start opens it, then at the career's page. A help that the checks
+    // closed is gone before it is opened again.
+    QTemporaryDir settings;
+    main.useSettings(settings.filePath("settings.ini"));
+    const auto closeHelp = [&] {
+        if (QWidget* h = main.helpWindow()) h->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    closeHelp();
+    main.openStartPageIfDue();
+    show(shoot, main.helpWindow(), "help_start");
+    closeHelp();
+    main.onHelp();
+    static_cast<HelpWindow*>(main.helpWindow())->showPage(HelpPage::Career);
+    show(shoot, main.helpWindow(), "help_career");
 
     ResultsDialog results(
         {"Sony - Похоже у этой компании неприятности, да ещё какие",
          "CocaCola - Кто-то опять отравился от кока-колы, уменьшилась посещаемость",
          "Microsoft - Компания опорафинилась по ошибке Тромбуса",
          "Kodak - Вывеска компании свалилась на мимо проходящего прохожего, уменьшилась "
-         "посещаемость"});
+         "посещаемость"},
+        {.events = {"Драка: Вас круто побили (Здоровье:-2)",
+                    "Звание потеряно: «Барыга» стало «Обычный человек» — без адвоката звание не "
+                    "держится"},
+         .money = accountLines(seasonAccount(g.lastSeason, g.money.cash))});
     show(shoot, &results, "results");
     g.health.level = 3;
     g.health.lifeExpectancy = 64;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/account.h"
 #include "core/cp1251.h"
 #include "exchange/news.h"
 #include "game/season.h"
@@ -93,11 +94,14 @@ TEST(History, EverySeasonEndAddsAnEntryAndANewGameClearsThem) {
     ASSERT_EQ(seasons.size(), 3u);
     EXPECT_EQ(seasons[0].season, 1) << "named after the season that ended: spring";
     EXPECT_EQ(seasons[0].year, 1999);
-    EXPECT_EQ(t.g.history.lines(seasons[0]),
-              (std::vector<std::string_view>{"Банк где хронились ваши капиталы ограбили"}));
+    // The results' lines, then the season's money.
+    const std::vector<std::string_view> robbed = t.g.history.lines(seasons[0]);
+    ASSERT_GE(robbed.size(), 2u);
+    EXPECT_EQ(robbed[0], "Банк где хронились ваши капиталы ограбили");
+    EXPECT_EQ(robbed[1], kAccountTitle);
     EXPECT_EQ(seasons[0].deposit, 0);
     EXPECT_EQ(seasons[0].credit, 1050);
-    EXPECT_TRUE(t.g.history.lines(seasons[1]).empty());
+    EXPECT_EQ(t.g.history.lines(seasons[1]).front(), kAccountTitle) << "nothing else befell";
     EXPECT_EQ(seasons[2].season, 3);
     EXPECT_EQ(seasons[2].cash, t.g.money.cash);
     EXPECT_EQ(seasons[2].wealth, t.g.money.wealth);

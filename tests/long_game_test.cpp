@@ -2,10 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <string_view>
+#include <utility>
 
 #include "bank/bank.h"
 #include "casino/chips.h"
 #include "casino/door.h"
+#include "core/account.h"
 #include "core/display.h"
 #include "exchange/trade.h"
 #include "fate/career.h"
@@ -94,8 +98,10 @@ size_t countTitled(const Recorder& screen, const std::string& title) {
 }
 
 // A player who presses buttons at random. A climber never sells property, dismisses the lawyer
-// or borrows, so that some games reach the top rank; the others are chaos.
-void play(uint64_t seed, bool climber, Recorder& screen) {
+// or borrows, so that some games reach the top rank; the others are chaos. `each` looks at the
+// game after every press.
+void play(uint64_t seed, bool climber, Recorder& screen,
+          const std::function<void(const GameState&)>& each = {}) {
     GameState g;
     Replayable rules(seed);
     Replayable player(seed * 7919);
@@ -167,11 +173,62 @@ void play(uint64_t seed, bool climber, Recorder& screen) {
                 << "step " << step;
         }
         if (step % 97 == 0) checkSaveRoundTrip(g, step);
+        if (each) each(g);
         if (::testing::Test::HasFatalFailure()) return;
     }
 }
 
 }  // namespace
+
+namespace {
+
+// "Наличные в конце сезона: 1 234 567" as its label and its number.
+std::pair<std::string, int64_t> readLine(const std::string& line) {
+    const size_t colon = line.rfind(": ");
+    std::string digits;
+    for (char c : line.substr(colon + 2))
+        if (c != ' ' && c != '+') digits += c;
+    return {line.substr(0, colon), std::stoll(digits)};
+}
+
+}  // namespace
+
+TEST(LongGame, EverySeasonsMoneyAsShownAddsUpToTheCashItLeft) {
+    for (uint64_t seed : {1u, 4u}) {
+        SCOPED_TRACE(seed);
+        Recorder screen;
+        size_t seen = 0;
+        int gameOvers = 0;
+        size_t headings = 0;
+        play(seed, seed > 3, screen, [&](const GameState& g) {
+            // A season end whose game went on: its results told the money it left.
+            if (screen.reports.size() != seen && screen.gameOvers == gameOvers) {
+                const std::vector<std::string>& money = screen.reports.back().money;
+                ASSERT_GE(money.size(), 2u);
+                auto [startLabel, cash] = readLine(money.front());
+                EXPECT_EQ(startLabel, "Наличные в начале сезона");
+                size_t k = 1;
+                for (; k < money.size() && !money[k].starts_with("Наличные в конце");
+                     ++k, ++headings)
+                    cash += readLine(money[k]).second;
+                ASSERT_LT(k, money.size()) << "the cash at the end is told";
+                EXPECT_EQ(readLine(money[k]).second, cash) << "the headings add up exactly";
+                EXPECT_EQ(cash, g.ledger.cashAtStart) << "to the cash the season left";
+                // The journal keeps the same lines, under their title, last.
+                const std::vector<std::string_view> journal =
+                    g.history.lines(g.history.seasons.back());
+                ASSERT_GT(journal.size(), money.size());
+                EXPECT_EQ(journal[journal.size() - money.size() - 1], kAccountTitle);
+                EXPECT_TRUE(std::equal(money.begin(), money.end(),
+                                       journal.end() - static_cast<ptrdiff_t>(money.size())));
+            }
+            seen = screen.reports.size();
+            gameOvers = screen.gameOvers;
+        });
+        EXPECT_GT(seen, 1000u);
+        EXPECT_GT(headings, seen) << "the seasons' money moved under many headings";
+    }
+}
 
 TEST(LongGame, RandomPlayKeepsTheRecordSound) {
     size_t wins = 0, deaths = 0;

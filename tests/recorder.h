@@ -46,6 +46,7 @@ public:
     int16_t difficulty = 2;             // the option picked in the difficulty window
     int difficultyShown = 0;
     std::vector<std::vector<std::string>> results;  // every season-results window
+    std::vector<SeasonReport> reports;              // and what it told beside its lines
     int gameOvers = 0;
     GameOverChoice choice = GameOverChoice::NewGame;
     int quits = 0;
@@ -85,7 +86,10 @@ public:
         ++difficultyShown;
         return difficulty;
     }
-    void seasonResults(const std::vector<std::string>& lines) override { results.push_back(lines); }
+    void seasonResults(const std::vector<std::string>& lines, const SeasonReport& report) override {
+        results.push_back(lines);
+        reports.push_back(report);
+    }
     GameOverChoice gameOver() override {
         ++gameOvers;
         if (onGameOver) onGameOver();

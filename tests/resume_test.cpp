@@ -197,6 +197,7 @@ TEST_F(Kept, EveryEndingRemovesItBeforeThePlayerHearsOfIt) {
         seenKept.clear();
         screen.choice = e.choice;
         e.set();
+        if (e.button == std::string("cmdexit")) answerNextQuestion("Да");
         click(main.get(), e.button);
         EXPECT_EQ(screen.gameOvers, 1);
         EXPECT_FALSE(keptOnDisk());

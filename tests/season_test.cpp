@@ -263,8 +263,9 @@ TEST(Season, MoneyNeverWraps) {
 TEST(Season, ASecondStartDuringASeasonChangesNothing) {
     struct Impatient : Recorder {
         std::function<void()> again;
-        void seasonResults(const std::vector<std::string>& lines) override {
-            Recorder::seasonResults(lines);
+        void seasonResults(const std::vector<std::string>& lines,
+                           const SeasonReport& report) override {
+            Recorder::seasonResults(lines, report);
             if (again) again();
         }
     };

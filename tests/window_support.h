@@ -7,9 +7,11 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QString>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <memory>
 #include <stdexcept>
@@ -82,6 +84,28 @@ inline QString text(QWidget* in, const QString& name) { return find<QLineEdit>(i
 
 // A button's caption as the player reads it: its words, without the mnemonic's "&".
 inline QString caption(const QAbstractButton* b) { return QString(b->text()).remove('&'); }
+
+// The next question box the game opens is answered by its button whose caption begins with
+// `answer`, or by Enter (its default button) when `answer` is empty; `defaultCaption`, when
+// given, is told the caption of its default button.
+inline void answerNextQuestion(const QString& answer, QString* defaultCaption = nullptr) {
+    auto* poll = new QTimer;
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [poll, answer, defaultCaption] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        poll->stop();
+        poll->deleteLater();
+        if (defaultCaption && box->defaultButton())
+            *defaultCaption = box->defaultButton()->text().remove('&');
+        if (answer.isEmpty()) return QTest::keyClick(box, Qt::Key_Return);
+        for (QAbstractButton* b : box->buttons())
+            if (b->text().remove('&').startsWith(answer)) return b->click();
+        ADD_FAILURE() << "no answer " << answer.toStdString();
+        box->reject();
+    });
+    poll->start();
+}
 
 inline void click(QWidget* in, const QString& name) {
     auto* button = in ? in->findChild<QPushButton*>(name) : nullptr;

@@ -21,6 +21,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -49,6 +50,7 @@
 #include "market/assets.h"
 #include "market/marketwindow.h"
 #include "persistence/gamefiles.h"
+#include "persistence/savefile.h"
 #include "persistence/savewindow.h"
 #include "persistence/scorewindow.h"
 #include "recorder.h"
@@ -140,6 +142,8 @@ TEST_F(Fixture, NewGameStartsAtOnceWithoutQuestions) {
     g.calendar.seasonName = "Осень";
     g.career.rank = 3;
     for (int i = 0; i < 7; ++i) main->tick();
+    // The game changed: the player is asked first, and keeps the name, age and difficulty.
+    answerNextQuestion("Те же");
     click(main.get(), "cmdnew");
     EXPECT_EQ(screen.prompts.size(), 2u);
     EXPECT_EQ(text(main.get(), "txtnalichnie"), "200000");
@@ -470,7 +474,7 @@ TEST_F(Fixture, ExchangeFiguresAndColumnsExplainThemselves) {
     const Column columns[] = {
         {ExchangeColumn::Income, "доход в сезон", "десятитысячная доля состояния компании"},
         {ExchangeColumn::Value, "состояние компании", "ниже нуля компания — банкрот"},
-        {ExchangeColumn::BuyPrice, "купля", QString("%1/10000 состояния").arg(kBuyPriceParts)},
+        {ExchangeColumn::BuyPrice, "купля", QString("%1/10000 состояния").arg(kBuyPerMyriad)},
         {ExchangeColumn::SellPrice, "продажа", "— 40 % цены покупки"},
         {ExchangeColumn::Stake, "%акций", "акции не входят в «Состояние»"},
     };
@@ -691,6 +695,51 @@ TEST(SmallWindows, ResultsShowTheLongestLinesWholeAtAnyFontSize) {
         }
     }
     QApplication::setFont(normal);
+}
+
+TEST(SmallWindows, ResultsTellTheSeasonsMoneyAndEventsBesideTheirLines) {
+    const SeasonReport report{.events = {"Драка: Вас круто побили (Здоровье:-2)"},
+                              .money = {"Наличные в начале сезона: 200 000", "Доход дел: +800",
+                                        "Наличные в конце сезона: 200 800"}};
+    ResultsDialog d({"Врач скончался"}, report);
+    EXPECT_EQ(find<QLabel>(&d, "t0")->text(), "Врач скончался") << "the described lines stay";
+    for (const auto& [frame, lines] :
+         {std::pair{"frmevents", report.events}, std::pair{"frmmoney", report.money}}) {
+        QStringList shown;
+        for (QLabel* l : find<QWidget>(&d, frame)->findChildren<QLabel*>()) shown << l->text();
+        QStringList told;
+        for (const std::string& line : lines) told << qs(line);
+        EXPECT_EQ(shown, told) << frame;
+    }
+    ResultsDialog quiet({}, {.events = {}, .money = report.money});
+    EXPECT_EQ(quiet.findChild<QWidget*>("frmevents"), nullptr) << "no frame for nothing";
+}
+
+TEST(SmallWindows, ResultsOpenClearOfTheButtonThatEndedTheSeason) {
+    // A main window over most of the screen, the button at its edges and halfway down its side,
+    // where the window centred over it would lie.
+    QWidget main;
+    const QRect screen = main.screen()->availableGeometry();
+    main.setGeometry(screen.adjusted(20, 20, -20, -20));
+    auto* button = new QPushButton("Конец сезона", &main);
+    button->resize(160, 40);
+    main.show();
+    const int title = main.style()->pixelMetric(QStyle::PM_TitleBarHeight) + 8;
+    const int right = main.width() - 170, bottom = main.height() - 50, middle = main.height() / 2;
+    for (QPoint at : {QPoint(right, 10), QPoint(10, 10), QPoint(10, bottom), QPoint(right, bottom),
+                      QPoint(10, middle), QPoint(right, middle)}) {
+        SCOPED_TRACE(at.x() * 10000 + at.y());
+        button->move(at);
+        QApplication::processEvents();
+        ResultsDialog d({"Sony - Похоже у этой компании неприятности, да ещё какие"},
+                        {.events = {}, .money = {"Наличные в начале сезона: 200 000"}}, &main);
+        d.keepClearOf(button);
+        d.show();
+        QApplication::processEvents();
+        const QRect pressed(button->mapToGlobal(QPoint()), button->size());
+        EXPECT_FALSE(d.frameGeometry().adjusted(0, -title, 0, 0).intersects(pressed));
+        EXPECT_TRUE(d.screen()->availableGeometry().contains(d.frameGeometry()));
+    }
 }
 
 TEST(SmallWindows, AboutAndHelp) {
@@ -1309,6 +1358,7 @@ TEST_F(Fixture, HistoryWindowFollowsTheSeasons) {
     EXPECT_TRUE(w->companyChart()->describe(0).contains("CocaCola"));
     EXPECT_FALSE(w->companyChart()->describe(0).contains("IBM"));
 
+    answerNextQuestion("Те же");
     click(main.get(), "cmdnew");
     EXPECT_EQ(table->model()->rowCount(), 0) << "a new game starts an empty history";
 }
@@ -1483,11 +1533,22 @@ TEST_F(Fixture, CasinoSaysWhichNumbersAreBet) {
 }
 
 // "Конец сезона" asked again while the season's results are open changes nothing.
+TEST_F(Fixture, AnEnterTooManyAfterASeasonEndEndsNoOtherSeason) {
+    activate(main.get());
+    find(main.get(), "cmdendturn")->setFocus(Qt::TabFocusReason);
+    press(main.get(), Qt::Key_Return);
+    ASSERT_EQ(g.history.seasons.size(), 1u);
+    EXPECT_EQ(main->focusWidget()->objectName(), "txtnalichnie") << "the new cash is read out";
+    press(main.get(), Qt::Key_Return);
+    EXPECT_EQ(g.history.seasons.size(), 1u);
+}
+
 TEST_F(Fixture, ASecondSeasonEndDuringASeasonChangesNothing) {
     struct Impatient : BusRecorder {
         QPushButton* endturn = nullptr;
-        void seasonResults(const std::vector<std::string>& lines) override {
-            BusRecorder::seasonResults(lines);
+        void seasonResults(const std::vector<std::string>& lines,
+                           const SeasonReport& report) override {
+            BusRecorder::seasonResults(lines, report);
             if (endturn) endturn->click();
         }
     };
@@ -1542,6 +1603,7 @@ TEST_F(Fixture, AGameIsPlayedWithTheKeyboardAlone) {
 
     g.money.cash = 5;
     tabTo(main.get(), "cmdnew");
+    answerNextQuestion("Те же");
     press(main.get(), Qt::Key_Return);
     EXPECT_EQ(g.money.cash, 200000);
 
@@ -1571,8 +1633,12 @@ TEST_F(Fixture, AGameIsPlayedWithTheKeyboardAlone) {
     press(bank, Qt::Key_Escape);
 
     activate(main.get());
-    tabTo(main.get(), "cmdendturn");
-    for (int i = 0; i < 3; ++i) press(main.get(), Qt::Key_Return);
+    // Each season is ended by a choice of its own: the focus leaves the button after a season.
+    for (int i = 0; i < 3; ++i) {
+        tabTo(main.get(), "cmdendturn");
+        press(main.get(), Qt::Key_Return);
+        press(main.get(), Qt::Key_Return);
+    }
     EXPECT_EQ(g.history.seasons.size(), 3u);
     EXPECT_EQ(text(main.get(), "txtvremia"), "Зима    1999");
 
@@ -1604,6 +1670,7 @@ TEST_F(Fixture, AGameIsPlayedWithTheKeyboardAlone) {
     });
     activate(main.get());
     tabTo(main.get(), "cmdload");
+    answerNextQuestion("Да");
     press(main.get(), Qt::Key_Return);
     EXPECT_EQ(g.money.cash, cash);
 
@@ -1710,6 +1777,7 @@ TEST_F(Fixture, TheHelpLineSaysWhereTheGameWasSavedAndWhichWasLoaded) {
         find<QListWidget>(d, "filesave")->setCurrentRow(0);
         click(d, "cmdload");
     });
+    answerNextQuestion("Да");
     click(main.get(), "cmdload");
     EXPECT_EQ(helpLine->text(), "Игра загружена: " + file + " (Тестер, Весна 1999)");
     EXPECT_EQ(text(main.get(), "txtnalichnie"), "200000");
@@ -1847,4 +1915,187 @@ TEST_F(Fixture, TheGoalPanelIsReadWholeAndFollowsEveryRefresh) {
         << heard().toStdString();
     EXPECT_FALSE(heard().contains("Внимание: Здоровье"));
     EXPECT_EQ(heard(), panel->spoken());
+}
+
+namespace {
+
+// The help windows open now, and the page each shows.
+std::vector<HelpPage> openHelpPages() {
+    std::vector<HelpPage> pages;
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* help = qobject_cast<HelpWindow*>(w); help && help->isVisible())
+            pages.push_back(help->page());
+    return pages;
+}
+
+}  // namespace
+
+TEST_F(Fixture, F1OpensTheHelpAtThePageOfEachWindow) {
+    struct Case {
+        const char* what;
+        std::function<QWidget*()> open;
+        HelpPage page;
+    };
+    std::unique_ptr<QWidget> modal;
+    const auto dialog = [&](QWidget* d) {
+        modal.reset(d);
+        return d;
+    };
+    const Case cases[] = {
+        {"main", [&] { return main.get(); }, HelpPage::Start},
+        {"bank",
+         [&] {
+             main->onBank();
+             return main->bankWindow();
+         },
+         HelpPage::Bank},
+        {"market",
+         [&] {
+             main->onMarket();
+             return main->marketWindow();
+         },
+         HelpPage::Career},
+        {"exchange",
+         [&] {
+             main->onExchange();
+             return main->exchangeWindow();
+         },
+         HelpPage::Exchange},
+        {"history",
+         [&] {
+             main->onHistory();
+             return main->historyWindow();
+         },
+         HelpPage::Season},
+        {"results", [&] { return dialog(new ResultsDialog({"строка"}, {}, main.get())); },
+         HelpPage::Season},
+        {"health", [&] { return dialog(new HealthDialog(g, main.get())); }, HelpPage::Health},
+        {"save",
+         [&] {
+             return dialog(
+                 new SaveGameDialog(g, screen, SaveMode::Save, QDir::homePath(), main.get()));
+         },
+         HelpPage::Saving},
+        {"door", [&] { return dialog(new DoorDialog(g, screen, main.get())); }, HelpPage::Casino},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget* window = c.open();
+        ASSERT_NE(window, nullptr);
+        activate(window);
+        press(window, Qt::Key_F1);
+        QApplication::processEvents();
+        EXPECT_EQ(openHelpPages(), std::vector<HelpPage>{c.page});
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<HelpWindow*>(w)) w->close();
+        for (QWidget* w : QApplication::allWidgets())
+            if (qobject_cast<HelpWindow*>(w)) w->close();
+        QApplication::processEvents();
+        if (window != main.get()) window->close();
+        modal.reset();
+    }
+}
+
+TEST_F(Fixture, TheFirstStartPageOpensOnceUnlessAskedForEveryStart) {
+    QTemporaryDir dir;
+    main->useSettings(dir.filePath("settings.ini"));
+    const auto start = [&] {
+        if (main->helpWindow()) main->helpWindow()->close();
+        QApplication::processEvents();
+        main->openStartPageIfDue();
+        QApplication::processEvents();
+        return openHelpPages();
+    };
+    EXPECT_EQ(start(), std::vector<HelpPage>{HelpPage::Start}) << "the very first start";
+    auto* always = find<QCheckBox>(main->helpWindow(), "chkstartpage");
+    EXPECT_TRUE(always->isVisible()) << "its setting is offered on its page";
+    EXPECT_FALSE(always->isChecked());
+    EXPECT_TRUE(start().empty()) << "the second start";
+    // Reopened from the help's contents, and asked for at every start.
+    main->onHelp();
+    static_cast<HelpWindow*>(main->helpWindow())->showPage(HelpPage::Start);
+    find<QCheckBox>(main->helpWindow(), "chkstartpage")->setChecked(true);
+    EXPECT_EQ(start(), std::vector<HelpPage>{HelpPage::Start});
+    EXPECT_EQ(start(), std::vector<HelpPage>{HelpPage::Start});
+    find<QCheckBox>(main->helpWindow(), "chkstartpage")->setChecked(false);
+    EXPECT_TRUE(start().empty()) << "turned off";
+}
+
+TEST_F(Fixture, EachConfirmationProtectsItsGameAndItsSafeAnswerIsTheDefault) {
+    struct Case {
+        std::string button;
+        const char* safe;  // the default button's caption
+        const char* leave;
+    };
+    const Case cases[] = {
+        {"cmdnew", "Вернуться к игре", "Те же"},
+        {"cmdload", "Нет, вернуться к игре", "Да"},
+        {"cmdexit", "Нет, вернуться к игре", "Да"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        const auto act = [&] {
+            screen.gameOvers = 0;
+            // The load's own window, once it opens, is left at once.
+            if (c.button == "cmdload") whenOpen("savegame", [](QWidget* d) { d->close(); });
+            click(main.get(), QString::fromStdString(c.button));
+        };
+        // An unchanged game is left without a word.
+        setUpGame(g, screen, rng);
+        act();
+        EXPECT_EQ(screen.gameOvers, c.button == "cmdexit" ? 1 : 0);
+        // A changed game: Enter, the default, keeps it whole.
+        setUpGame(g, screen, rng);
+        g.money.cash = 4321;
+        QString safe;
+        answerNextQuestion({}, &safe);
+        act();
+        EXPECT_EQ(safe, c.safe);
+        EXPECT_EQ(g.money.cash, 4321);
+        EXPECT_EQ(screen.gameOvers, 0);
+        // Saved, it is left without a word again.
+        g.savedAs = gameFingerprint(g);
+        EXPECT_FALSE(unsavedChanges(g));
+        act();
+        EXPECT_EQ(screen.gameOvers, c.button == "cmdexit" ? 1 : 0);
+        // Changed once more, it is left when the player says so.
+        g.money.cash = 4322;
+        answerNextQuestion(c.leave);
+        act();
+        if (c.button == "cmdnew") {
+            EXPECT_EQ(g.money.cash, 200000);
+        }
+        if (c.button == "cmdexit") {
+            EXPECT_EQ(screen.gameOvers, 1);
+        }
+    }
+}
+
+TEST_F(Fixture, ANewGameMayChangeTheNameTheAgeAndTheDifficulty) {
+    g.money.cash = 1;
+    screen.answers = {"Другой", "40"};
+    screen.difficulty = 3;
+    answerNextQuestion("Изменить");
+    click(main.get(), "cmdnew");
+    EXPECT_EQ(screen.defaults.back(), "20") << "the questions offer the last answers";
+    EXPECT_EQ(g.player.name, "Другой");
+    EXPECT_EQ(g.player.age, 40);
+    EXPECT_EQ(g.player.difficulty, 3);
+    EXPECT_EQ(g.money.cash, 300000);
+    EXPECT_TRUE(g.player.known) << "the next new game asks no questions";
+}
+
+TEST_F(Fixture, EveryEndingClosesEveryTradeWindow) {
+    screen.choice = GameOverChoice::NewGame;
+    g.health.level = kWorstHealth;  // a beating at the worst health ends the game
+    main->onBank();
+    main->onMarket();
+    main->onExchange();
+    rng.value = 4.0f / 30.0f;  // every roll of the season end lands on the beating
+    click(main.get(), "cmdendturn");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(screen.gameOvers, 1);
+    EXPECT_EQ(main->bankWindow(), nullptr);
+    EXPECT_EQ(main->marketWindow(), nullptr);
+    EXPECT_EQ(main->exchangeWindow(), nullptr);
 }

@@ -42,6 +42,11 @@ const std::array<Denomination, kDenominations>& denominations() { return kDenomi
 
 std::string dollars(int64_t money) { return num(money) + "$"; }
 
+int prizeChips(int bets) {
+    const Prize& p = kPrizes[static_cast<size_t>(std::clamp(bets, 1, kMostBets) - 1)];
+    return p.tens * kDenomination[k10].chips + p.fives * kDenomination[k5].chips;
+}
+
 int64_t Chips::chipCount() const {
     int64_t sum = 0;
     for (int d = 0; d < kDenominations; ++d) sum += chipsOf(d);

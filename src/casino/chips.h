@@ -28,6 +28,8 @@ const std::array<Denomination, kDenominations>& denominations();
 // A sum of money as the casino writes it: "20000$".
 std::string dollars(int64_t money);
 inline constexpr int k5 = 0, k10 = 1;
+// The chips a won spin pays with `bets` numbers bet (1 to kMostBets).
+int prizeChips(int bets);
 
 // The chip stock and the table of the number game. Counters are 64-bit: no purchase or prize
 // can wrap them.

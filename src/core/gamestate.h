@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "core/history.h"
 #include "core/ids.h"
@@ -190,6 +191,9 @@ struct Ledger {
     int64_t depositInterest = 0;  // added to the deposit after a winter
     int64_t robbed = 0;           // taken from the deposit by a robbery
     int64_t creditInterest = 0;   // added to the credit at the season end
+    // What else befell the player, one line each, for the results and the journal: a beating, a
+    // theft, a rank gained or lost, a committee's refusal, a doctor's verdict.
+    std::vector<std::string> events;
     // Set while an act's cash is being counted, so that an act made of acts counts once.
     bool counting = false;
 
@@ -224,6 +228,9 @@ struct GameState {
     // The seasons played so far in this game. The save-game file does not hold it; a history
     // file beside it does.
     History history;
+    // The game's fingerprint as it was begun, loaded or saved last (persistence/savefile.h): a
+    // game that differs from it would be lost by leaving it. Not saved.
+    uint64_t savedAs = 0;
 };
 
 // The holdings of the businesses, then of the property, each in its family's order.

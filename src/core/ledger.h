@@ -1,6 +1,10 @@
 // Counting an act's cash under its heading of the season's breakdown.
 #pragma once
 
+#include <algorithm>
+#include <string>
+#include <utility>
+
 #include "core/gamestate.h"
 
 namespace torvel {
@@ -27,5 +31,17 @@ private:
     int32_t before_;
     bool outermost_;
 };
+
+// A season's events for the journal are few: a line told again (a second consultation with
+// nothing changed) is kept once, and past this many the rest of the season goes untold, so that
+// no season's journal outgrows what the history file holds.
+inline constexpr size_t kMostSeasonEvents = 8;
+
+inline void noteEvent(GameState& g, std::string line) {
+    std::vector<std::string>& events = g.ledger.events;
+    if (events.size() >= kMostSeasonEvents || std::ranges::find(events, line) != events.end())
+        return;
+    events.push_back(std::move(line));
+}
 
 }  // namespace torvel

@@ -78,13 +78,13 @@ QString columnHelp(ExchangeColumn column) {
             return QString(
                        "Купля: цена 1 % акций — %1/10000 состояния компании, платится "
                        "наличными")
-                .arg(kBuyPriceParts);
+                .arg(kBuyPerMyriad);
         case ExchangeColumn::SellPrice:
             return QString(
                        "Продажа: за 1 % акций вы получите %1/10000 состояния компании — "
                        "%2 % цены покупки")
-                .arg(kSellPriceParts)
-                .arg(kSellPriceParts * 100 / kBuyPriceParts);
+                .arg(kSellPerMyriad)
+                .arg(kSellPerMyriad * 100 / kBuyPerMyriad);
         case ExchangeColumn::Stake:
             return "%акций: ваша доля в компании, от 0 до 100; акции не входят в «Состояние»";
     }

@@ -100,8 +100,8 @@ void deriveShare(GameState& g, CompanyId c) {
     Stock& s = g.exchange[c];
     const int64_t v = s.value;
     s.stakeIncome = toLong(static_cast<double>(v) / 100 / 100 * s.stake);
-    s.sellPrice = toLong(static_cast<double>(v * kSellPriceParts) / 100 / 100);
-    s.buyPrice = toLong(static_cast<double>(v * kBuyPriceParts) / 100 / 100);
+    s.sellPrice = toLong(static_cast<double>(v * kSellPerMyriad) / 100 / 100);
+    s.buyPrice = toLong(static_cast<double>(v * kBuyPerMyriad) / 100 / 100);
 }
 
 void deriveSharePrices(GameState& g, Screen& screen) {

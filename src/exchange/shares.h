@@ -21,12 +21,10 @@ struct Company {
 };
 
 inline constexpr int32_t kBonus = 10000000;
-
-// One percent of a company is bought for 25 and sold for 10 ten-thousandths of its value: a
-// sale gets back 40 percent of the purchase. A stake earns its percent of a hundredth of the value
-// every season.
-inline constexpr int kBuyPriceParts = 25;
-inline constexpr int kSellPriceParts = 10;
+// One percent of a company costs this many ten-thousandths of its value to buy, brings this many
+// back when sold, and earns one ten-thousandth a season.
+inline constexpr int kBuyPerMyriad = 25;
+inline constexpr int kSellPerMyriad = 10;
 
 std::span<const Company> companies();
 Companies32 startValues();

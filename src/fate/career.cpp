@@ -5,6 +5,7 @@
 #include <span>
 
 #include "core/display.h"
+#include "core/ledger.h"
 #include "core/numbers.h"
 
 namespace torvel {
@@ -62,6 +63,11 @@ static_assert(
 
 std::string committeeBreak() { return countOf(kCommitteeYears, "год", "года", "лет"); }
 
+std::span<const AssetId> rankNeeds(int rank) {
+    if (rank < 1 || rank > kTopRank) return {};
+    return kSteps[static_cast<size_t>(rank - 1)].needs;
+}
+
 std::vector<AssetId> missingRankItems(const GameState& g, int rank) {
     std::vector<AssetId> missing;
     if (rank == 0) return missing;
@@ -82,7 +88,16 @@ int16_t rankAtSeasonEnd(const GameState& g) {
     return rank;
 }
 
-void checkRank(GameState& g) { g.career.rank = rankAtSeasonEnd(g); }
+void checkRank(GameState& g) {
+    const int16_t was = g.career.rank;
+    g.career.rank = rankAtSeasonEnd(g);
+    // The rules take a rank back without a word; the journal keeps it, with its reason.
+    if (g.career.rank < was)
+        noteEvent(g, "Звание потеряно: «" + statusName(was) + "» стало «" +
+                         statusName(g.career.rank) + "» — " +
+                         (g.staff[ServiceId::Lawyer].hired ? "нет имущества, которого оно требует"
+                                                           : "без адвоката звание не держится"));
+}
 
 void promote(GameState& g, Screen& screen) {
     if (g.career.rank == kTopRank) screen.message("Предел", "Вы уже ТОРВЕЛЬ");
@@ -96,6 +111,8 @@ void promote(GameState& g, Screen& screen) {
             const int16_t next = static_cast<int16_t>(g.career.rank + 1);
             if (!ownsRankItems(g, next)) {
                 screen.message("Нет", step.missing);
+                noteEvent(g, "Комиссия отказала в звании «" + statusName(next) +
+                                 "»: " + step.missing + "; ждать снова " + committeeBreak());
             } else {
                 g.career.rank = next;
                 if (next == kTopRank) {
@@ -103,6 +120,7 @@ void promote(GameState& g, Screen& screen) {
                     g.career.ageAtTop = g.player.age;
                 }
                 screen.message("Повышение", step.promoted);
+                noteEvent(g, "Повышение: " + std::string(step.promoted));
             }
         }
         g.career.yearsWaited = 0;

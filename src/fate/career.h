@@ -1,6 +1,7 @@
 // The career ladder: what each rank requires, the season end's rank check and the promotion.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,8 @@
 
 namespace torvel {
 
+// The items rank `rank` (1..5) requires; none for the first rank or one out of range.
+std::span<const AssetId> rankNeeds(int rank);
 // True when the player owns every item that rank `rank` (0..5) requires.
 bool ownsRankItems(const GameState& g, int rank);
 // The items rank `rank` (1..5) requires that the player does not own, in the committee's order.

@@ -138,9 +138,15 @@ size_t levelIndex(int16_t z) { return static_cast<size_t>(kBestHealth - z); }
 }  // namespace
 
 void healthDrift(GameState& g, Random& rng) {
-    g.health.lastRoll = roll(rng.next(), 20);
+    g.health.lastRoll = roll(rng.next(), kHealthDriftOdds);
     if (g.health.lastRoll != 2) return;
     g.health.level = clampHealth(g.health.level + (g.staff[ServiceId::Doctor].hired ? 1 : -1));
+}
+
+std::vector<std::string> muggingTexts() {
+    std::vector<std::string> texts;
+    for (const Mugging& m : kMuggings) texts.emplace_back(m.text);
+    return texts;
 }
 
 bool beatingsAndThefts(GameState& g, Screen& screen, Random& rng) {
@@ -150,6 +156,7 @@ bool beatingsAndThefts(GameState& g, Screen& screen, Random& rng) {
     for (const Mugging& m : kMuggings) {
         if (m.draw != g.health.lastBeatingRoll) continue;
         screen.message(m.title, m.text);
+        noteEvent(g, std::string(m.title) + ": " + m.text);
         if (m.kind == Blow::Beating) {
             if (g.health.level <= kWorstHealth) {
                 screen.gameEnded();
@@ -207,6 +214,9 @@ bool consultDoctor(GameState& g, Screen& screen) {
                      .level = g.health.level,
                      .year = g.calendar.year,
                      .season = g.calendar.season};
+    // The word goes into the season's journal too.
+    if (knownLevel(g.health.level))
+        noteEvent(g, "Консультация у врача: " + healthVerdict(g.health.level) + lifeVerdict(g));
     screen.changed();
     return true;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/gamestate.h"
 #include "core/random.h"
@@ -13,8 +14,11 @@ namespace torvel {
 inline constexpr int32_t kHospitalPrice = 100000;
 inline constexpr int kHospitalPoints = 2;  // the health a hospital course adds
 
-// The slow drift of health: one chance in twenty, up with a doctor, down without one.
+// The slow drift of health: one chance in this many a season, up with a doctor, down without one.
+inline constexpr int kHealthDriftOdds = 20;
 void healthDrift(GameState& g, Random& rng);
+// What a beating or a theft says, as the player is told it.
+std::vector<std::string> muggingTexts();
 
 // Beatings and thefts, only without guards. False when the player died; the caller then ends
 // the game.
@@ -27,7 +31,8 @@ bool checkLifeExpectancy(GameState& g, Screen& screen, Random& rng);
 void hospitalCourse(GameState& g, Screen& screen);
 
 // "Консультация у врача": with a doctor on the staff, his word on the health is kept with the
-// season it was told in. False without a doctor: nothing is told.
+// season it was told in, and noted in the season's journal. False without a doctor: nothing is
+// told.
 bool consultDoctor(GameState& g, Screen& screen);
 
 // The doctor's two sentences in the health window; both empty for a level outside -5..5.

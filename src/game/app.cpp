@@ -107,6 +107,7 @@ Game::Game(QtScreen& screen, HighScores& table, const QString& resumePath)
       keeps_(resume_.lock()),
       window_(state_, screen, rng_, table, screen.bus()) {
     screen_.setMainWindow(&window_);
+    window_.useSettings(QFileInfo(resumePath).dir().filePath("settings.ini"));
     // A second copy plays as a fresh start does and leaves the kept game to the first.
     if (keeps_) window_.keepIn(&resume_);
 #ifdef Q_OS_UNIX
@@ -222,6 +223,7 @@ void Game::start(const QString& saveFile, bool offerResume) {
                      qs(state_.calendar.seasonName) + " " + qnum(state_.calendar.year));
     }
     window_.show();
+    window_.openStartPageIfDue();
 }
 
 bool Game::openSave(const QString& file) {

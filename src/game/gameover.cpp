@@ -7,6 +7,8 @@ namespace torvel {
 
 void gameOver(GameState& g, Screen& screen, Random& rng) {
     screen.gameEnded();
+    // Nothing of the ended game is left open to trade in behind its end.
+    screen.closeTradeWindows();
     if (screen.gameOver() == GameOverChoice::NewGame)
         newGame(g, screen, rng);
     else

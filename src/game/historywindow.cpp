@@ -12,6 +12,7 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
+#include "core/account.h"
 #include "core/display.h"
 #include "exchange/shares.h"
 #include "persistence/gamefiles.h"
@@ -101,9 +102,15 @@ int seasonQuarter(const SeasonEntry& e) { return e.year * 4 + (e.season - 1); }
 
 QString journalBlock(const History& h, const SeasonEntry& e) {
     QString text = seasonLabel(e) + ":\n";
-    if (e.lineCount == 0) text += "    ничего не случилось\n";
-    for (std::string_view line : h.lines(e))
-        text += "    " + QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())) + "\n";
+    // A season's money follows its events; a season without any begins with its money.
+    const std::vector<std::string_view> lines = h.lines(e);
+    if (lines.empty() || lines.front() == kAccountTitle) text += "    ничего не случилось\n";
+    bool money = false;
+    for (std::string_view line : lines) {
+        text += (money ? "        " : "    ") +
+                QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())) + "\n";
+        money = money || line == kAccountTitle;
+    }
     return text + "\n";
 }
 

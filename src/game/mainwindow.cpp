@@ -5,11 +5,15 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QSessionManager>
 #include <QVBoxLayout>
 #include <array>
+#include <memory>
 #include <optional>
+#include <string_view>
 
 #include "bank/bankwindow.h"
 #include "casino/casinowindow.h"
@@ -26,6 +30,7 @@
 #include "game/startup.h"
 #include "market/marketwindow.h"
 #include "persistence/gamefiles.h"
+#include "persistence/savefile.h"
 #include "persistence/savewindow.h"
 #include "persistence/scorewindow.h"
 #include "ui/reach.h"
@@ -69,6 +74,7 @@ struct Figure {
 };
 
 constexpr int kFigureRows = 7;
+constexpr size_t kCashFigure = 7;  // "Наличные"
 
 constexpr Figure kFigures[] = {
     {.box = "txtname",
@@ -146,6 +152,7 @@ constexpr Figure kFigures[] = {
 };
 static_assert(std::size(kFigures) == MainWindow::kFigureCount,
               "the window holds one box per figure");
+static_assert(std::string_view(kFigures[kCashFigure].box) == "txtnalichnie");
 
 }  // namespace
 
@@ -179,6 +186,8 @@ MainWindow::MainWindow(GameState& g, Screen& screen, Random& rng, HighScores& ta
 #endif
     refresh();
     makeReachable(this, WindowKind::Main);
+    // F1 reaches the help from every window of the game, the modal ones too.
+    qApp->installEventFilter(this);
 }
 
 QPushButton* MainWindow::button(QWidget* parent, const char* name, const char* caption,
@@ -315,13 +324,17 @@ void MainWindow::tick() {
 }
 
 void MainWindow::closeTradeWindows() {
-    for (QPointer<QWidget>* w : {&market_, &exchange_})
+    for (QPointer<QWidget>* w : {&bank_, &market_, &exchange_})
         if (*w) (*w)->close();
 }
 
 void MainWindow::onEndSeason() {
     // A press from within a season end's own windows is ignored by the pipeline.
     const SeasonEnd end = endOfSeason(g_, screen_, rng_, table_);
+    // The season's new cash takes the focus from "Конец сезона": an Enter too many reads it out
+    // instead of ending another season. The move is the game's, not the player's: the help line
+    // keeps its word (where the game went, a failed keep) as on any return to the window.
+    if (end == SeasonEnd::Ended) figures_[kCashFigure]->setFocus(Qt::ActiveWindowFocusReason);
     if (!resume_ || end != SeasonEnd::Ended) return;
     // The disk's sync is not the player's to wait for: the game is written beside the event
     // loop. A season lost to a full disk is not worth a window in the player's way either: the
@@ -347,9 +360,58 @@ void MainWindow::reportKeep(const Result<>& kept) {
         tell({});  // kept again: the word of the failure would now mislead
 }
 
-void MainWindow::onNewGame() { newGame(g_, screen_, rng_); }
+namespace {
 
-void MainWindow::onExit() { leaveGame(g_, screen_, rng_); }
+constexpr const char* kUnsaved =
+    "Игра изменилась после последнего сохранения, и эти изменения пропадут.";
+
+}  // namespace
+
+bool MainWindow::mayLeaveGame(const QString& act) {
+    if (!unsavedChanges(g_)) return true;
+    std::unique_ptr<QMessageBox> box(makeMessageBox(
+        this, act, QString(kUnsaved) + " " + act + " без сохранения?", Icon::Exclamation));
+    box->setStandardButtons(QMessageBox::NoButton);
+    QPushButton* yes = box->addButton("&Да, без сохранения", QMessageBox::AcceptRole);
+    QPushButton* no = box->addButton("&Нет, вернуться к игре", QMessageBox::RejectRole);
+    yes->setToolTip("Оставить игру, не сохранив её");
+    no->setToolTip("Вернуться к игре; сохранить её можно кнопкой «Сохронить игру»");
+    box->setDefaultButton(no);
+    box->setEscapeButton(no);
+    box->exec();
+    return box->clickedButton() == yes;
+}
+
+void MainWindow::onNewGame() {
+    // With nothing to lose the new game starts at once, as it always has; otherwise the player
+    // chooses: the same name, age and difficulty, others, or back to the game.
+    if (!unsavedChanges(g_)) return newGame(g_, screen_, rng_);
+    std::unique_ptr<QMessageBox> box(makeMessageBox(
+        this, "Новая игра", QString(kUnsaved) + " Начать новую игру?", Icon::Exclamation));
+    box->setStandardButtons(QMessageBox::NoButton);
+    QPushButton* same = box->addButton("&Те же имя, возраст и сложность", QMessageBox::AcceptRole);
+    QPushButton* other =
+        box->addButton("&Изменить имя, возраст и сложность", QMessageBox::AcceptRole);
+    QPushButton* back = box->addButton("&Вернуться к игре", QMessageBox::RejectRole);
+    same->setToolTip("Новая игра с именем " + qs(g_.player.name) +
+                     ", прежним возрастом и "
+                     "сложностью; эта игра пропадёт");
+    other->setToolTip(
+        "Новая игра: сначала вопросы об имени, возрасте и сложности; эта игра "
+        "пропадёт");
+    back->setToolTip("Ничего не менять и вернуться к этой игре");
+    box->setDefaultButton(back);
+    box->setEscapeButton(back);
+    box->exec();
+    if (box->clickedButton() == same)
+        newGame(g_, screen_, rng_);
+    else if (box->clickedButton() == other)
+        newGameAsked(g_, screen_, rng_);
+}
+
+void MainWindow::onExit() {
+    if (mayLeaveGame("Выйти из игры")) leaveGame(g_, screen_, rng_);
+}
 
 bool MainWindow::keepAtClose() {
     if (!resume_ || seasonUnderWay() || QApplication::activeModalWidget()) return false;
@@ -365,7 +427,47 @@ void MainWindow::tell(const QString& sentence) { announce(helpLine_, sentence); 
 void MainWindow::onBank() { openModeless<BankWindow>(bank_, g_, screen_, this); }
 void MainWindow::onMarket() { openModeless<MarketWindow>(market_, g_, screen_, rng_, bus_, this); }
 void MainWindow::onExchange() { openModeless<ExchangeWindow>(exchange_, g_, screen_, bus_, this); }
-void MainWindow::onHelp() { openModeless<HelpWindow>(help_, this); }
+void MainWindow::onHelp() {
+    openModeless<HelpWindow>(help_, this);
+    if (!settingsPath_.isEmpty())
+        static_cast<HelpWindow*>(help_.data())->offerStartSetting(StartPageSetting(settingsPath_));
+}
+
+void MainWindow::openStartPageIfDue() {
+    if (settingsPath_.isEmpty() || !StartPageSetting(settingsPath_).openNow()) return;
+    onHelp();
+    static_cast<HelpWindow*>(help_.data())->showPage(HelpPage::Start);
+}
+
+void MainWindow::openHelpFor(QWidget* window) {
+    if (!window || window->objectName() == "help2") return;
+    const HelpPage page = HelpWindow::pageFor(window->objectName());
+    // Under a modal window the help opens over it, or the modal window would keep it out of
+    // reach; it closes with it.
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        auto* help = new HelpWindow(modal, page);
+        help->show();
+        help->activateWindow();
+        return;
+    }
+    onHelp();
+    static_cast<HelpWindow*>(help_.data())->showPage(page);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        auto* window = static_cast<QWidget*>(watched)->window();
+        // The windows of this game: its own, those opened over them, and those of no parent.
+        bool ours = !window->parentWidget();
+        for (QWidget* w = window; w && !ours; w = w->parentWidget()) ours = w == this;
+        if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier && ours) {
+            openHelpFor(window);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
 
 void MainWindow::onHealth() {
     consultDoctor(g_, screen_);
@@ -376,17 +478,21 @@ void MainWindow::onHospital() { hospitalCourse(g_, screen_); }
 void MainWindow::onPromotion() { promote(g_, screen_); }
 
 void MainWindow::onSave() { openSaveWindow(SaveMode::Save); }
-void MainWindow::onLoad() { openSaveWindow(SaveMode::Load); }
+void MainWindow::onLoad() {
+    if (mayLeaveGame("Загрузить другую игру")) openSaveWindow(SaveMode::Load);
+}
 
 void MainWindow::openSaveWindow(SaveMode mode) {
     SaveGameDialog dialog(g_, screen_, mode, QDir::currentPath(), this);
     if (dialog.exec() != QDialog::Accepted) return;
     // The window closes the moment it has done its work: the help line says afterwards what.
-    if (mode == SaveMode::Save)
+    if (mode == SaveMode::Save) {
+        g_.savedAs = gameFingerprint(g_);
         tell("Игра сохранена: " + dialog.chosenFile() + kSaveExtension);
-    else
+    } else {
         tell("Игра загружена: " + dialog.chosenFile() + " (" + qs(g_.player.name) + ", " +
              qs(g_.calendar.seasonName) + " " + qnum(g_.calendar.year) + ")");
+    }
 }
 
 void MainWindow::onScores() {

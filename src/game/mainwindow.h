@@ -52,6 +52,13 @@ public:
     QWidget* helpWindow() const { return help_; }
     QWidget* historyWindow() const { return history_; }
 
+    // Where the help's settings are kept: the first-start page's.
+    void useSettings(const QString& path) { settingsPath_ = path; }
+    // At a start, after the questions: "С чего начать" opens when it is due.
+    void openStartPageIfDue();
+    // The help at the page of `window`, over it (F1 in any window of the game).
+    void openHelpFor(QWidget* window);
+
 public slots:
     void onEndSeason();
     void onNewGame();
@@ -74,6 +81,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build();
@@ -83,6 +91,9 @@ private:
     void reportKeep(const Result<>& kept);
     void closeTradeWindows();
     void openSaveWindow(SaveMode mode);
+    // Before an act that leaves the game in progress: true when nothing unsaved would be lost or
+    // the player agrees to lose it. The safe answer is the default.
+    bool mayLeaveGame(const QString& act);
     // A button with its help line sentence, wired to its slot.
     QPushButton* button(QWidget* parent, const char* name, const char* caption, const char* help,
                         void (MainWindow::*clicked)());
@@ -103,6 +114,7 @@ private:
     GoalPanel* goal_ = nullptr;
     QPointer<QWidget> bank_, market_, exchange_, help_, history_;
     ResumeFile* resume_ = nullptr;
+    QString settingsPath_;
 };
 
 }  // namespace torvel

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <memory>
 
 #include "fate/gameoverwindow.h"
@@ -55,14 +56,20 @@ std::string QtScreen::input(const std::string& prompt, const std::string& title,
     return ok ? ss(answer) : std::string();
 }
 
-int16_t QtScreen::chooseDifficulty(int16_t) {
+int16_t QtScreen::chooseDifficulty(int16_t current) {
     DifficultyDialog dialog(parent());
+    // Asked again, the window starts on the difficulty held so far.
+    if (auto* held = dialog.findChild<QRadioButton*>(QString("Option%1").arg(current))) {
+        held->setChecked(true);
+        held->setFocus();
+    }
     dialog.exec();
     return dialog.chosen();
 }
 
-void QtScreen::seasonResults(const std::vector<std::string>& lines) {
-    ResultsDialog dialog(lines, parent());
+void QtScreen::seasonResults(const std::vector<std::string>& lines, const SeasonReport& report) {
+    ResultsDialog dialog(lines, report, parent());
+    dialog.keepClearOf(QApplication::focusWidget());
     dialog.exec();
 }
 

@@ -20,7 +20,7 @@ public:
     std::string input(const std::string& prompt, const std::string& title,
                       const std::string& defaultText) override;
     int16_t chooseDifficulty(int16_t current) override;
-    void seasonResults(const std::vector<std::string>& lines) override;
+    void seasonResults(const std::vector<std::string>& lines, const SeasonReport& report) override;
     GameOverChoice gameOver() override;
     void setClock(bool running) override { emit bus_.clockSwitched(running); }
     void closeTradeWindows() override { emit bus_.tradeWindowsClosed(); }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/account.h"
 #include "core/display.h"
 #include "core/numbers.h"
 #include "core/wealth.h"
@@ -105,7 +106,8 @@ bool runSeason(GameState& g, Screen& screen, Random& rng, HighScores& table) {
     g.lastSeason = g.ledger;
     g.lastSeason.creditInterest = creditWithInterest(g.bank.credit) - int64_t{g.bank.credit};
     g.ledger.begin(g.money.cash);
-    screen.seasonResults(lines);
+    const std::vector<std::string> money = accountLines(seasonAccount(g.lastSeason, g.money.cash));
+    screen.seasonResults(lines, {.events = g.lastSeason.events, .money = money});
 
     moveShareValues(g, rng);
     deriveSharePrices(g, screen);
@@ -114,6 +116,11 @@ bool runSeason(GameState& g, Screen& screen, Random& rng, HighScores& table) {
     const int32_t owed = g.bank.credit;
     g.bank.credit = creditWithInterest(g.bank.credit);
     g.lastSeason.creditInterest = int64_t{g.bank.credit} - owed;
+    // The journal keeps what the results told: their lines, the season's events and its money.
+    std::vector<std::string> journal = lines;
+    journal.insert(journal.end(), g.lastSeason.events.begin(), g.lastSeason.events.end());
+    journal.push_back(kAccountTitle);
+    journal.insert(journal.end(), money.begin(), money.end());
     // The entry is named after the season that has just ended.
     const bool afterWinter = g.calendar.season == kFirstSeason;
     g.history.add(
@@ -124,7 +131,7 @@ bool runSeason(GameState& g, Screen& screen, Random& rng, HighScores& table) {
          .deposit = g.bank.deposit,
          .credit = g.bank.credit,
          .companyValues = g.exchange.values()},
-        lines);
+        journal);
     refreshDisplay(g, screen);
     if (endgame(g, screen, table)) return over();
     return true;

@@ -25,7 +25,7 @@ public:
     void message(const std::string& title, const std::string& text, Icon) override {
         say("сообщение", title + " | " + text);
     }
-    void seasonResults(const std::vector<std::string>&) override {}
+    void seasonResults(const std::vector<std::string>&, const SeasonReport&) override {}
     GameOverChoice gameOver() override {
         say("конец игры", "");
         return GameOverChoice::NewGame;

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QSettings>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "casino/chips.h"
@@ -56,7 +58,29 @@ int16_t DifficultyDialog::chosen() const {
     return d ? d : 2;
 }
 
-ResultsDialog::ResultsDialog(const std::vector<std::string>& lines, QWidget* parent)
+namespace {
+
+// A frame of lines beside the season's results, read as a list by its title.
+QGroupBox* sideList(QWidget* parent, const char* name, const QString& title,
+                    const std::vector<std::string>& lines) {
+    auto* box = new QGroupBox(title, parent);
+    box->setObjectName(name);
+    auto* lay = new QVBoxLayout(box);
+    for (const std::string& text : lines) {
+        auto* line = new QLabel(qs(text), box);
+        line->setWordWrap(true);
+        line->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        lay->addWidget(line);
+    }
+    lay->addStretch();
+    markList(box, title);
+    return box;
+}
+
+}  // namespace
+
+ResultsDialog::ResultsDialog(const std::vector<std::string>& lines, const SeasonReport& report,
+                             QWidget* parent)
     : QDialog(parent) {
     setObjectName("et");
     setWindowTitle("Итоги сезона:");
@@ -69,7 +93,15 @@ ResultsDialog::ResultsDialog(const std::vector<std::string>& lines, QWidget* par
     for (const std::string& line : lines)
         widest = std::max(widest, metrics.horizontalAdvance(qs(line)) + 16);
     const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
-    if (screen) widest = std::min(widest, screen->availableGeometry().width() * 9 / 10 - 40);
+    const int room = screen ? screen->availableGeometry().width() * 9 / 10 - 40 : 1200;
+    widest = std::min(widest, room);
+    // The season's money and its other events stand beside the lines where the screen has room
+    // for both, and under them where it has not.
+    int sideWidest = 0;
+    for (const auto* side : {&report.events, &report.money})
+        for (const std::string& line : *side)
+            sideWidest = std::max(sideWidest, metrics.horizontalAdvance(qs(line)) + 40);
+    sideWidest = std::min(sideWidest, room);
     const size_t count = std::max<size_t>(7, lines.size());
     // The lines are a list to the screen reader, each read by its text; the empty ones are not
     // read, nor reached by Tab.
@@ -92,7 +124,27 @@ ResultsDialog::ResultsDialog(const std::vector<std::string>& lines, QWidget* par
         listLay->addWidget(line);
     }
     markList(list, "События сезона");
-    lay->addWidget(list);
+    auto* body = new QBoxLayout(widest + sideWidest + 20 <= room ? QBoxLayout::LeftToRight
+                                                                 : QBoxLayout::TopToBottom);
+    body->addWidget(list, 0, Qt::AlignTop);
+    auto* side = new QVBoxLayout;
+    if (!report.events.empty())
+        side->addWidget(sideList(this, "frmevents", "Ещё в этом сезоне", report.events));
+    if (!report.money.empty()) {
+        QGroupBox* money = sideList(this, "frmmoney", "Деньги сезона", report.money);
+        money->setToolTip(
+            "Наличные в начале сезона, каждая статья, что их изменила, и наличные в конце; "
+            "проценты по вкладу и кредиту и ограбление банка меняют вклад и долг, а не "
+            "наличные");
+        side->addWidget(money);
+    }
+    side->addStretch();
+    if (!side->isEmpty()) {
+        for (int i = 0; i < side->count(); ++i)
+            if (QWidget* w = side->itemAt(i)->widget()) w->setMinimumWidth(sideWidest);
+        body->addLayout(side);
+    }
+    lay->addLayout(body);
     auto* ok = makeButton(this, "cmdok", "OK");
     ok->setToolTip("Закрыть итоги сезона и продолжить игру");
     ok->setDefault(true);
@@ -102,6 +154,42 @@ ResultsDialog::ResultsDialog(const std::vector<std::string>& lines, QWidget* par
     lay->setSizeConstraint(QLayout::SetMinimumSize);
     ok->setFocus();
     makeReachable(this, WindowKind::Secondary);
+}
+
+void ResultsDialog::keepClearOf(const QWidget* control) {
+    if (!control || !control->isVisible()) return;
+    const QWidget* over = parentWidget() ? parentWidget()->window() : control->window();
+    const QScreen* screen = over->screen();
+    if (!screen) return;
+    adjustSize();
+    // The frame the window manager adds is not known before the window is shown: the title bar
+    // is counted as the style draws one, and a margin beside it.
+    const int title = style()->pixelMetric(QStyle::PM_TitleBarHeight) + 8;
+    const int gap = 12;
+    const QRect avoid =
+        QRect(control->mapToGlobal(QPoint()), control->size()).adjusted(-gap, -gap, gap, gap);
+    const auto covers = [&](QRect r) { return r.adjusted(-4, -title, 4, 4).intersects(avoid); };
+    QRect at(QPoint(), size());
+    at.moveCenter(over->frameGeometry().center());
+    if (!covers(at)) return;  // centred over its window, as Qt opens it
+    const QRect room = screen->availableGeometry().adjusted(4, title, -4, -4);
+    const auto inside = [&](QRect r) {
+        r.moveLeft(
+            std::clamp(r.left(), room.left(), std::max(room.left(), room.right() - r.width())));
+        r.moveTop(
+            std::clamp(r.top(), room.top(), std::max(room.top(), room.bottom() - r.height())));
+        return r;
+    };
+    // Below the control first, then above it, to its right and to its left.
+    QRect below = at, above = at, right = at, left = at;
+    below.moveTop(avoid.bottom() + title + 1);
+    above.moveBottom(avoid.top() - 5);
+    right.moveLeft(avoid.right() + 5);
+    left.moveRight(avoid.left() - 5);
+    for (QRect r : {below, above, right, left}) {
+        r = inside(r);
+        if (!covers(r)) return move(r.topLeft());
+    }
 }
 
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
@@ -179,23 +267,103 @@ QString HelpWindow::rulesText() {
            "Удачи вам и больших денег!";
 }
 
-HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+namespace {
+
+constexpr const char* kStartSeen = "start/seen";
+constexpr const char* kStartAlways = "start/always";
+
+// The windows' object names and the page F1 opens over each.
+constexpr std::pair<const char*, HelpPage> kWindowPages[] = {
+    {"MainWindow", HelpPage::Start},   {"bankir", HelpPage::Bank},
+    {"buyshell", HelpPage::Career},    {"birja", HelpPage::Exchange},
+    {"payAtDoor", HelpPage::Casino},   {"kazino", HelpPage::Casino},
+    {"zdorov", HelpPage::Health},      {"et", HelpPage::Season},
+    {"istoriya", HelpPage::Season},    {"savegame", HelpPage::Saving},
+    {"tablica", HelpPage::Career},     {"gameover", HelpPage::Rules},
+    {"sloznostigri", HelpPage::Start}, {"about", HelpPage::Rules},
+};
+
+}  // namespace
+
+bool StartPageSetting::openNow() const {
+    QSettings s(path_, QSettings::IniFormat);
+    const bool open = !s.value(kStartSeen, false).toBool() || s.value(kStartAlways, false).toBool();
+    s.setValue(kStartSeen, true);
+    return open;
+}
+
+bool StartPageSetting::always() const {
+    return QSettings(path_, QSettings::IniFormat).value(kStartAlways, false).toBool();
+}
+
+void StartPageSetting::setAlways(bool on) const {
+    QSettings(path_, QSettings::IniFormat).setValue(kStartAlways, on);
+}
+
+HelpPage HelpWindow::pageFor(const QString& windowName) {
+    for (const auto& [name, page] : kWindowPages)
+        if (windowName == QLatin1String(name)) return page;
+    return HelpPage::Rules;
+}
+
+HelpWindow::HelpWindow(QWidget* parent, HelpPage page) : QWidget(parent, Qt::Window) {
     setObjectName("help2");
     setWindowTitle("HELP2");
     setAttribute(Qt::WA_DeleteOnClose);
+    contents_ = new QListWidget(this);
+    contents_->setObjectName("lstcontents");
+    contents_->setAccessibleName("Содержание помощи");
+    contents_->setToolTip("Страницы помощи: выберите страницу стрелками или мышью");
+    for (size_t i = 0; i < kHelpPageCount; ++i)
+        contents_->addItem(qs(helpPageTitle(static_cast<HelpPage>(i))));
+    auto* contentsLabel = new QLabel("&Содержание", this);
+    contentsLabel->setBuddy(contents_);
+    text_ = new QPlainTextEdit(this);
+    text_->setObjectName("Text1");
+    text_->setReadOnly(true);
+    text_->setToolTip("Текст выбранной страницы помощи");
+    always_ = new QCheckBox("&Открывать эту страницу при каждом запуске", this);
+    always_->setObjectName("chkstartpage");
+    always_->setToolTip(
+        "Страница «С чего начать» открывается при первом запуске игры; отметьте, "
+        "чтобы она открывалась при каждом запуске");
+    always_->hide();
+    auto* left = new QVBoxLayout;
+    left->addWidget(contentsLabel);
+    left->addWidget(contents_);
+    auto* body = new QHBoxLayout;
+    body->addLayout(left, 1);
+    body->addWidget(text_, 3);
     auto* lay = new QVBoxLayout(this);
-    auto* text = new QPlainTextEdit(rulesText(), this);
-    text->setObjectName("Text1");
-    text->setReadOnly(true);
-    text->setAccessibleName("Правила игры");
-    text->setToolTip("Правила игры: цель, звания, банк, биржа, здоровье и казино");
-    lay->addWidget(text);
+    lay->addLayout(body);
+    lay->addWidget(always_);
     auto* exit = makeButton(this, "cmdexit", "Выход");
     exit->setToolTip("Закрыть помощь");
     connect(exit, &QPushButton::clicked, this, &QWidget::close);
     lay->addWidget(exit, 0, Qt::AlignRight);
-    resize(560, 480);
+    connect(contents_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row < 0) return;
+        const auto p = static_cast<HelpPage>(row);
+        text_->setPlainText(p == HelpPage::Rules ? rulesText() : qs(helpPageText(p)));
+        text_->setAccessibleName(qs(helpPageTitle(p)));
+        always_->setVisible(p == HelpPage::Start && always_->property("offered").toBool());
+    });
+    // The contents fit their longest title; the page takes the rest.
+    contents_->setMinimumWidth(contents_->sizeHintForColumn(0) + 24);
+    showPage(page);
+    resize(760, 520);
     makeReachable(this, WindowKind::Secondary);
+}
+
+void HelpWindow::showPage(HelpPage p) { contents_->setCurrentRow(static_cast<int>(p)); }
+
+HelpPage HelpWindow::page() const { return static_cast<HelpPage>(contents_->currentRow()); }
+
+void HelpWindow::offerStartSetting(const StartPageSetting& setting) {
+    always_->setProperty("offered", true);
+    always_->setChecked(setting.always());
+    always_->setVisible(page() == HelpPage::Start);
+    connect(always_, &QCheckBox::toggled, this, [setting](bool on) { setting.setAlways(on); });
 }
 
 }  // namespace torvel

@@ -10,6 +10,7 @@
 #include "exchange/shares.h"
 #include "market/assets.h"
 #include "market/pricelist.h"
+#include "persistence/savefile.h"
 
 namespace torvel {
 
@@ -19,13 +20,16 @@ constexpr const char* kNameRefused =
     "В имени есть знаки, которые нельзя записать в файл игры. Введите другое имя";
 
 void askPlayer(GameState& g, Screen& screen) {
+    // Asked again for a new game, the questions offer the answers of the last one.
+    const std::string lastName = g.player.name;
+    const int16_t lastAge = g.player.startingAge > 0 ? g.player.startingAge : kDefaultAge;
     // The name goes into every save and high-score file: it must fit one line of them.
     for (;;) {
-        g.player.name = screen.input("Введите имя", "Имя", "");
+        g.player.name = screen.input("Введите имя", "Имя", lastName);
         if (fitsOneLine(g.player.name)) break;
         screen.message("Имя", kNameRefused, Icon::Exclamation);
     }
-    std::string ageText = screen.input("Сколько вам лет?", "Возраст", std::to_string(kDefaultAge));
+    std::string ageText = screen.input("Сколько вам лет?", "Возраст", std::to_string(lastAge));
     if (ageText.empty()) ageText = std::to_string(kDefaultAge);
     if (g.player.name.empty()) g.player.name = kDefaultName;
     // Text that is no whole number, or one past the 16-bit range, counts as the default age; a
@@ -100,6 +104,7 @@ void setUpGame(GameState& g, Screen& screen, Random& rng) {
     updatePrices(g, rng);
     refreshDisplay(g, screen);
     deriveSharePrices(g, screen);
+    g.savedAs = gameFingerprint(g);
 }
 
 void applyNameCodes(GameState& g) {
@@ -119,6 +124,13 @@ void newGame(GameState& g, Screen& screen, Random& rng) {
     g.player.known = true;
     screen.closeTradeWindows();
     setUpGame(g, screen, rng);
+}
+
+void newGameAsked(GameState& g, Screen& screen, Random& rng) {
+    g.player.known = false;
+    screen.closeTradeWindows();
+    setUpGame(g, screen, rng);
+    g.player.known = true;
 }
 
 }  // namespace torvel

@@ -17,6 +17,8 @@ void setUpGame(GameState& g, Screen& screen, Random& rng);
 void applyNameCodes(GameState& g);
 // A new game with the same name, starting age and difficulty, without questions.
 void newGame(GameState& g, Screen& screen, Random& rng);
+// A new game after the start-up questions again: a name, an age and a difficulty of its own.
+void newGameAsked(GameState& g, Screen& screen, Random& rng);
 // A game read whole from a file, with no start-up questions behind it in this run, is taken up
 // as the player's own: a new game later keeps the name and the difficulty from the file, and
 // starts at the age the game began with.

@@ -10,6 +10,7 @@
 #include "core/numbers.h"
 #include "exchange/shares.h"
 #include "market/assets.h"
+#include "persistence/historyfile.h"
 #include "persistence/lines.h"
 
 namespace torvel {
@@ -178,6 +179,7 @@ void adopt(GameState& g) {
     g.ledger.begin(g.money.cash);
     g.lastSeason = Ledger{};
     g.health.told = DoctorsWord{};
+    g.savedAs = gameFingerprint(g);
 }
 
 }  // namespace
@@ -188,6 +190,13 @@ Result<std::string> writeSave(const GameState& g) {
     walk(g, writer);
     if (!writer.why.empty()) return Failure{writer.why};
     return joinLines(writer.out);
+}
+
+uint64_t gameFingerprint(const GameState& g) {
+    GameState still = g;
+    still.clock = PlayClock{};
+    const Result<std::string> bytes = writeSave(still);
+    return bytes ? saveFingerprint(*bytes) : 0;
 }
 
 Result<> readSave(std::string_view bytes, GameState& loaded) {

@@ -19,6 +19,11 @@ inline constexpr const char* kHistoryExtension = ".zvh";
 // The file's bytes for a game; the reason instead when the game holds a text that the file cannot
 // carry.
 Result<std::string> writeSave(const GameState& g);
+// What a save of the game would hold, as one number; the play clock, which runs on by itself,
+// left out.
+uint64_t gameFingerprint(const GameState& g);
+// True when leaving the game would lose a change made since it was begun, loaded or saved.
+inline bool unsavedChanges(const GameState& g) { return gameFingerprint(g) != g.savedAs; }
 
 // Reads a whole file into `loaded`, which starts as a copy of the game in progress and ends as
 // the loaded game alone: owned flags, wages and waiting messages rebuilt from the file. A failure,

@@ -10,6 +10,13 @@ namespace torvel {
 enum class Icon { Information, Exclamation, Critical };
 enum class GameOverChoice { NewGame, Exit };
 
+// What the season's results tell beside the described lines: what else befell the player, and
+// the cash from the season's start to its end, line by line.
+struct SeasonReport {
+    std::vector<std::string> events;
+    std::vector<std::string> money;
+};
+
 class Screen {
 public:
     virtual ~Screen() = default;
@@ -26,12 +33,13 @@ public:
     // The modal difficulty window; gives 1, 2 or 3. `current` is the difficulty held so far.
     virtual int16_t chooseDifficulty(int16_t current) = 0;
     // The modal season-results window; returns when the player presses "OK".
-    virtual void seasonResults(const std::vector<std::string>& lines) = 0;
+    virtual void seasonResults(const std::vector<std::string>& lines,
+                               const SeasonReport& report) = 0;
     // The modal game-over window; returns the player's choice.
     virtual GameOverChoice gameOver() = 0;
     // The play clock of the main window.
     virtual void setClock(bool running) = 0;
-    // The market and exchange windows are closed; they are built afresh when opened again.
+    // The bank, market and exchange windows are closed; they are built afresh when opened again.
     virtual void closeTradeWindows() = 0;
     // The program ends.
     virtual void quit() = 0;

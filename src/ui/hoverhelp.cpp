@@ -24,10 +24,13 @@ void HoverHelp::add(QWidget* control, const QString& sentence) {
 bool HoverHelp::eventFilter(QObject* watched, QEvent* event) {
     // The keyboard's focus explains a control as the mouse does. Focus given back to a window
     // that becomes active again is no move of the player's: the line keeps what the window that
-    // closed had to say (where a game was saved, say).
-    const bool focusMoved =
-        event->type() == QEvent::FocusIn &&
-        static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason;
+    // closed had to say (where a game was saved, say). Focus a click gives was explained when
+    // the mouse came over the control; what the click then did may have its own word.
+    const Qt::FocusReason reason = event->type() == QEvent::FocusIn
+                                       ? static_cast<QFocusEvent*>(event)->reason()
+                                       : Qt::OtherFocusReason;
+    const bool focusMoved = event->type() == QEvent::FocusIn &&
+                            reason != Qt::ActiveWindowFocusReason && reason != Qt::MouseFocusReason;
     if (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove || focusMoved) {
         auto it = sentences_.constFind(watched);
         if (it != sentences_.constEnd()) {
