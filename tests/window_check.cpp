@@ -1,7 +1,8 @@
 // One check over every window the gallery shows: names for the screen reader, Tab without
 // traps, Escape out of secondary windows, readable text in the windows and in the message boxes
-// they open, and room on a 1280 × 1024 screen. A window added to the gallery is checked too.
-// TORVEL_FONT_POINTS sets the font size; TORVEL_SHOTS names a directory for pictures.
+// they open, a focus that is seen, and room on a 1280 × 1024 screen. A window added to the gallery
+// is checked too. TORVEL_FONT_POINTS sets the font size; TORVEL_SHOTS names a directory for
+// pictures.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -221,6 +222,76 @@ void checkContrast(QWidget* window, Problems& out) {
     }
 }
 
+// The control that has the focus when the window opens, and its focus mark: the window drawn
+// with the focus there and without it. The pixels that change by 3 : 1 or more are the mark; on
+// the middle line and column of the box they fill, each of the four sides is at least two
+// pixels thick, and the mark stands 3 : 1 from the unchanged pixels beside it.
+void checkFocusMark(QWidget* window, Problems& out) {
+    const std::string where = window->objectName().toStdString() + ": ";
+    activate(window);
+    QApplication::processEvents();
+    QWidget* focus = window->focusWidget();
+    if (!focus || !focus->isVisible() || !focus->hasFocus())
+        return out.push_back(where + "opens with no control in focus");
+    const QRect area = QRect(focus->mapTo(window, QPoint()), focus->size())
+                           .adjusted(-3, -3, 3, 3)
+                           .intersected(window->rect());
+    const QImage with = window->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    focus->clearFocus();
+    QApplication::processEvents();
+    const QImage without = window->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    focus->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    if (with.size() != without.size()) return out.push_back(where + "grabs of different sizes");
+    auto marked = [&](int x, int y) {
+        return contrast(with.pixel(x, y), without.pixel(x, y)) >= 3;
+    };
+    QRect box;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+            if (marked(x, y)) box |= QRect(x, y, 1, 1);
+    const std::string who = where + nameOf(focus);
+    if (box.isEmpty()) return out.push_back(who + " looks the same with and without the focus");
+    // One side: from the box's edge inwards on the middle line, the first run of marked pixels,
+    // and the unchanged pixels beside it, outside and inside; the mark stands out from one of
+    // them at least (a ring drawn over a control's own outline may match the outline's colour).
+    struct Side {
+        const char* name;
+        QPoint from, step;
+    };
+    const QPoint mid = box.center();
+    for (const Side& side :
+         {Side{"left", {box.left(), mid.y()}, {1, 0}},
+          Side{"right", {box.right(), mid.y()}, {-1, 0}}, Side{"top", {mid.x(), box.top()}, {0, 1}},
+          Side{"bottom", {mid.x(), box.bottom()}, {0, -1}}}) {
+        QPoint p = side.from;
+        while (box.contains(p) && p != mid && !marked(p.x(), p.y())) p += side.step;
+        const QPoint start = p;
+        // A pixel (a logical one: two at twice the scale) that was as dark as the ring already,
+        // a stroke of the text beneath it, does not end the run.
+        const int gap = std::max(1, static_cast<int>(std::lround(with.devicePixelRatio())));
+        auto goesOn = [&](QPoint at) {
+            for (int k = 0; k <= gap; ++k, at += side.step)
+                if (box.contains(at) && marked(at.x(), at.y())) return true;
+            return false;
+        };
+        int run = 0;
+        for (; box.contains(p) && goesOn(p); p += side.step) run += marked(p.x(), p.y()) ? 1 : 0;
+        if (run < 2) {
+            out.push_back(who + ": focus mark " + std::to_string(run) + " px on the " + side.name);
+            continue;
+        }
+        double best = 0;
+        for (const QPoint beside : {start - side.step, p})
+            if (with.rect().contains(beside) && !marked(beside.x(), beside.y()))
+                best = std::max(best, contrast(with.pixel(start.x(), start.y()),
+                                               with.pixel(beside.x(), beside.y())));
+        if (best > 0 && best < 3)
+            out.push_back(who + ": focus mark at " + std::to_string(best) +
+                          " : 1 beside it on the " + side.name);
+    }
+}
+
 void checkFits(QWidget* window, Problems& out) {
     const QRect room = window->screen()->availableGeometry();
     const QSize size = window->frameGeometry().size();
@@ -277,6 +348,12 @@ TEST(EveryWindow, AndItsMessageBoxesHaveReadableText) {
         checkContrast(box.get(), problems);
         checkNames(box.get(), problems);
     });
+    EXPECT_TRUE(problems.empty()) << report(problems);
+}
+
+TEST(EveryWindow, OpensWithAVisibleFocus) {
+    Problems problems;
+    showEveryWindow([&](const char*, QWidget* w) { checkFocusMark(w, problems); });
     EXPECT_TRUE(problems.empty()) << report(problems);
 }
 

@@ -27,6 +27,8 @@
 #include <map>
 #include <vector>
 
+#include "ui/focusmark.h"
+
 namespace torvel {
 
 namespace {
@@ -328,6 +330,7 @@ void giveMnemonics(QWidget* window) {
 
 void makeReachable(QWidget* window, WindowKind kind) {
     installInterfaces();
+    showFocusMarks();
     giveMnemonics(window);
     giveRoom(window);
     window->installEventFilter(new Reach(window, kind));
@@ -393,6 +396,7 @@ QMessageBox* makeMessageBox(QWidget* over, const QString& title, const QString& 
     QWidget* parent = over ? over->window() : nullptr;
     while (parent && styled(parent))
         parent = parent->parentWidget() ? parent->parentWidget()->window() : nullptr;
+    showFocusMarks();
     auto* box = new QMessageBox(parent);
     box->setWindowTitle(title);
     box->setText(text);

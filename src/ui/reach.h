@@ -23,6 +23,7 @@ enum class WindowKind {
 // - is a window (or dialog) to the accessibility bus;
 // - is left by Escape or the close shortcut when it is secondary;
 // - presses the focused button on Enter;
+// - shows which control has the focus (see focusmark.h);
 // - lets Tab leave tables and text boxes, whose arrows move inside;
 // - scrolls its content when the screen is too small for it, and opens no larger than the screen.
 void makeReachable(QWidget* window, WindowKind kind);
