@@ -9,11 +9,17 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyleFactory>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTest>
 #include <QTextDocument>
@@ -292,6 +298,115 @@ void checkFocusMark(QWidget* window, Problems& out) {
     }
 }
 
+// The width a widget's text may take: its rectangle less what its parents clip of it, up to the
+// window's content (which the window may scroll as a whole).
+int roomFor(QWidget* w) {
+    QWidget* top = w;
+    while (!top->isWindow() && top->objectName() != "content" && top->parentWidget())
+        top = top->parentWidget();
+    QRect r(w->mapTo(top, QPoint()), w->size());
+    for (QWidget* a = w->parentWidget(); a && a != top; a = a->parentWidget())
+        r &= QRect(a->mapTo(top, QPoint()), a->size());
+    return std::min(r.width(), w->width());
+}
+
+int widest(const QFontMetrics& metrics, QString text) {
+    int most = 0;
+    for (const QString& line : text.remove('&').split('\n'))
+        most = std::max(most, metrics.horizontalAdvance(line));
+    return most;
+}
+
+// The width a label's text needs, rich text laid out in the label's font.
+int labelNeeds(const QLabel* l) {
+    if (!Qt::mightBeRichText(l->text())) return widest(l->fontMetrics(), l->text());
+    QTextDocument doc;
+    doc.setDefaultFont(l->font());
+    doc.setDocumentMargin(0);
+    doc.setHtml(l->text());
+    return static_cast<int>(std::ceil(doc.idealWidth()));
+}
+
+// Every text of the window in full: labels, buttons, group and tab titles, headers and cells,
+// each within its own rectangle and not clipped by its parents. A window that opens scrolled
+// sideways is reported too: it hides the first letters of what it shows.
+void checkCut(QWidget* window, Problems& out) {
+    const std::string where = window->objectName().toStdString() + ": ";
+    activate(window);
+    QApplication::processEvents();
+    auto cut = [&](const std::string& who, const QString& text, int needs, int has) {
+        if (needs > has)
+            out.push_back(where + who + " cuts «" + plain(text).toStdString() +
+                          "»: " + std::to_string(needs) + " px in " + std::to_string(has));
+    };
+    if (auto* room = window->findChild<QScrollArea*>("room");
+        room && room->isVisible() && room->horizontalScrollBar()->isVisible())
+        out.push_back(where + "opens scrolled sideways");
+    for (QWidget* w : shownIn(window)) {
+        QStyle* style = w->style();
+        if (auto* l = qobject_cast<QLabel*>(w);
+            l && l->pixmap().isNull() && !plain(l->text()).isEmpty()) {
+            const int margins = 2 * l->margin() + std::max(0, l->indent());
+            if (l->wordWrap()) {
+                if (l->heightForWidth(l->width()) > l->height())
+                    out.push_back(where + nameOf(l) + " cuts its last lines");
+            } else {
+                cut(nameOf(l), l->text(), labelNeeds(l) + margins,
+                    std::min(l->contentsRect().width(), roomFor(l)));
+            }
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w); b && !plain(b->text()).isEmpty()) {
+            QStyleOptionButton opt;
+            opt.initFrom(b);
+            opt.text = b->text();
+            opt.icon = b->icon();
+            opt.iconSize = b->iconSize();
+            const bool push = qobject_cast<QPushButton*>(b);
+            const QStyle::SubElement contents = push ? QStyle::SE_PushButtonContents
+                                                : qobject_cast<QRadioButton*>(b)
+                                                    ? QStyle::SE_RadioButtonContents
+                                                    : QStyle::SE_CheckBoxContents;
+            const int icon = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
+            const int has = style->subElementRect(contents, &opt, b).width();
+            cut(nameOf(b), b->text(), widest(b->fontMetrics(), b->text()) + icon,
+                std::min(has, roomFor(b)));
+        } else if (auto* g = qobject_cast<QGroupBox*>(w); g && !g->title().isEmpty()) {
+            cut(nameOf(g), g->title(), widest(g->fontMetrics(), g->title()) + 8, roomFor(g));
+        } else if (auto* bar = qobject_cast<QTabBar*>(w)) {
+            const int space = style->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar);
+            for (int i = 0; i < bar->count(); ++i)
+                cut("tab", bar->tabText(i), widest(bar->fontMetrics(), bar->tabText(i)) + space / 2,
+                    bar->tabRect(i).width());
+        } else if (auto* header = qobject_cast<QHeaderView*>(w); header && header->model()) {
+            const int margin = 2 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+            const int n = header->count();
+            for (int i = 0; i < n; ++i) {
+                if (header->isSectionHidden(i)) continue;
+                const QString text =
+                    header->model()->headerData(i, header->orientation()).toString();
+                if (header->orientation() == Qt::Horizontal)
+                    cut("header", text, widest(header->fontMetrics(), text) + margin,
+                        header->sectionSize(i));
+            }
+        } else if (auto* view = qobject_cast<QAbstractItemView*>(w); view && view->model()) {
+            const QAbstractItemModel* model = view->model();
+            const int margin =
+                2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+            for (int r = 0; r < std::min(model->rowCount(), 200); ++r)
+                for (int c = 0; c < model->columnCount(); ++c) {
+                    const QModelIndex i = model->index(r, c);
+                    const QString text = i.data().toString();
+                    const QRect at = view->visualRect(i);
+                    if (text.isEmpty() || at.isEmpty()) continue;
+                    QFont font = view->font();
+                    if (const QVariant f = i.data(Qt::FontRole); f.isValid())
+                        font = f.value<QFont>();
+                    cut("cell " + std::to_string(r) + "," + std::to_string(c), text,
+                        widest(QFontMetrics(font), text) + margin, at.width());
+                }
+        }
+    }
+}
+
 void checkFits(QWidget* window, Problems& out) {
     const QRect room = window->screen()->availableGeometry();
     const QSize size = window->frameGeometry().size();
@@ -354,6 +469,12 @@ TEST(EveryWindow, AndItsMessageBoxesHaveReadableText) {
 TEST(EveryWindow, OpensWithAVisibleFocus) {
     Problems problems;
     showEveryWindow([&](const char*, QWidget* w) { checkFocusMark(w, problems); });
+    EXPECT_TRUE(problems.empty()) << report(problems);
+}
+
+TEST(EveryWindow, ShowsEveryTextWhole) {
+    Problems problems;
+    showEveryWindow([&](const char*, QWidget* w) { checkCut(w, problems); });
     EXPECT_TRUE(problems.empty()) << report(problems);
 }
 

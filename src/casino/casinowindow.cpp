@@ -185,7 +185,9 @@ protected:
             p.setBrush(i % 2 ? QColor(255, 240, 150) : QColor(255, 120, 60));
             p.drawEllipse(c, 4, 4);
         }
-        QFont f("DejaVu Sans", 9, QFont::Bold);
+        QFont f("DejaVu Sans");
+        f.setBold(true);
+        f.setPixelSize(12);  // a part of the drawing, as large as its lamps
         p.setFont(f);
         p.setPen(QColor(255, 225, 120));
         p.drawText(QRectF(0, 0, 120, 20), Qt::AlignCenter, "КАЗИНО");
@@ -271,14 +273,13 @@ CasinoDialog::CasinoDialog(GameState& g, Screen& screen, Random& rng, WindowBus&
     connect(exit, &QPushButton::clicked, this, &CasinoDialog::reject);
     money->addWidget(exit);
 
-    auto* games = new QHBoxLayout;
-    games->addWidget(buildShop());
-    games->addWidget(buildNumbers());
-    games->addWidget(buildLohotron());
-
     auto* lay = new QVBoxLayout(this);
     lay->addLayout(money);
-    lay->addLayout(games);
+    // The three games side by side, or in rows on a screen too narrow for them at the user's
+    // font.
+    const QMargins margins = lay->contentsMargins();
+    lay->addLayout(rowOrRows({buildShop(), buildNumbers(), buildLohotron()},
+                             screenRoom(this).width() - margins.left() - margins.right()));
 
     connect(&bus, &WindowBus::changed, this, &CasinoDialog::refresh);
     refresh();

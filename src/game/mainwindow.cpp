@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSessionManager>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <array>
 #include <optional>
@@ -236,7 +237,6 @@ void MainWindow::build() {
     f2->addStretch();
 
     // Shown only with a doctor or a lawyer on the staff; hidden, they keep their room.
-    auto* doctor = new QHBoxLayout;
     consult_ = button(this, "cmdzdorovie", "Консультация у врача",
                       "Просмотреть текущий уровень здоровья", &MainWindow::onHealth);
     hospital_ = button(this, "cmdhospital", "Курс поднятия здоровья", "Экстренная госпитализация",
@@ -248,8 +248,10 @@ void MainWindow::build() {
         p.setRetainSizeWhenHidden(true);
         b->setSizePolicy(p);
         b->hide();
-        doctor->addWidget(b);
     }
+    // In one row, or in two where the user's font makes them wider than the screen.
+    const int margin = style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+    QLayout* doctor = rowOrRows({consult_, hospital_, up_}, screenRoom(this).width() - 2 * margin);
 
     // Created in the order of the layout, which is the order Tab walks them.
     auto* frame1 = new QGroupBox("Файл", this);

@@ -85,6 +85,9 @@ ScoreTableDialog::ScoreTableDialog(const std::vector<ScoreRecord>& best, QWidget
         for (int c = 0; c < 7; ++c) {
             auto* l = new QLabel(line == 0 ? kColumns[c].top : kColumns[c].bottom, table);
             l->setFont(bold);
+            // On a narrow screen or at a large font a heading breaks, as a long name does.
+            l->setWordWrap(l->fontMetrics().horizontalAdvance(l->text()) >
+                           screenRoom(this).width() / 8);
             grid->addWidget(l, line, c);
         }
     }
@@ -107,6 +110,10 @@ ScoreTableDialog::ScoreTableDialog(const std::vector<ScoreRecord>& best, QWidget
                     QString("%1, место %2: %3").arg(kColumns[c].spoken).arg(k + 1).arg(text));
             if (!filled) markQuiet(l);
             if (c == 0) l->setFont(bold);
+            // A name wider than an eighth of the screen takes two lines, not the screen's width.
+            if (c == 1)
+                l->setWordWrap(l->fontMetrics().horizontalAdvance(text) >
+                               screenRoom(this).width() / 8);
             if (c >= 2 && c != 5) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             grid->addWidget(l, k + 3, c);
         }
@@ -120,7 +127,6 @@ ScoreTableDialog::ScoreTableDialog(const std::vector<ScoreRecord>& best, QWidget
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(table);
     lay->addWidget(ok, 0, Qt::AlignRight);
-    table->setMinimumWidth(700);  // a narrow screen scrolls the table rather than squeezing it
     ok->setFocus();
     makeReachable(this, WindowKind::Secondary);
 }

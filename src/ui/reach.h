@@ -28,6 +28,9 @@ enum class WindowKind {
 // - scrolls its content when the screen is too small for it, and opens no larger than the screen.
 void makeReachable(QWidget* window, WindowKind kind);
 
+// The room a window may take on the screen it is on, less the window manager's frame.
+QSize screenRoom(const QWidget* w);
+
 // Gives every button, check box and tab of the window an Alt mnemonic of its own, unique within
 // the window: the first free letter that begins a word of its caption, else any free letter of
 // it; the caption keeps its words, "&" is all that is added. A caption without a letter (a sign,
