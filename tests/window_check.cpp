@@ -327,8 +327,8 @@ int labelNeeds(const QLabel* l) {
     return static_cast<int>(std::ceil(doc.idealWidth()));
 }
 
-// Every text of the window in full: labels, buttons, group and tab titles, headers and cells,
-// each within its own rectangle and not clipped by its parents. A window that opens scrolled
+// Every text of the window in full: labels, buttons, boxes, group and tab titles, headers and
+// cells, each within its own rectangle and not clipped by its parents. A window that opens scrolled
 // sideways is reported too: it hides the first letters of what it shows.
 void checkCut(QWidget* window, Problems& out) {
     const std::string where = window->objectName().toStdString() + ": ";
@@ -369,6 +369,12 @@ void checkCut(QWidget* window, Problems& out) {
             const int has = style->subElementRect(contents, &opt, b).width();
             cut(nameOf(b), b->text(), widest(b->fontMetrics(), b->text()) + icon,
                 std::min(has, roomFor(b)));
+        } else if (auto* e = qobject_cast<QLineEdit*>(w); e && !e->text().isEmpty()) {
+            // A box scrolls a text longer than itself: its first or last letters are unseen.
+            const QMargins m = e->textMargins();
+            cut(nameOf(e), e->text(),
+                e->fontMetrics().horizontalAdvance(e->text()) + m.left() + m.right() + 4,
+                std::min(e->contentsRect().width(), roomFor(e)));
         } else if (auto* g = qobject_cast<QGroupBox*>(w); g && !g->title().isEmpty()) {
             cut(nameOf(g), g->title(), widest(g->fontMetrics(), g->title()) + 8, roomFor(g));
         } else if (auto* bar = qobject_cast<QTabBar*>(w)) {

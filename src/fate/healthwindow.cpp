@@ -87,6 +87,8 @@ HealthDialog::HealthDialog(const GameState& g, QWidget* parent) : QDialog(parent
     auto* txt2 = makeField(this, "txt2");
     txt2->setText(qs(lifeVerdict(g)));
     txt2->setAccessibleName("Продолжительность жизни");
+    // The verdict is read whole, at any font: the box is as wide as its words.
+    txt2->setMinimumWidth(txt2->fontMetrics().horizontalAdvance(txt2->text()) + 12);
     auto* ok = makeButton(this, "cmdok", "OK");
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
@@ -101,7 +103,7 @@ HealthDialog::HealthDialog(const GameState& g, QWidget* parent) : QDialog(parent
     auto* lay = new QVBoxLayout(this);
     lay->addLayout(top);
     lay->addWidget(ok, 0, Qt::AlignRight);
-    setMinimumWidth(460);
+    setMinimumWidth(scaled(this, 460));
     ok->setFocus();
     makeReachable(this, WindowKind::Secondary);
 }
