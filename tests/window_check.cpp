@@ -1,7 +1,8 @@
 // One check over every window the gallery shows: names for the screen reader, Tab without
 // traps, Escape out of secondary windows, readable text in the windows and in the message boxes
-// they open, and room on a 1280 × 1024 screen. A window added to the gallery is checked too.
-// TORVEL_FONT_POINTS sets the font size; TORVEL_SHOTS names a directory for pictures.
+// they open, a focus that is seen, and room on a 1280 × 1024 screen. A window added to the gallery
+// is checked too. TORVEL_FONT_POINTS sets the font size; TORVEL_SHOTS names a directory for
+// pictures.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -9,13 +10,18 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProgressBar>
+#include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyleFactory>
+#include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTest>
 #include <QTextDocument>
@@ -224,6 +230,191 @@ void checkContrast(QWidget* window, Problems& out) {
     }
 }
 
+// The control that has the focus when the window opens, and its focus mark: the window drawn
+// with the focus there and without it. The pixels that change by 3 : 1 or more are the mark; on
+// the middle line and column of the box they fill, each of the four sides is at least two
+// pixels thick, and the mark stands 3 : 1 from the unchanged pixels beside it.
+void checkFocusMark(QWidget* window, Problems& out) {
+    const std::string where = window->objectName().toStdString() + ": ";
+    activate(window);
+    QApplication::processEvents();
+    QWidget* focus = window->focusWidget();
+    if (!focus || !focus->isVisible() || !focus->hasFocus())
+        return out.push_back(where + "opens with no control in focus");
+    const QRect area = QRect(focus->mapTo(window, QPoint()), focus->size())
+                           .adjusted(-3, -3, 3, 3)
+                           .intersected(window->rect());
+    const QImage with = window->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    focus->clearFocus();
+    QApplication::processEvents();
+    const QImage without = window->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    focus->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    if (with.size() != without.size()) return out.push_back(where + "grabs of different sizes");
+    auto marked = [&](int x, int y) {
+        return contrast(with.pixel(x, y), without.pixel(x, y)) >= 3;
+    };
+    QRect box;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+            if (marked(x, y)) box |= QRect(x, y, 1, 1);
+    const std::string who = where + nameOf(focus);
+    if (box.isEmpty()) return out.push_back(who + " looks the same with and without the focus");
+    // One side: from the box's edge inwards on the middle line, the first run of marked pixels,
+    // and the unchanged pixels beside it, outside and inside; the mark stands out from one of
+    // them at least (a ring drawn over a control's own outline may match the outline's colour).
+    struct Side {
+        const char* name;
+        QPoint from, step;
+    };
+    const QPoint mid = box.center();
+    for (const Side& side :
+         {Side{"left", {box.left(), mid.y()}, {1, 0}},
+          Side{"right", {box.right(), mid.y()}, {-1, 0}}, Side{"top", {mid.x(), box.top()}, {0, 1}},
+          Side{"bottom", {mid.x(), box.bottom()}, {0, -1}}}) {
+        QPoint p = side.from;
+        while (box.contains(p) && p != mid && !marked(p.x(), p.y())) p += side.step;
+        const QPoint start = p;
+        // A pixel (a logical one: two at twice the scale) that was as dark as the ring already,
+        // a stroke of the text beneath it, does not end the run.
+        const int gap = std::max(1, static_cast<int>(std::lround(with.devicePixelRatio())));
+        auto goesOn = [&](QPoint at) {
+            for (int k = 0; k <= gap; ++k, at += side.step)
+                if (box.contains(at) && marked(at.x(), at.y())) return true;
+            return false;
+        };
+        int run = 0;
+        for (; box.contains(p) && goesOn(p); p += side.step) run += marked(p.x(), p.y()) ? 1 : 0;
+        if (run < 2) {
+            out.push_back(who + ": focus mark " + std::to_string(run) + " px on the " + side.name);
+            continue;
+        }
+        double best = 0;
+        for (const QPoint beside : {start - side.step, p})
+            if (with.rect().contains(beside) && !marked(beside.x(), beside.y()))
+                best = std::max(best, contrast(with.pixel(start.x(), start.y()),
+                                               with.pixel(beside.x(), beside.y())));
+        if (best > 0 && best < 3)
+            out.push_back(who + ": focus mark at " + std::to_string(best) +
+                          " : 1 beside it on the " + side.name);
+    }
+}
+
+// The width a widget's text may take: its rectangle less what its parents clip of it, up to the
+// window's content (which the window may scroll as a whole).
+int roomFor(QWidget* w) {
+    QWidget* top = w;
+    while (!top->isWindow() && top->objectName() != "content" && top->parentWidget())
+        top = top->parentWidget();
+    QRect r(w->mapTo(top, QPoint()), w->size());
+    for (QWidget* a = w->parentWidget(); a && a != top; a = a->parentWidget())
+        r &= QRect(a->mapTo(top, QPoint()), a->size());
+    return std::min(r.width(), w->width());
+}
+
+int widest(const QFontMetrics& metrics, QString text) {
+    int most = 0;
+    for (const QString& line : text.remove('&').split('\n'))
+        most = std::max(most, metrics.horizontalAdvance(line));
+    return most;
+}
+
+// The width a label's text needs, rich text laid out in the label's font.
+int labelNeeds(const QLabel* l) {
+    if (!Qt::mightBeRichText(l->text())) return widest(l->fontMetrics(), l->text());
+    QTextDocument doc;
+    doc.setDefaultFont(l->font());
+    doc.setDocumentMargin(0);
+    doc.setHtml(l->text());
+    return static_cast<int>(std::ceil(doc.idealWidth()));
+}
+
+// Every text of the window in full: labels, buttons, boxes, group and tab titles, headers and
+// cells, each within its own rectangle and not clipped by its parents. A window that opens scrolled
+// sideways is reported too: it hides the first letters of what it shows.
+void checkCut(QWidget* window, Problems& out) {
+    const std::string where = window->objectName().toStdString() + ": ";
+    activate(window);
+    QApplication::processEvents();
+    auto cut = [&](const std::string& who, const QString& text, int needs, int has) {
+        if (needs > has)
+            out.push_back(where + who + " cuts «" + plain(text).toStdString() +
+                          "»: " + std::to_string(needs) + " px in " + std::to_string(has));
+    };
+    if (auto* room = window->findChild<QScrollArea*>("room");
+        room && room->isVisible() && room->horizontalScrollBar()->isVisible())
+        out.push_back(where + "opens scrolled sideways");
+    for (QWidget* w : shownIn(window)) {
+        QStyle* style = w->style();
+        if (auto* l = qobject_cast<QLabel*>(w);
+            l && l->pixmap().isNull() && !plain(l->text()).isEmpty()) {
+            const int margins = 2 * l->margin() + std::max(0, l->indent());
+            if (l->wordWrap()) {
+                if (l->heightForWidth(l->width()) > l->height())
+                    out.push_back(where + nameOf(l) + " cuts its last lines");
+            } else {
+                cut(nameOf(l), l->text(), labelNeeds(l) + margins,
+                    std::min(l->contentsRect().width(), roomFor(l)));
+            }
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w); b && !plain(b->text()).isEmpty()) {
+            QStyleOptionButton opt;
+            opt.initFrom(b);
+            opt.text = b->text();
+            opt.icon = b->icon();
+            opt.iconSize = b->iconSize();
+            const bool push = qobject_cast<QPushButton*>(b);
+            const QStyle::SubElement contents = push ? QStyle::SE_PushButtonContents
+                                                : qobject_cast<QRadioButton*>(b)
+                                                    ? QStyle::SE_RadioButtonContents
+                                                    : QStyle::SE_CheckBoxContents;
+            const int icon = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
+            const int has = style->subElementRect(contents, &opt, b).width();
+            cut(nameOf(b), b->text(), widest(b->fontMetrics(), b->text()) + icon,
+                std::min(has, roomFor(b)));
+        } else if (auto* e = qobject_cast<QLineEdit*>(w); e && !e->text().isEmpty()) {
+            // A box scrolls a text longer than itself: its first or last letters are unseen.
+            const QMargins m = e->textMargins();
+            cut(nameOf(e), e->text(),
+                e->fontMetrics().horizontalAdvance(e->text()) + m.left() + m.right() + 4,
+                std::min(e->contentsRect().width(), roomFor(e)));
+        } else if (auto* g = qobject_cast<QGroupBox*>(w); g && !g->title().isEmpty()) {
+            cut(nameOf(g), g->title(), widest(g->fontMetrics(), g->title()) + 8, roomFor(g));
+        } else if (auto* bar = qobject_cast<QTabBar*>(w)) {
+            const int space = style->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar);
+            for (int i = 0; i < bar->count(); ++i)
+                cut("tab", bar->tabText(i), widest(bar->fontMetrics(), bar->tabText(i)) + space / 2,
+                    bar->tabRect(i).width());
+        } else if (auto* header = qobject_cast<QHeaderView*>(w); header && header->model()) {
+            const int margin = 2 * style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+            const int n = header->count();
+            for (int i = 0; i < n; ++i) {
+                if (header->isSectionHidden(i)) continue;
+                const QString text =
+                    header->model()->headerData(i, header->orientation()).toString();
+                if (header->orientation() == Qt::Horizontal)
+                    cut("header", text, widest(header->fontMetrics(), text) + margin,
+                        header->sectionSize(i));
+            }
+        } else if (auto* view = qobject_cast<QAbstractItemView*>(w); view && view->model()) {
+            const QAbstractItemModel* model = view->model();
+            const int margin =
+                2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+            for (int r = 0; r < std::min(model->rowCount(), 200); ++r)
+                for (int c = 0; c < model->columnCount(); ++c) {
+                    const QModelIndex i = model->index(r, c);
+                    const QString text = i.data().toString();
+                    const QRect at = view->visualRect(i);
+                    if (text.isEmpty() || at.isEmpty()) continue;
+                    QFont font = view->font();
+                    if (const QVariant f = i.data(Qt::FontRole); f.isValid())
+                        font = f.value<QFont>();
+                    cut("cell " + std::to_string(r) + "," + std::to_string(c), text,
+                        widest(QFontMetrics(font), text) + margin, at.width());
+                }
+        }
+    }
+}
+
 void checkFits(QWidget* window, Problems& out) {
     const QRect room = window->screen()->availableGeometry();
     const QSize size = window->frameGeometry().size();
@@ -313,6 +504,18 @@ TEST(EveryWindow, AndItsMessageBoxesHaveReadableText) {
 TEST(EveryWindow, ExplainsEveryControlAndFigureOnHover) {
     Problems problems;
     showEveryWindow([&](const char*, QWidget* w) { checkHoverHelp(w, problems); });
+    EXPECT_TRUE(problems.empty()) << report(problems);
+}
+
+TEST(EveryWindow, OpensWithAVisibleFocus) {
+    Problems problems;
+    showEveryWindow([&](const char*, QWidget* w) { checkFocusMark(w, problems); });
+    EXPECT_TRUE(problems.empty()) << report(problems);
+}
+
+TEST(EveryWindow, ShowsEveryTextWhole) {
+    Problems problems;
+    showEveryWindow([&](const char*, QWidget* w) { checkCut(w, problems); });
     EXPECT_TRUE(problems.empty()) << report(problems);
 }
 

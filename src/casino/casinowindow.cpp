@@ -14,13 +14,16 @@
 #include <limits>
 
 #include "core/display.h"
+#include "ui/focusmark.h"
 #include "ui/reach.h"
 
 namespace torvel {
 
 namespace {
 
-// Felt, brass and lamp light: the casino's look, laid over whatever style the desktop has.
+// Felt, brass and lamp light: the casino's look, laid over whatever style the desktop has. The
+// desktop's focus ring would be lost on the felt: a focused control turns its colours over
+// (gold to dark, a number's disc to white) inside a white border instead.
 constexpr const char* kCasinoStyle = R"(
 #kazino { background: qradialgradient(cx:0.5, cy:0.4, radius:0.9, stop:0 #0f6338, stop:1 #0a4326); }
 #kazino QLabel { color: #f6dd8a; }
@@ -34,13 +37,17 @@ constexpr const char* kCasinoStyle = R"(
                       stop:1 #c6952f); color: #3a2500; border: 1px solid #7a5a12;
                       border-radius: 5px; padding: 4px 10px; font-weight: bold; }
 #kazino QPushButton:hover { background: #ffe49a; }
-#kazino QPushButton:focus { border: 2px solid #ffffff; }
+#kazino QPushButton:focus { background: #2a1a00; color: #ffe9a8; border: 1px solid #ffffff; }
 #kazino QPushButton[bet="red"] { background: #b3202a; color: white; border-radius: 17px;
                                  border: 2px solid #f6dd8a; min-width: 30px; min-height: 30px; }
 #kazino QPushButton[bet="black"] { background: #1b1b1b; color: white; border-radius: 17px;
                                    border: 2px solid #f6dd8a; min-width: 30px; min-height: 30px; }
 #kazino QPushButton[bet]:hover { border: 2px solid #ffffff; }
-#kazino QPushButton[bet]:focus { border: 3px solid #7fffd4; }
+#kazino QPushButton[bet="red"]:focus { background: #ffffff; color: #b3202a;
+                                       border: 3px solid #ffffff; }
+#kazino QPushButton[bet="black"]:focus { background: #ffffff; color: #1b1b1b;
+                                         border: 3px solid #ffffff; }
+#kazino QLineEdit:focus { border: 3px solid #ffffff; padding: 0px 2px; }
 )";
 
 // The style for the window named `id`.
@@ -178,7 +185,9 @@ protected:
             p.setBrush(i % 2 ? QColor(255, 240, 150) : QColor(255, 120, 60));
             p.drawEllipse(c, 4, 4);
         }
-        QFont f("DejaVu Sans", 9, QFont::Bold);
+        QFont f("DejaVu Sans");
+        f.setBold(true);
+        f.setPixelSize(12);  // a part of the drawing, as large as its lamps
         p.setFont(f);
         p.setPen(QColor(255, 225, 120));
         p.drawText(QRectF(0, 0, 120, 20), Qt::AlignCenter, "КАЗИНО");
@@ -193,6 +202,7 @@ DoorDialog::DoorDialog(GameState& g, Screen& screen, QWidget* parent)
     setWindowTitle("Вход в казино");
     setModal(true);
     setStyleSheet(casinoStyle("#payAtDoor"));
+    drawsOwnFocusMarks(this);
     auto* label = new QLabel(qs("Заплатите за вход " + dollars(kEntranceFee)), this);
     label->setObjectName("Label1");
     QFont big = label->font();
@@ -240,6 +250,7 @@ CasinoDialog::CasinoDialog(GameState& g, Screen& screen, Random& rng, WindowBus&
     setWindowTitle("Казино");
     setModal(true);
     setStyleSheet(casinoStyle("#kazino"));
+    drawsOwnFocusMarks(this);
     rng_.reseed();
 
     auto* money = new QHBoxLayout;
@@ -263,14 +274,13 @@ CasinoDialog::CasinoDialog(GameState& g, Screen& screen, Random& rng, WindowBus&
     connect(exit, &QPushButton::clicked, this, &CasinoDialog::reject);
     money->addWidget(exit);
 
-    auto* games = new QHBoxLayout;
-    games->addWidget(buildShop());
-    games->addWidget(buildNumbers());
-    games->addWidget(buildLohotron());
-
     auto* lay = new QVBoxLayout(this);
     lay->addLayout(money);
-    lay->addLayout(games);
+    // The three games side by side, or in rows on a screen too narrow for them at the user's
+    // font.
+    const QMargins margins = lay->contentsMargins();
+    lay->addLayout(rowOrRows({buildShop(), buildNumbers(), buildLohotron()},
+                             screenRoom(this).width() - margins.left() - margins.right()));
 
     connect(&bus, &WindowBus::changed, this, &CasinoDialog::refresh);
     refresh();

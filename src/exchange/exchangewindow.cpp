@@ -112,8 +112,14 @@ ExchangeWindow::ExchangeWindow(GameState& g, Screen& screen, WindowBus& bus, QWi
     setObjectName("birja");
     setWindowTitle("Биржа");
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(tw(7935), tw(4455));
-    setFont(compactFont());
+    // A table cannot wrap: on a screen too narrow for it at the user's font, it is written
+    // smaller.
+    QFont font = compactFont();
+    const int drawn = tw(7935), room = screenRoom(this).width();
+    if (drawn * pointsOf(font) / kTwipsPoints > room)
+        font.setPointSizeF(kTwipsPoints * room / drawn);
+    setFont(font);
+    setFixedSize(tw(this, 7935), tw(this, 4455));
 
     auto* frame = new QGroupBox("Биржа", this);
     frame->setObjectName("frmbirza");
@@ -160,7 +166,7 @@ ExchangeWindow::ExchangeWindow(GameState& g, Screen& screen, WindowBus& bus, QWi
             QString("Продать 1 процент акций компании ") + textOf(c.id).hoverName;
         auto* sell = makeButton(frame, exchangeSellName(c.id), "-");
         auto* buy = makeButton(frame, exchangeBuyName(c.id), "+");
-        place(sell, 1200, top, 255, 255);
+        place(sell, 1200, top, 240, 255);  // up to "+", not under it
         place(buy, 1440, top, 255, 255);
         // The hover texts are the game's own; what a screen reader says (the name, and the
         // description that would otherwise be the hover text) names the company of the row.

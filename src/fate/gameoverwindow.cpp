@@ -30,7 +30,7 @@ QVBoxLayout* makersPage(QWidget* window) {
     notice->setObjectName("lblDisclaimer");
     for (QLabel* l : {desc, notice}) l->setWordWrap(true);
     for (QLabel* l : {title, desc, version, notice}) lay->addWidget(l);
-    window->setFixedWidth(380);
+    window->setFixedWidth(scaled(window, 380));
     return lay;
 }
 

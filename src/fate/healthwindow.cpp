@@ -89,6 +89,8 @@ HealthDialog::HealthDialog(const GameState& g, QWidget* parent) : QDialog(parent
     txt2->setText(qs(lifeVerdict(g)));
     txt2->setAccessibleName("Продолжительность жизни");
     txt2->setToolTip("До какого возраста вы доживёте при нынешнем здоровье, по словам врача");
+    // The verdict is read whole, at any font: the box is as wide as its words.
+    txt2->setMinimumWidth(txt2->fontMetrics().horizontalAdvance(txt2->text()) + 12);
     auto* ok = makeButton(this, "cmdok", "OK");
     ok->setToolTip("Закрыть окно врача");
     ok->setDefault(true);
@@ -104,7 +106,7 @@ HealthDialog::HealthDialog(const GameState& g, QWidget* parent) : QDialog(parent
     auto* lay = new QVBoxLayout(this);
     lay->addLayout(top);
     lay->addWidget(ok, 0, Qt::AlignRight);
-    setMinimumWidth(460);
+    setMinimumWidth(scaled(this, 460));
     ok->setFocus();
     makeReachable(this, WindowKind::Secondary);
 }

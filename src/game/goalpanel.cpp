@@ -29,6 +29,8 @@ GoalPanel::GoalPanel(HoverHelp& hover, QWidget* parent) : QGroupBox("Цель и
 
     progress_ = new QLabel(this);
     progress_->setObjectName("lblgoal");
+    // On a narrow screen the sentence takes two lines rather than widening the window.
+    progress_->setWordWrap(true);
     bar_ = new QProgressBar(this);
     bar_->setObjectName("bargoal");
     bar_->setRange(0, 1000);

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QSessionManager>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <array>
 #include <memory>
@@ -247,7 +248,6 @@ void MainWindow::build() {
     f2->addStretch();
 
     // Shown only with a doctor or a lawyer on the staff; hidden, they keep their room.
-    auto* doctor = new QHBoxLayout;
     consult_ = button(this, "cmdzdorovie", "Консультация у врача",
                       "Просмотреть текущий уровень здоровья", &MainWindow::onHealth);
     hospital_ = button(this, "cmdhospital", "Курс поднятия здоровья", "Экстренная госпитализация",
@@ -259,8 +259,13 @@ void MainWindow::build() {
         p.setRetainSizeWhenHidden(true);
         b->setSizePolicy(p);
         b->hide();
-        doctor->addWidget(b);
     }
+    // In one row, or in two where the user's font makes them wider than the screen; a window
+    // taller than the screen scrolls, and its scroll bar takes a strip of the width too.
+    const int margin = style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    QLayout* doctor =
+        rowOrRows({consult_, hospital_, up_}, screenRoom(this).width() - 2 * margin - bar);
 
     goal_ = new GoalPanel(*hover_, this);
 
@@ -288,9 +293,19 @@ void MainWindow::build() {
     f1->addWidget(button(frame1, "cmdexit", "Выход из игры", "Выйти из игры", &MainWindow::onExit),
                   1, 3);
 
-    auto* top = new QHBoxLayout;
+    // The season's buttons stand beside the figures, or under them in a row where the user's font
+    // or scale leaves the screen too narrow for both (with room for a scroll bar, since the window
+    // may then be taller than the screen).
+    auto* top = new QBoxLayout(QBoxLayout::LeftToRight);
     top->addWidget(info, 1);
     top->addWidget(frame2);
+    const int spacing = style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing);
+    if (info->minimumSizeHint().width() + spacing + frame2->minimumSizeHint().width() + 2 * margin +
+            bar >
+        screenRoom(this).width()) {
+        top->setDirection(QBoxLayout::TopToBottom);
+        f2->setDirection(QBoxLayout::LeftToRight);
+    }
     auto* lay = new QVBoxLayout(this);
     lay->addLayout(top);
     lay->addLayout(doctor);

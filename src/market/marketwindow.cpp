@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <algorithm>
 #include <array>
 #include <span>
 
@@ -55,7 +56,11 @@ protected:
             default: {  // gold coin
                 p.setBrush(QColor(230, 190, 60));
                 p.drawEllipse(r.center(), r.width() / 2.6, r.width() / 2.6);
-                p.setFont(QFont(font().family(), 9, QFont::Bold));
+                QFont sign = font();
+                sign.setStretch(QFont::Unstretched);
+                sign.setBold(true);
+                sign.setPixelSize(std::max(1, height() / 4));  // as large as the coin is
+                p.setFont(sign);
                 p.drawText(r, Qt::AlignCenter, "$");
                 break;
             }
@@ -173,12 +178,10 @@ MarketWindow::MarketWindow(GameState& g, Screen& screen, Random& rng, WindowBus&
     setObjectName("buyshell");
     setWindowTitle("Купля/Продажа");
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(tw(9975), tw(4005) + 4);
     setFont(compactFont());
 
     auto* help = new QLineEdit(this);
     hover_ = new HoverHelp(help);
-    place(help, 0, 3720, 9975, 285);
 
     auto* production = frame(this, "frmproizvodstvo", "Производство", 0, 3375);
     auto* propertyFrame = frame(this, "frmimuschestvo", "Личное имущество", 3480, 3255);
@@ -195,7 +198,7 @@ MarketWindow::MarketWindow(GameState& g, Screen& screen, Random& rng, WindowBus&
         auto* sell = makeButton(f, sellName, "-");
         sell->setAccessibleName(sellCaption);
         hover_->add(sell, sellHelp);
-        place(sell, geo.sellLeft, top, 255, 255);
+        place(sell, geo.sellLeft, top, geo.buyLeft - geo.sellLeft, 255);  // up to the next
         auto* buy = makeButton(f, buyName(text), text.caption);
         place(buy, geo.buyLeft, top, 1215, 255);
         hover_->add(buy, text.help);
@@ -257,6 +260,14 @@ MarketWindow::MarketWindow(GameState& g, Screen& screen, Random& rng, WindowBus&
         connect(sell, &QPushButton::clicked, this,
                 [&g, &screen, &s] { dismissService(g, screen, s); });
     }
+
+    // The frames side by side as they were drawn; where the screen is too narrow for them at
+    // the user's font, in rows. The help line goes beneath them all.
+    const int gap = tw(this, 105);
+    const QSize frames = placeInRows({production, propertyFrame, staff}, gap,
+                                     std::max(screenRoom(this).width(), tw(this, 3375)));
+    help->setGeometry(0, frames.height() + gap, frames.width(), tw(this, 285));
+    setFixedSize(frames.width(), help->geometry().bottom() + 5);
 
     connect(&bus, &WindowBus::changed, this, &MarketWindow::refresh);
     updatePrices(g, rng);

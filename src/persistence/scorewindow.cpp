@@ -22,14 +22,14 @@ constexpr const char* kHeader2 =
 
 // The columns, left to right: the control array's stem, the words of the two header lines
 // over it, and what a screen reader says of a cell.
-struct Column {
+struct ScoreColumn {
     const char* stem;
     const char* top;
     const char* bottom;
     const char* spoken;
 };
 
-constexpr Column kColumns[] = {
+constexpr ScoreColumn kScoreColumns[] = {
     {"Label3", "Место:", "", "Место"},
     {"lo", "Имя игрока:", "", "Имя игрока"},
     {"lg", "За сколько лет", "прошёл игру:", "За сколько лет прошёл игру"},
@@ -83,8 +83,11 @@ ScoreTableDialog::ScoreTableDialog(const std::vector<ScoreRecord>& best, QWidget
         markQuiet(header);
         grid->addWidget(header, line, 0, 1, 7);
         for (int c = 0; c < 7; ++c) {
-            auto* l = new QLabel(line == 0 ? kColumns[c].top : kColumns[c].bottom, table);
+            auto* l = new QLabel(line == 0 ? kScoreColumns[c].top : kScoreColumns[c].bottom, table);
             l->setFont(bold);
+            // On a narrow screen or at a large font a heading breaks, as a long name does.
+            l->setWordWrap(l->fontMetrics().horizontalAdvance(l->text()) >
+                           screenRoom(this).width() / 8);
             grid->addWidget(l, line, c);
         }
     }
@@ -98,15 +101,19 @@ ScoreTableDialog::ScoreTableDialog(const std::vector<ScoreRecord>& best, QWidget
             const QString text = c == 0 ? QString::number(k + 1)
                                         : (filled ? cell(best[static_cast<size_t>(k)], c) : "");
             auto* l = new QLabel(text, table);
-            l->setObjectName(QString("%1_%2").arg(kColumns[c].stem).arg(k));
+            l->setObjectName(QString("%1_%2").arg(kScoreColumns[c].stem).arg(k));
             // A cell says its column, its place and its value; a place nobody holds is not read.
             if (c == 0)
                 l->setAccessibleName(QString("Место %1").arg(k + 1));
             else if (filled)
                 l->setAccessibleName(
-                    QString("%1, место %2: %3").arg(kColumns[c].spoken).arg(k + 1).arg(text));
+                    QString("%1, место %2: %3").arg(kScoreColumns[c].spoken).arg(k + 1).arg(text));
             if (!filled) markQuiet(l);
             if (c == 0) l->setFont(bold);
+            // A name wider than an eighth of the screen takes two lines, not the screen's width.
+            if (c == 1)
+                l->setWordWrap(l->fontMetrics().horizontalAdvance(text) >
+                               screenRoom(this).width() / 8);
             if (c >= 2 && c != 5) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             grid->addWidget(l, k + 3, c);
         }
@@ -121,7 +128,6 @@ ScoreTableDialog::ScoreTableDialog(const std::vector<ScoreRecord>& best, QWidget
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(table);
     lay->addWidget(ok, 0, Qt::AlignRight);
-    table->setMinimumWidth(700);  // a narrow screen scrolls the table rather than squeezing it
     ok->setFocus();
     makeReachable(this, WindowKind::Secondary);
 }

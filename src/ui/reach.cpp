@@ -23,9 +23,12 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <vector>
+
+#include "ui/focusmark.h"
 
 namespace torvel {
 
@@ -134,6 +137,11 @@ public:
         QSize s = content->sizeHint().expandedTo(content->minimumSizeHint());
         s = s.expandedTo(content->minimumSize());
         const QSize most = roomOnScreen(this);
+        // Wrapped lines take the height they need at the width the window will have.
+        if (content->hasHeightForWidth())
+            s.setHeight(std::max(
+                s.height(), content->heightForWidth(
+                                std::min({s.width(), most.width(), window()->maximumWidth()}))));
         const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
         if (s.height() > most.height()) s.rwidth() += bar;
         if (s.width() > most.width()) s.rheight() += bar;
@@ -162,7 +170,9 @@ void giveRoom(QWidget* window) {
             if (!w->isWindow()) w->setParent(content);
         content->setFixedSize(fixed);
         window->setMinimumSize(0, 0);
-        window->setMaximumSize(fixed);
+        // Room for a scroll bar beside the content, should the screen be too low for it.
+        const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window);
+        window->setMaximumSize(fixed + QSize(bar, bar));
     }
     for (QWidget* w : shown)
         if (w->parentWidget() == content && w->isHidden()) w->show();
@@ -237,10 +247,12 @@ private:
         for (auto* text : window_->findChildren<QTextEdit*>()) text->setTabChangesFocus(true);
     }
 
-    // The window opens at its content's size, no larger than the screen.
+    // The window opens at its content's size, no larger than the screen; a size it was given
+    // grows to what its content needs at the user's font.
     void fit() {
         const QSize most = roomOnScreen(window_);
-        QSize s = window_->testAttribute(Qt::WA_Resized) ? window_->size() : window_->sizeHint();
+        QSize s = window_->sizeHint();
+        if (window_->testAttribute(Qt::WA_Resized)) s = s.expandedTo(window_->size());
         s = s.boundedTo(most).boundedTo(window_->maximumSize()).expandedTo(window_->minimumSize());
         if (s != window_->size()) window_->resize(s);
         // A window that scrolls opens with its focused control in view.
@@ -326,8 +338,11 @@ void giveMnemonics(QWidget* window) {
     }
 }
 
+QSize screenRoom(const QWidget* w) { return roomOnScreen(w); }
+
 void makeReachable(QWidget* window, WindowKind kind) {
     installInterfaces();
+    showFocusMarks();
     giveMnemonics(window);
     giveRoom(window);
     window->installEventFilter(new Reach(window, kind));
@@ -393,6 +408,7 @@ QMessageBox* makeMessageBox(QWidget* over, const QString& title, const QString& 
     QWidget* parent = over ? over->window() : nullptr;
     while (parent && styled(parent))
         parent = parent->parentWidget() ? parent->parentWidget()->window() : nullptr;
+    showFocusMarks();
     auto* box = new QMessageBox(parent);
     box->setWindowTitle(title);
     box->setText(text);

@@ -23,9 +23,13 @@ enum class WindowKind {
 // - is a window (or dialog) to the accessibility bus;
 // - is left by Escape or the close shortcut when it is secondary;
 // - presses the focused button on Enter;
+// - shows which control has the focus (see focusmark.h);
 // - lets Tab leave tables and text boxes, whose arrows move inside;
 // - scrolls its content when the screen is too small for it, and opens no larger than the screen.
 void makeReachable(QWidget* window, WindowKind kind);
+
+// The room a window may take on the screen it is on, less the window manager's frame.
+QSize screenRoom(const QWidget* w);
 
 // Gives every button, check box and tab of the window an Alt mnemonic of its own, unique within
 // the window: the first free letter that begins a word of its caption, else any free letter of

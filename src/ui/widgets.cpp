@@ -1,7 +1,12 @@
 // Named controls and twips.
 #include "ui/widgets.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QFontInfo>
+#include <QGridLayout>
+#include <QStyle>
+#include <cmath>
 
 namespace torvel {
 
@@ -20,15 +25,62 @@ QLineEdit* makeField(QWidget* parent, const QString& name) {
     return e;
 }
 
+double pointsOf(const QFont& font) {
+    return font.pointSizeF() > 0 ? font.pointSizeF() : QFontInfo(font).pointSizeF();
+}
+
+int scaled(const QWidget* w, int pixels) {
+    return static_cast<int>(std::lround(pixels * pointsOf(w->font()) / kDrawnForPoints));
+}
+
+int tw(const QWidget* in, int twips) {
+    return static_cast<int>(std::lround(tw(twips) * pointsOf(in->window()->font()) / kTwipsPoints));
+}
+
 void place(QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(tw(left), tw(top), tw(width), tw(height));
+    // Edges are scaled, not lengths, so that neighbours still meet where they met.
+    const int x = tw(w, left), y = tw(w, top);
+    w->setGeometry(x, y, tw(w, left + width) - x, tw(w, top + height) - y);
 }
 
 QFont compactFont() {
     QFont f("DejaVu Sans");
     f.setStretch(QFont::Condensed);
-    f.setPointSizeF(8.5);
+    f.setPointSizeF(pointsOf(QApplication::font()) * kTwipsPoints / kDrawnForPoints);
     return f;
+}
+
+QSize placeInRows(const QList<QWidget*>& items, int gap, int width) {
+    QPoint at;
+    int rowHeight = 0;
+    QSize taken;
+    for (QWidget* w : items) {
+        if (at.x() > 0 && at.x() + w->width() > width) {
+            at = QPoint(0, at.y() + rowHeight + gap);
+            rowHeight = 0;
+        }
+        w->move(at);
+        taken = taken.expandedTo(QSize(at.x() + w->width(), at.y() + w->height()));
+        rowHeight = std::max(rowHeight, w->height());
+        at.rx() += w->width() + gap;
+    }
+    return taken;
+}
+
+QLayout* rowOrRows(const QList<QWidget*>& items, int width) {
+    auto* grid = new QGridLayout;
+    const int gap = QApplication::style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing);
+    int row = 0, column = 0, used = 0;
+    for (QWidget* w : items) {
+        const int needs = w->sizeHint().expandedTo(w->minimumSizeHint()).width();
+        if (column > 0 && used + gap + needs > width) {
+            ++row;
+            column = used = 0;
+        }
+        used += (column > 0 ? gap : 0) + needs;
+        grid->addWidget(w, row, column++);
+    }
+    return grid;
 }
 
 void compact(QLineEdit* box) {

@@ -3,9 +3,11 @@
 
 #include <QFont>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QObject>
 #include <QPushButton>
+#include <QSize>
 #include <QString>
 #include <string>
 
@@ -17,6 +19,17 @@ inline QString qnum(qint64 v) { return QString::number(v); }
 
 // Window positions are given in twips: 15 to a pixel at 96 dpi.
 inline int tw(int twips) { return (twips + 7) / 15; }
+
+// The font size the windows' pixel sizes were drawn for; a larger font of the user's grows them.
+constexpr double kDrawnForPoints = 9;
+// The size of the compact font that twips layouts were drawn for.
+constexpr double kTwipsPoints = 8.5;
+// A font's size in points, also when it is given in pixels.
+double pointsOf(const QFont& font);
+// A length in pixels drawn for the default font, grown or shrunk with the user's font.
+int scaled(const QWidget* w, int pixels);
+// Twips in pixels, grown with the compact font of the widget's window.
+int tw(const QWidget* in, int twips);
 
 // The signals that the rules' screen sends to the windows.
 class WindowBus : public QObject {
@@ -33,10 +46,17 @@ signals:
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption);
 // A read-only figure box.
 QLineEdit* makeField(QWidget* parent, const QString& name);
-// Places a control by twips inside its parent.
+// Places a control by twips inside its parent, grown with its window's font.
 void place(QWidget* w, int left, int top, int width, int height);
-// The narrow font of the windows laid out in twips, where every pixel of width counts.
+// The narrow font of the windows laid out in twips, where every pixel of width counts: a little
+// smaller than the user's font.
 QFont compactFont();
+// Moves widgets of fixed size, in their order, into rows no wider than `width`, `gap` apart;
+// returns the size they take.
+QSize placeInRows(const QList<QWidget*>& items, int gap, int width);
+// A layout of the widgets side by side, or, where `width` cannot hold them at their sizes, in
+// as many rows as it needs.
+QLayout* rowOrRows(const QList<QWidget*>& items, int width);
 // A figure box of a twips layout: no inner margins, so that seven digits fit.
 void compact(QLineEdit* box);
 
