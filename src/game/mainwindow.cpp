@@ -502,6 +502,14 @@ void MainWindow::onScores() {
 
 void MainWindow::onHistory() { openModeless<HistoryWindow>(history_, g_, screen_, bus_, this); }
 
+void MainWindow::openHistoryOver(QWidget* window) {
+    // A child of the modal window, or the modal window would keep it out of reach.
+    auto* history = new HistoryWindow(g_, screen_, bus_, window);
+    history->setAttribute(Qt::WA_DeleteOnClose);
+    history->show();
+    history->activateWindow();
+}
+
 void MainWindow::onCasino() {
     DoorDialog door(g_, screen_, this);
     door.exec();
