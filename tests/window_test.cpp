@@ -39,6 +39,7 @@
 #include "core/numbers.h"
 #include "exchange/exchangewindow.h"
 #include "exchange/shares.h"
+#include "fate/endgame.h"
 #include "fate/gameoverwindow.h"
 #include "fate/healthwindow.h"
 #include "game/goalpanel.h"
@@ -2098,4 +2099,119 @@ TEST_F(Fixture, EveryEndingClosesEveryTradeWindow) {
     EXPECT_EQ(main->bankWindow(), nullptr);
     EXPECT_EQ(main->marketWindow(), nullptr);
     EXPECT_EQ(main->exchangeWindow(), nullptr);
+}
+
+// The end of a game is summed up beside the makers' page, read as the window opens, each line
+// reached by the keyboard; the history of the game that ended opens from it.
+TEST_F(Fixture, TheGameOverWindowSumsUpTheGameAndOpensItsHistory) {
+    click(main.get(), "cmdendturn");
+    g.money.cash = 900000;
+    click(main.get(), "cmdendturn");
+    const GameSummary summary = summarizeGame(g, Ending::Bankruptcy);
+    QWidget* historyOver = nullptr;
+    GameOverDialog d(summary, [&](QWidget* over) {
+        historyOver = over;
+        main->openHistoryOver(over);
+    });
+    QStringList shown;
+    for (QLabel* l : find<QWidget>(&d, "frmsummary")->findChildren<QLabel*>()) shown << l->text();
+    QStringList told;
+    for (const std::string& line : summaryLines(summary)) told << qs(line);
+    EXPECT_EQ(shown, told);
+    const QString description =
+        QAccessible::queryAccessibleInterface(&d)->text(QAccessible::Description);
+    for (const QString& line : told) EXPECT_TRUE(description.contains(line)) << ss(line);
+
+    activate(&d);
+    EXPECT_EQ(d.focusWidget(), find(&d, "cmdnew")) << "the described default keeps the focus";
+    auto* first = find<QLabel>(&d, "lblsummary0");
+    for (int i = 0; i < 5 && d.focusWidget() != first; ++i) press(&d, Qt::Key_Tab);
+    ASSERT_EQ(d.focusWidget(), first) << "Tab reaches the summary";
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(first)->role(), QAccessible::ListItem);
+    press(&d, Qt::Key_Down);
+    EXPECT_EQ(d.focusWidget(), find<QLabel>(&d, "lblsummary1"));
+    press(&d, Qt::Key_End);
+    const QString last = QString("lblsummary%1").arg(told.size() - 1);
+    EXPECT_EQ(d.focusWidget(), find<QLabel>(&d, last));
+    press(&d, Qt::Key_Tab);
+    EXPECT_EQ(d.focusWidget(), find(&d, "cmdhistory"));
+    press(&d, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(d.focusWidget(), find<QLabel>(&d, last)) << "Tab comes back to the line it left";
+
+    click(&d, "cmdhistory");
+    EXPECT_EQ(historyOver, &d);
+    auto* history = d.findChild<HistoryWindow*>();
+    ASSERT_NE(history, nullptr) << "over the modal window, within reach";
+    EXPECT_TRUE(history->isVisible());
+    history->close();
+    QApplication::processEvents();
+    // Enter on a line is the default button's, as it always was.
+    activate(&d);
+    find<QLabel>(&d, "lblsummary0")->setFocus();
+    press(&d, Qt::Key_Return);
+    EXPECT_EQ(d.choice(), GameOverChoice::NewGame);
+    EXPECT_FALSE(d.isVisible());
+}
+
+// The results are read as their window opens (its description says every line), and each line
+// is reached by the keyboard: Tab comes to a list, the arrows walk its lines.
+TEST(SmallWindows, TheResultsAreReadAsTheyOpenAndEachLineIsReachedByKeyboard) {
+    const std::vector<std::string> lines = {"Врач скончался", "Бар обонкротился и был продан",
+                                            "Sony - Похоже у этой компании неприятности"};
+    const SeasonReport report{.events = {"Драка: Вас круто побили (Здоровье:-2)"},
+                              .money = {"Наличные в начале сезона: 200 000", "Доход дел: +800",
+                                        "Наличные в конце сезона: 200 800"}};
+    ResultsDialog d(lines, report);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&d)->text(QAccessible::Description),
+              "Врач скончался\nБар обонкротился и был продан\n"
+              "Sony - Похоже у этой компании неприятности\n"
+              "Ещё в этом сезоне:\nДрака: Вас круто побили (Здоровье:-2)\n"
+              "Деньги сезона:\nНаличные в начале сезона: 200 000\nДоход дел: +800\n"
+              "Наличные в конце сезона: 200 800");
+    activate(&d);
+    const auto focusText = [&] {
+        auto* l = qobject_cast<QLabel*>(d.focusWidget());
+        return l ? l->text() : QString("(not a line)");
+    };
+    const auto spoken = [&] {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(d.focusWidget());
+        return a->role() == QAccessible::ListItem && a->parent()->role() == QAccessible::List &&
+               a->text(QAccessible::Name) == focusText();
+    };
+    // From "OK", Tab comes to the lines, then to each frame beside them.
+    press(&d, Qt::Key_Tab);
+    QStringList walked;
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_TRUE(spoken()) << ss(focusText());
+        walked << focusText();
+        for (int i = 0; i < 4; ++i) {
+            const QString before = focusText();
+            press(&d, Qt::Key_Down);
+            if (focusText() == before) break;
+            EXPECT_TRUE(spoken()) << ss(focusText());
+            walked << focusText();
+        }
+        press(&d, Qt::Key_Tab);
+    }
+    QStringList all;
+    for (const auto* part : {&lines, &report.events, &report.money})
+        for (const std::string& line : *part) all << qs(line);
+    EXPECT_EQ(walked, all) << "every line, the empty ones passed over";
+    EXPECT_EQ(d.focusWidget(), find(&d, "cmdok"));
+    press(&d, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(focusText(), "Наличные в конце сезона: 200 800") << "back to the line it left";
+    press(&d, Qt::Key_Home);
+    EXPECT_EQ(focusText(), "Наличные в начале сезона: 200 000");
+    press(&d, Qt::Key_Return);
+    EXPECT_EQ(d.result(), QDialog::Accepted) << "Enter on a line is still OK's";
+}
+
+// A message box's text is read as it opens: it is the window's description.
+TEST(SmallWindows, AMessageBoxIsReadAsItOpens) {
+    std::unique_ptr<QMessageBox> box(
+        makeMessageBox(nullptr, "Банк", "Время <b>отдовать</b> кредит", Icon::Exclamation));
+    box->show();
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box.get());
+    EXPECT_EQ(a->text(QAccessible::Description), "Время отдовать кредит");
+    EXPECT_EQ(a->text(QAccessible::Name), "Банк");
 }
