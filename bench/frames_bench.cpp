@@ -97,7 +97,7 @@ public:
         okPressedCpu = processorMs();
         dialog.accept();
     }
-    GameOverChoice gameOver() override {
+    GameOverChoice gameOver(const GameSummary&) override {
         ++gameOvers;
         return GameOverChoice::NewGame;
     }

@@ -3,14 +3,18 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/display.h"
+#include "core/wealth.h"
 #include "fate/career.h"
+#include "fate/endgame.h"
 #include "fate/health.h"
 #include "fate/mishaps.h"
+#include "game/gameover.h"
 #include "game/season.h"
 #include "game/startup.h"
 #include "market/assets.h"
@@ -613,4 +617,127 @@ TEST(Journal, KeepsEveryEventOfItsSeasonOnce) {
         const auto next = t.g.history.lines(t.g.history.seasons.back());
         EXPECT_EQ(std::count(next.begin(), next.end(), c.line), 0);
     }
+}
+
+// Every ending, each decided where the rules decide it, is summed up alike: its cause, the
+// seasons played by the calendar, the rank, the age, and the best and the last "Состояние".
+TEST(Ending, TheSummaryTellsTheCauseTheSeasonsTheRankAndTheBestAndLastWealth) {
+    struct Case {
+        Ending cause;
+        std::function<void(Game&)> prepare;  // the last season end then brings the ending
+        bool lastSeason;                     // false: the player leaves instead
+    };
+    const Case cases[] = {
+        {Ending::NaturalDeath, [](Game& t) { t.g.health.lifeExpectancy = t.g.player.age; }, true},
+        {Ending::Beating, [](Game& t) { t.g.health.level = kWorstHealth; }, true},
+        {Ending::Illness, [](Game& t) { t.g.health.level = kWorstHealth; }, true},
+        {Ending::Accident,
+         [](Game& t) {
+             t.g.player.age = kOldestAge - 1;
+             t.g.health.lifeExpectancy = 200;
+         },
+         true},
+        {Ending::Bankruptcy,
+         [](Game& t) {
+             t.g.bank.credit = 1;
+             t.g.bank.creditYears = kCreditYearsBankrupt - 1;
+         },
+         true},
+        {Ending::Left, [](Game&) {}, false},
+        {Ending::Won,
+         [](Game& t) {
+             t.g.career.rank = kTopRank;
+             t.g.career.reachedTop = true;
+             t.g.money.cash = kWinningWealth;
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.cause));
+        Game t;
+        t.screen.choice = GameOverChoice::Exit;
+        // A lawyer and every item keep the rank through the season ends.
+        t.hire(ServiceId::Lawyer);
+        for (const Asset& a : property()) t.own(a, 1000);
+        t.g.career.rank = 3;
+        t.g.health.lifeExpectancy = 90;
+        // Three seasons, the second the richest: spring, summer and autumn of 1999.
+        t.season();
+        t.g.money.cash = 900000;
+        t.season();
+        t.g.money.cash = 300000;
+        t.season();
+        c.prepare(t);
+        int32_t last = 0;
+        t.screen.onGameOver = [&] {
+            last = t.g.money.cash + t.g.money.property + t.g.bank.deposit;
+        };
+        if (!c.lastSeason) {
+            leaveGame(t.g, t.screen, t.rng);
+        } else if (c.cause == Ending::Beating) {
+            t.season({{kBeatingDraw, hit(4, 30)}});
+        } else if (c.cause == Ending::Illness) {
+            t.season({{kLifeDraw, hit(1, 3)}});
+        } else {
+            t.season();
+        }
+        ASSERT_EQ(t.screen.summaries.size(), 1u);
+        const GameSummary& s = t.screen.summaries[0];
+        EXPECT_EQ(s.cause, c.cause);
+        EXPECT_EQ(s.seasons, c.lastSeason ? 4 : 3) << "the winter's end makes a year";
+        EXPECT_EQ(s.rank, c.cause == Ending::Won ? kTopRank : 3);
+        EXPECT_EQ(s.age, c.cause == Ending::Accident ? kOldestAge : c.lastSeason ? 31 : 30);
+        EXPECT_EQ(s.lastWealth, last);
+        // A win is told after its season is in the history; every other ending comes first.
+        ASSERT_EQ(t.g.history.seasons.size(), c.cause == Ending::Won ? 4u : 3u);
+        const SeasonEntry& summer = t.g.history.seasons[1];
+        if (c.cause == Ending::Won) {
+            EXPECT_EQ(s.bestWealth, s.lastWealth) << "the end itself was the best";
+            EXPECT_EQ(s.bestYear, 0);
+        } else {
+            EXPECT_EQ(s.bestWealth, summer.wealth);
+            EXPECT_GT(s.bestWealth, s.lastWealth);
+            EXPECT_EQ(s.bestYear, 1999);
+            EXPECT_EQ(s.bestSeason, 2);
+        }
+        EXPECT_FALSE(s.sinceLoad);
+    }
+}
+
+TEST(Ending, TheSummaryIsSaidInWholeYearsAndSeasons) {
+    struct Case {
+        int32_t seasons;
+        const char* played;
+    };
+    for (const Case& c : {Case{0, "Сыграно сезонов: 0 — 0 сезонов"},
+                          {1, "Сыграно сезонов: 1 — 1 сезон"},
+                          {4, "Сыграно сезонов: 4 — 1 год"},
+                          {10, "Сыграно сезонов: 10 — 2 года и 2 сезона"},
+                          {37, "Сыграно сезонов: 37 — 9 лет и 1 сезон"}}) {
+        const auto lines = summaryLines({.cause = Ending::Left, .seasons = c.seasons});
+        EXPECT_EQ(lines.at(1), c.played);
+    }
+    const auto lines = summaryLines({.cause = Ending::Accident,
+                                     .seasons = 9,
+                                     .rank = 1,
+                                     .age = 121,
+                                     .lastWealth = 250000,
+                                     .bestWealth = 1234567,
+                                     .bestYear = 2001,
+                                     .bestSeason = 3,
+                                     .sinceLoad = true});
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "Причина: несчастный случай: в 121 год вас сбила машина",
+                         "Сыграно сезонов: 9 — 2 года и 1 сезон",
+                         "Звание: «" + statusName(1) + "», ступень 2 из 6",
+                         "Возраст: 121 год",
+                         "Лучшее «Состояние» с загрузки игры: 1 234 567 (Осень 2001)",
+                         "Последнее «Состояние»: 250 000",
+                     }));
+    // Each ending says its own cause.
+    std::set<std::string> causes;
+    for (Ending e : {Ending::NaturalDeath, Ending::Beating, Ending::Illness, Ending::Accident,
+                     Ending::Bankruptcy, Ending::Left, Ending::Won})
+        causes.insert(summaryLines({.cause = e}).front());
+    EXPECT_EQ(causes.size(), 7u);
 }

@@ -12,6 +12,7 @@
 #include "casino/casinowindow.h"
 #include "core/account.h"
 #include "exchange/exchangewindow.h"
+#include "fate/endgame.h"
 #include "fate/gameoverwindow.h"
 #include "fate/healthwindow.h"
 #include "game/mainwindow.h"
@@ -133,7 +134,9 @@ void showEveryWindow(const Shoot& shoot) {
     casino.findChild<QPushButton*>(casinoBetName(8))->click();
     casino.findChild<QPushButton*>("cmdgoloh")->click();
     show(shoot, &casino, "casino");
-    GameOverDialog over;
+    // The end of the forty seasons above, by the credit they left owing.
+    GameOverDialog over(summarizeGame(g, Ending::Bankruptcy),
+                        [&main](QWidget* window) { main.openHistoryOver(window); });
     show(shoot, &over, "gameover");
     // The about window deletes itself when closed.
     QPointer<AboutDialog> about = new AboutDialog;

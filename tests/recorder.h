@@ -48,6 +48,7 @@ public:
     std::vector<std::vector<std::string>> results;  // every season-results window
     std::vector<SeasonReport> reports;              // and what it told beside its lines
     int gameOvers = 0;
+    std::vector<GameSummary> summaries;  // what every game-over window told
     GameOverChoice choice = GameOverChoice::NewGame;
     int quits = 0;
     std::vector<Winner> winners;  // every entry into the high-score table
@@ -90,8 +91,9 @@ public:
         results.push_back(lines);
         reports.push_back(report);
     }
-    GameOverChoice gameOver() override {
+    GameOverChoice gameOver(const GameSummary& summary) override {
         ++gameOvers;
+        summaries.push_back(summary);
         if (onGameOver) onGameOver();
         return choice;
     }

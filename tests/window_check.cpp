@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QApplication>
@@ -30,6 +31,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string_view>
 
 #include "gallery_windows.h"
 #include "ui/reach.h"
@@ -140,6 +142,47 @@ void checkTab(QWidget* window, Problems& out) {
     if (at != start) out.push_back(where + "Tab does not come back to " + nameOf(start));
     for (QWidget* w : expected)
         if (!seen.count(w)) out.push_back(where + "Tab never reaches " + nameOf(w));
+}
+
+// A window that tells lines (the season's results, the game's summary, a message) is read as it
+// opens: its description holds every line. Tab reaches each list of them and the arrows walk it
+// line by line, each read by its text. The walk above sees only what takes Tab, not this.
+void checkLinesRead(QWidget* window, Problems& out) {
+    const std::string where = window->objectName().toStdString() + ": ";
+    const QString description =
+        QAccessible::queryAccessibleInterface(window)->text(QAccessible::Description);
+    activate(window);
+    for (QWidget* list : shownIn(window)) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(list);
+        if (!a || a->role() != QAccessible::List || qobject_cast<QAbstractItemView*>(list))
+            continue;
+        std::vector<QWidget*> lines;
+        for (QLabel* l : list->findChildren<QLabel*>())
+            if (l->isVisible() && !QAccessible::queryAccessibleInterface(l)->state().invisible)
+                lines.push_back(l);
+        for (QWidget* l : lines)
+            if (!description.contains(plain(static_cast<QLabel*>(l)->text())))
+                out.push_back(where + nameOf(l) + " is not read as the window opens");
+        if (lines.empty()) continue;
+        const auto inList = [&] {
+            return std::find(lines.begin(), lines.end(), window->focusWidget()) != lines.end();
+        };
+        for (size_t i = 0; i < shownIn(window).size() && !inList(); ++i) press(window, Qt::Key_Tab);
+        if (!inList()) {
+            out.push_back(where + "Tab never reaches the list " + nameOf(list));
+            continue;
+        }
+        press(window, Qt::Key_Home);
+        for (QWidget* l : lines) {
+            if (window->focusWidget() != l) {
+                out.push_back(where + "the arrows never reach " + nameOf(l));
+                break;
+            }
+            if (QAccessible::queryAccessibleInterface(l)->role() != QAccessible::ListItem)
+                out.push_back(where + nameOf(l) + " is not read as an item of its list");
+            press(window, Qt::Key_Down);
+        }
+    }
 }
 
 // Every button, check box and tab with a letter in its caption has an Alt mnemonic, and no two
@@ -462,6 +505,24 @@ std::string report(const Problems& p) {
 TEST(EveryWindow, IsReadByAScreenReader) {
     Problems problems;
     showEveryWindow([&](const char*, QWidget* w) { checkNames(w, problems); });
+    EXPECT_TRUE(problems.empty()) << report(problems);
+}
+
+TEST(EveryWindow, ThatTellsLinesIsReadAsItOpensAndWalkedLineByLine) {
+    Problems problems;
+    showEveryWindow([&](const char* name, QWidget* w) {
+        if (std::string_view(name) == "results" || std::string_view(name) == "gameover")
+            checkLinesRead(w, problems);
+        std::unique_ptr<QMessageBox> box(
+            makeMessageBox(w, "Выигрыш", "Поздравляю, вы выиграли :-|", Icon::Information));
+        box->setObjectName("message over " + w->objectName());
+        box->show();
+        if (!QAccessible::queryAccessibleInterface(box.get())
+                 ->text(QAccessible::Description)
+                 .contains("Поздравляю, вы выиграли :-|"))
+            problems.push_back(box->objectName().toStdString() +
+                               ": its text is not read as it opens");
+    });
     EXPECT_TRUE(problems.empty()) << report(problems);
 }
 

@@ -1,10 +1,14 @@
 // The rules the windows run without a screen: what the market and the exchange do to the record as
-// they open, and the difficulty names.
+// they open, the difficulty names, and the keys' table with the help page written from it.
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 #include "core/difficulty.h"
 #include "core/display.h"
+#include "core/keys.h"
 #include "exchange/shares.h"
+#include "game/helppages.h"
 #include "market/pricelist.h"
 #include "recorder.h"
 
@@ -91,4 +95,53 @@ TEST(Difficulty, TwoNamesForTheMiddleOne) {
         EXPECT_EQ(difficultyName(c.level), c.shown);
         EXPECT_EQ(difficultyRecordName(c.level), c.record);
     }
+}
+
+// The keys page lists every key of the table, window by window, and nothing else.
+TEST(Keys, TheKeysPageListsExactlyTheTable) {
+    EXPECT_EQ(helpPageTitle(HelpPage::Keys), "Клавиши");
+    std::vector<std::string> listed, headings;
+    std::istringstream page(helpPageText(HelpPage::Keys));
+    for (std::string line; std::getline(page, line);) {
+        if (line.rfind("• ", 0) == 0) listed.push_back(line);
+        if (!line.empty() && line.back() == ':') headings.push_back(line);
+    }
+    std::vector<std::string> table, windows;
+    for (const KeyBinding& b : keyBindings()) {
+        table.push_back("• " + keyName(b) + " — " + b.description);
+        const std::string heading = keyWindowName(b.window) + ":";
+        if (windows.empty() || windows.back() != heading) windows.push_back(heading);
+    }
+    EXPECT_EQ(listed, table);
+    EXPECT_EQ(headings, windows);
+}
+
+// The keys desktop games have, and no key that does two things in one window.
+TEST(Keys, TheTableHasTheExpectedKeysEachDoingOneThing) {
+    const auto keyOf = [](KeyAction a, KeyWindow w) {
+        for (const KeyBinding& b : keyBindings())
+            if (b.action == a && b.window == w) return std::string(b.keys);
+        return std::string();
+    };
+    EXPECT_EQ(keyOf(KeyAction::Help, KeyWindow::Every), "F1");
+    EXPECT_EQ(keyOf(KeyAction::Save, KeyWindow::Main), "Ctrl+S");
+    EXPECT_EQ(keyOf(KeyAction::Load, KeyWindow::Main), "Ctrl+O");
+    EXPECT_EQ(keyOf(KeyAction::NewGame, KeyWindow::Main), "Ctrl+N");
+    EXPECT_EQ(keyOf(KeyAction::Quit, KeyWindow::Main), "Ctrl+Q");
+    EXPECT_EQ(keyOf(KeyAction::History, KeyWindow::Main), "Ctrl+H");
+    const std::string end = keyOf(KeyAction::EndSeason, KeyWindow::Main);
+    for (const char* alone : {"", "Return", "Enter", "Space"}) EXPECT_NE(end, alone);
+    std::vector<int16_t> bets;
+    for (const KeyBinding& b : keyBindings())
+        if (b.action == KeyAction::Bet) bets.push_back(b.number);
+    EXPECT_EQ(bets, (std::vector<int16_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+    const auto all = keyBindings();
+    for (size_t i = 0; i < all.size(); ++i)
+        for (size_t k = i + 1; k < all.size(); ++k) {
+            const bool together = all[i].window == all[k].window ||
+                                  all[i].window == KeyWindow::Every ||
+                                  all[k].window == KeyWindow::Every;
+            EXPECT_FALSE(together && std::string(all[i].keys) == all[k].keys)
+                << all[i].keys << " in " << keyWindowName(all[k].window);
+        }
 }

@@ -39,6 +39,7 @@
 #include "core/numbers.h"
 #include "exchange/exchangewindow.h"
 #include "exchange/shares.h"
+#include "fate/endgame.h"
 #include "fate/gameoverwindow.h"
 #include "fate/healthwindow.h"
 #include "game/goalpanel.h"
@@ -2098,4 +2099,273 @@ TEST_F(Fixture, EveryEndingClosesEveryTradeWindow) {
     EXPECT_EQ(main->bankWindow(), nullptr);
     EXPECT_EQ(main->marketWindow(), nullptr);
     EXPECT_EQ(main->exchangeWindow(), nullptr);
+}
+
+// The end of a game is summed up beside the makers' page, read as the window opens, each line
+// reached by the keyboard; the history of the game that ended opens from it.
+TEST_F(Fixture, TheGameOverWindowSumsUpTheGameAndOpensItsHistory) {
+    click(main.get(), "cmdendturn");
+    g.money.cash = 900000;
+    click(main.get(), "cmdendturn");
+    const GameSummary summary = summarizeGame(g, Ending::Bankruptcy);
+    QWidget* historyOver = nullptr;
+    GameOverDialog d(summary, [&](QWidget* over) {
+        historyOver = over;
+        main->openHistoryOver(over);
+    });
+    QStringList shown;
+    for (QLabel* l : find<QWidget>(&d, "frmsummary")->findChildren<QLabel*>()) shown << l->text();
+    QStringList told;
+    for (const std::string& line : summaryLines(summary)) told << qs(line);
+    EXPECT_EQ(shown, told);
+    const QString description =
+        QAccessible::queryAccessibleInterface(&d)->text(QAccessible::Description);
+    for (const QString& line : told) EXPECT_TRUE(description.contains(line)) << ss(line);
+
+    activate(&d);
+    EXPECT_EQ(d.focusWidget(), find(&d, "cmdnew")) << "the described default keeps the focus";
+    auto* first = find<QLabel>(&d, "lblsummary0");
+    for (int i = 0; i < 5 && d.focusWidget() != first; ++i) press(&d, Qt::Key_Tab);
+    ASSERT_EQ(d.focusWidget(), first) << "Tab reaches the summary";
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(first)->role(), QAccessible::ListItem);
+    press(&d, Qt::Key_Down);
+    EXPECT_EQ(d.focusWidget(), find<QLabel>(&d, "lblsummary1"));
+    press(&d, Qt::Key_End);
+    const QString last = QString("lblsummary%1").arg(told.size() - 1);
+    EXPECT_EQ(d.focusWidget(), find<QLabel>(&d, last));
+    press(&d, Qt::Key_Tab);
+    EXPECT_EQ(d.focusWidget(), find(&d, "cmdhistory"));
+    press(&d, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(d.focusWidget(), find<QLabel>(&d, last)) << "Tab comes back to the line it left";
+
+    click(&d, "cmdhistory");
+    EXPECT_EQ(historyOver, &d);
+    auto* history = d.findChild<HistoryWindow*>();
+    ASSERT_NE(history, nullptr) << "over the modal window, within reach";
+    EXPECT_TRUE(history->isVisible());
+    history->close();
+    QApplication::processEvents();
+    // Enter on a line is the default button's, as it always was.
+    activate(&d);
+    find<QLabel>(&d, "lblsummary0")->setFocus();
+    press(&d, Qt::Key_Return);
+    EXPECT_EQ(d.choice(), GameOverChoice::NewGame);
+    EXPECT_FALSE(d.isVisible());
+}
+
+// The results are read as their window opens (its description says every line), and each line
+// is reached by the keyboard: Tab comes to a list, the arrows walk its lines.
+TEST(SmallWindows, TheResultsAreReadAsTheyOpenAndEachLineIsReachedByKeyboard) {
+    const std::vector<std::string> lines = {"Врач скончался", "Бар обонкротился и был продан",
+                                            "Sony - Похоже у этой компании неприятности"};
+    const SeasonReport report{.events = {"Драка: Вас круто побили (Здоровье:-2)"},
+                              .money = {"Наличные в начале сезона: 200 000", "Доход дел: +800",
+                                        "Наличные в конце сезона: 200 800"}};
+    ResultsDialog d(lines, report);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&d)->text(QAccessible::Description),
+              "Врач скончался\nБар обонкротился и был продан\n"
+              "Sony - Похоже у этой компании неприятности\n"
+              "Ещё в этом сезоне:\nДрака: Вас круто побили (Здоровье:-2)\n"
+              "Деньги сезона:\nНаличные в начале сезона: 200 000\nДоход дел: +800\n"
+              "Наличные в конце сезона: 200 800");
+    activate(&d);
+    const auto focusText = [&] {
+        auto* l = qobject_cast<QLabel*>(d.focusWidget());
+        return l ? l->text() : QString("(not a line)");
+    };
+    const auto spoken = [&] {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(d.focusWidget());
+        return a->role() == QAccessible::ListItem && a->parent()->role() == QAccessible::List &&
+               a->text(QAccessible::Name) == focusText();
+    };
+    // From "OK", Tab comes to the lines, then to each frame beside them.
+    press(&d, Qt::Key_Tab);
+    QStringList walked;
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_TRUE(spoken()) << ss(focusText());
+        walked << focusText();
+        for (int i = 0; i < 4; ++i) {
+            const QString before = focusText();
+            press(&d, Qt::Key_Down);
+            if (focusText() == before) break;
+            EXPECT_TRUE(spoken()) << ss(focusText());
+            walked << focusText();
+        }
+        press(&d, Qt::Key_Tab);
+    }
+    QStringList all;
+    for (const auto* part : {&lines, &report.events, &report.money})
+        for (const std::string& line : *part) all << qs(line);
+    EXPECT_EQ(walked, all) << "every line, the empty ones passed over";
+    EXPECT_EQ(d.focusWidget(), find(&d, "cmdok"));
+    press(&d, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(focusText(), "Наличные в конце сезона: 200 800") << "back to the line it left";
+    press(&d, Qt::Key_Home);
+    EXPECT_EQ(focusText(), "Наличные в начале сезона: 200 000");
+    press(&d, Qt::Key_Return);
+    EXPECT_EQ(d.result(), QDialog::Accepted) << "Enter on a line is still OK's";
+}
+
+// A message box's text is read as it opens: it is the window's description.
+TEST(SmallWindows, AMessageBoxIsReadAsItOpens) {
+    std::unique_ptr<QMessageBox> box(
+        makeMessageBox(nullptr, "Банк", "Время <b>отдовать</b> кредит", Icon::Exclamation));
+    box->show();
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box.get());
+    EXPECT_EQ(a->text(QAccessible::Description), "Время отдовать кредит");
+    EXPECT_EQ(a->text(QAccessible::Name), "Банк");
+}
+
+// Each key of the main window does its act, wherever the focus is in it: a figure box in focus
+// (as after a season end) keeps none of them.
+TEST_F(Fixture, EachKeyOfTheMainWindowDoesItsAct) {
+    struct Case {
+        const char* what;
+        Qt::Key key;
+        std::function<void()> expect;  // what is to be seen once the key has done its act
+    };
+    QString opened;
+    const auto saveWindow = [&opened](QWidget* d) {
+        opened = d->findChild<QPushButton*>("cmdsave")->isVisibleTo(d) ? "save" : "load";
+        d->close();
+    };
+    const Case cases[] = {
+        {"Ctrl+E", Qt::Key_E, [&] { EXPECT_EQ(screen.results.size(), 1u); }},
+        {"Ctrl+E again, a figure in focus", Qt::Key_E,
+         [&] { EXPECT_EQ(screen.results.size(), 2u); }},
+        {"Ctrl+S", Qt::Key_S, [&] { EXPECT_EQ(opened, "save"); }},
+        {"Ctrl+O", Qt::Key_O, [&] { EXPECT_EQ(opened, "load"); }},
+        {"Ctrl+H", Qt::Key_H,
+         [&] {
+             ASSERT_NE(main->historyWindow(), nullptr);
+             EXPECT_TRUE(main->historyWindow()->isVisible());
+             main->historyWindow()->close();
+         }},
+        {"Ctrl+N", Qt::Key_N, [&] { EXPECT_EQ(g.money.cash, 200000); }},
+        {"Ctrl+Q", Qt::Key_Q, [&] { EXPECT_EQ(screen.gameOvers, 1); }},
+    };
+    screen.choice = GameOverChoice::NewGame;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        g.money.cash = 777;
+        g.savedAs = gameFingerprint(g);  // nothing to lose: no question comes first
+        opened.clear();
+        if (c.key == Qt::Key_S || c.key == Qt::Key_O) whenOpen("savegame", saveWindow);
+        activate(main.get());
+        press(main.get(), c.key, Qt::ControlModifier);
+        QApplication::processEvents();
+        c.expect();
+    }
+    // F1 comes from the same table: the help at the main window's page.
+    activate(main.get());
+    press(main.get(), Qt::Key_F1);
+    EXPECT_EQ(openHelpPages(), std::vector<HelpPage>{HelpPage::Start});
+}
+
+// In the market and the exchange the arrows walk the rows, keeping the column where the next row
+// shows it, and the row in focus is bought and sold by its keys: Insert or "+", Delete or "-".
+TEST_F(Fixture, TheMarketAndTheExchangeRowsAreWalkedBoughtAndSoldByKeys) {
+    main->onMarket();
+    QWidget* market = main->marketWindow();
+    activate(market);
+    find(market, marketHireWorkerName())->setFocus();
+    press(market, Qt::Key_Up);
+    EXPECT_EQ(market->focusWidget(), find(market, marketBuyName(AssetId::Palace)))
+        << "the row above, in the next frame, its hidden \"-\" passed over";
+    press(market, Qt::Key_Down);
+    EXPECT_EQ(market->focusWidget(), find(market, marketHireWorkerName()));
+    for (int i = 0; i < 3; ++i) press(market, Qt::Key_Plus);
+    EXPECT_EQ(g.workers.count, 3);
+    press(market, Qt::Key_Minus);
+    EXPECT_EQ(g.workers.count, 2);
+    press(market, Qt::Key_Down);
+    EXPECT_EQ(market->focusWidget(), find(market, marketBuyName(ServiceId::Doctor)));
+    press(market, Qt::Key_Insert);
+    EXPECT_TRUE(g.staff[ServiceId::Doctor].hired);
+    press(market, Qt::Key_Delete);
+    EXPECT_FALSE(g.staff[ServiceId::Doctor].hired);
+    // From a price box to the price box below; "+" as a keyboard types it, with Shift.
+    find<QLineEdit>(market, marketPriceName(ServiceId::Doctor))->setFocus();
+    press(market, Qt::Key_Down);
+    EXPECT_EQ(market->focusWidget(), find<QLineEdit>(market, marketPriceName(ServiceId::Lawyer)));
+    press(market, Qt::Key_Plus, Qt::ShiftModifier);
+    EXPECT_TRUE(g.staff[ServiceId::Lawyer].hired);
+    market->close();
+
+    main->onExchange();
+    QWidget* exchange = main->exchangeWindow();
+    activate(exchange);
+    find(exchange, exchangeBuyName(CompanyId::Microsoft))->setFocus();
+    press(exchange, Qt::Key_Plus);
+    EXPECT_EQ(g.exchange[CompanyId::Microsoft].stake, 1);
+    press(exchange, Qt::Key_Down);
+    EXPECT_EQ(exchange->focusWidget(), find(exchange, exchangeBuyName(CompanyId::Ibm)));
+    press(exchange, Qt::Key_Insert, Qt::KeypadModifier);
+    EXPECT_EQ(g.exchange[CompanyId::Ibm].stake, 1);
+    press(exchange, Qt::Key_Minus, Qt::KeypadModifier);
+    EXPECT_EQ(g.exchange[CompanyId::Ibm].stake, 0);
+    find<QLineEdit>(exchange, exchangeFieldName(CompanyId::Ibm, ExchangeColumn::Value))->setFocus();
+    press(exchange, Qt::Key_Up);
+    EXPECT_EQ(
+        exchange->focusWidget(),
+        find<QLineEdit>(exchange, exchangeFieldName(CompanyId::Microsoft, ExchangeColumn::Value)));
+    press(exchange, Qt::Key_Up);
+    EXPECT_EQ(
+        exchange->focusWidget(),
+        find<QLineEdit>(exchange, exchangeFieldName(CompanyId::Microsoft, ExchangeColumn::Value)))
+        << "the first row stays";
+    press(exchange, Qt::Key_Delete);
+    EXPECT_EQ(g.exchange[CompanyId::Microsoft].stake, 0);
+}
+
+// The casino's twelve numbers are bet by the keyboard's top row, wherever the focus is: 1 to 9,
+// then 0, - and = for 10, 11 and 12.
+TEST_F(Fixture, TheCasinosNumbersAreBetByTheirKeys) {
+    g.money.cash = 1000000;
+    CasinoDialog casino(g, screen, rng, screen.bus);
+    click(&casino, casinoBuyName(kDenominations - 1));
+    activate(&casino);
+    find<QLineEdit>(&casino, "txtnal")->setFocus();
+    const std::pair<Qt::Key, int> keys[] = {
+        {Qt::Key_3, 3}, {Qt::Key_9, 9}, {Qt::Key_0, 10}, {Qt::Key_Minus, 11}, {Qt::Key_Equal, 12}};
+    for (const auto& [key, number] : keys) {
+        SCOPED_TRACE(number);
+        EXPECT_FALSE(casino.chips().bets[static_cast<size_t>(number)]);
+        press(&casino, key);
+        EXPECT_TRUE(casino.chips().bets[static_cast<size_t>(number)]);
+        EXPECT_FALSE(find(&casino, casinoBetName(number))->isVisible());
+    }
+    press(&casino, Qt::Key_1, Qt::KeypadModifier);
+    EXPECT_TRUE(casino.chips().bets[1]) << "the keypad's digits alike";
+}
+
+// Every key is told by the control it presses: in what a screen reader says of it, or, where
+// that is a sentence of its own, in its hover help.
+TEST_F(Fixture, EveryKeyIsToldByItsControl) {
+    const std::pair<const char*, const char*> mainKeys[] = {
+        {"cmdendturn", "Ctrl+E"}, {"cmdnew", "Ctrl+N"},     {"cmdsave", "Ctrl+S"},
+        {"cmdload", "Ctrl+O"},    {"cmdhistory", "Ctrl+H"}, {"cmdexit", "Ctrl+Q"},
+        {"vmdhelp2", "F1"}};
+    for (const auto& [name, key] : mainKeys) {
+        QPushButton* b = find(main.get(), name);
+        const QString said =
+            QAccessible::queryAccessibleInterface(b)->text(QAccessible::Description);
+        EXPECT_TRUE(said.startsWith(b->toolTip())) << ss(said);
+        EXPECT_TRUE(said.contains(QString("Клавиши: ") + key + " — ")) << ss(said);
+    }
+    main->onMarket();
+    EXPECT_TRUE(find(main->marketWindow(), marketBuyName(AssetId::Bar))
+                    ->accessibleDescription()
+                    .contains("Insert или + — купить"));
+    EXPECT_TRUE(find(main->marketWindow(), marketSellName(AssetId::Bar))
+                    ->accessibleDescription()
+                    .contains("Delete или - — продать"));
+    main->onExchange();
+    EXPECT_TRUE(find(main->exchangeWindow(), exchangeBuyName(CompanyId::Sony))
+                    ->toolTip()
+                    .contains("Insert или + — купить 1 % акций"));
+    CasinoDialog casino(g, screen, rng, screen.bus);
+    EXPECT_TRUE(find(&casino, casinoBetName(10))
+                    ->accessibleDescription()
+                    .endsWith("Клавиши: 0 — ставка на 10."));
 }

@@ -15,6 +15,7 @@
 
 #include "core/display.h"
 #include "ui/focusmark.h"
+#include "ui/keyboard.h"
 #include "ui/reach.h"
 
 namespace torvel {
@@ -282,6 +283,14 @@ CasinoDialog::CasinoDialog(GameState& g, Screen& screen, Random& rng, WindowBus&
     lay->addLayout(rowOrRows({buildShop(), buildNumbers(), buildLohotron()},
                              screenRoom(this).width() - margins.left() - margins.right()));
 
+    // A number is bet by its key, wherever the focus is; a number bet already has its button
+    // hidden, and its key does nothing.
+    onKeys(this, KeyWindow::Casino, [this](const KeyBinding& b) {
+        if (b.action != KeyAction::Bet || b.number < 1 || b.number > kRouletteNumbers) return false;
+        QPushButton* bet = bets_[static_cast<size_t>(b.number)];
+        if (bet->isVisible() && bet->isEnabled()) bet->click();
+        return true;
+    });
     connect(&bus, &WindowBus::changed, this, &CasinoDialog::refresh);
     refresh();
     makeReachable(this, WindowKind::Secondary);
@@ -352,6 +361,7 @@ QWidget* CasinoDialog::buildNumbers() {
         auto* b = makeButton(box, casinoBetName(k), QString::number(k));
         b->setAccessibleName(QString("Ставка на %1").arg(k));
         b->setToolTip(QString("Поставить 10 фишек на %1").arg(k));
+        tellKeys(b, keysSaid({KeyAction::Bet}, KeyWindow::Casino, static_cast<int16_t>(k)));
         b->setProperty("bet", k % 2 ? "red" : "black");
         QSizePolicy keep = b->sizePolicy();
         keep.setRetainSizeWhenHidden(true);

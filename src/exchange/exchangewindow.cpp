@@ -9,6 +9,7 @@
 #include "core/display.h"
 #include "exchange/shares.h"
 #include "exchange/trade.h"
+#include "ui/keyboard.h"
 #include "ui/reach.h"
 
 namespace torvel {
@@ -150,6 +151,7 @@ ExchangeWindow::ExchangeWindow(GameState& g, Screen& screen, WindowBus& bus, QWi
                    columnHelp(static_cast<ExchangeColumn>(k)));
 
     const auto list = companies();
+    std::vector<KeyRow> keyRows;
     for (int i = 0; i < kCompanies; ++i) {
         const auto row = static_cast<size_t>(i);
         const Company& c = list[row];
@@ -194,6 +196,9 @@ ExchangeWindow::ExchangeWindow(GameState& g, Screen& screen, WindowBus& bus, QWi
                        QString("%1. %2").arg(c.label, columnHelp(static_cast<ExchangeColumn>(k))));
             figures_[row][k] = f;
         }
+        keyRows.push_back({{sell, buy}, buy, sell});
+        keyRows.back().controls.insert(keyRows.back().controls.end(), figures_[row].begin(),
+                                       figures_[row].end());
         // The mark of a company below zero sits inside its value's box, left of the figure.
         const FieldColumn& value = kColumns[static_cast<size_t>(ExchangeColumn::Value)];
         auto* mark = new QLabel("банкрот", frame);
@@ -211,6 +216,7 @@ ExchangeWindow::ExchangeWindow(GameState& g, Screen& screen, WindowBus& bus, QWi
         bankruptMarks_[row] = mark;
     }
 
+    walkRows(this, KeyWindow::Exchange, std::move(keyRows));
     connect(&bus, &WindowBus::changed, this, &ExchangeWindow::refresh);
     // Each company's prices and the player's stake income follow from its value, then the
     // deposit interest and the wealth are recounted; nothing is drawn from the generator.

@@ -2,11 +2,14 @@
 #include "fate/gameoverwindow.h"
 
 #include <QCloseEvent>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
 #include "core/display.h"
+#include "fate/endgame.h"
+#include "ui/linelist.h"
 #include "ui/reach.h"
 #include "ui/widgets.h"
 
@@ -34,12 +37,37 @@ QVBoxLayout* makersPage(QWidget* window) {
     return lay;
 }
 
-GameOverDialog::GameOverDialog(QWidget* parent) : QDialog(parent) {
+GameOverDialog::GameOverDialog(const GameSummary& summary,
+                               std::function<void(QWidget*)> openHistory, QWidget* parent)
+    : QDialog(parent) {
     setObjectName("gameover");
     setWindowTitle("О программе");
     setModal(true);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     auto* lay = makersPage(this);
+    auto* summed = new QGroupBox("Итоги игры", this);
+    summed->setObjectName("frmsummary");
+    auto* summedLay = new QVBoxLayout(summed);
+    QStringList said{summed->title() + ":"};
+    int n = 0;
+    for (const std::string& text : summaryLines(summary)) {
+        auto* line = new QLabel(qs(text), summed);
+        line->setObjectName(QString("lblsummary%1").arg(n++));
+        line->setWordWrap(true);
+        line->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        summedLay->addWidget(line);
+        said << line->text();
+    }
+    walkLines(summed, summed->title(), "Стрелки вверх и вниз переходят от строки к строке");
+    // A screen reader reads the window's description as it opens: the game's summary.
+    setAccessibleDescription(said.join('\n'));
+    if (openHistory) {
+        auto* history = makeButton(summed, "cmdhistory", "История игры");
+        history->setToolTip("Открыть историю сезонов этой игры: графики, журнал и таблицу");
+        connect(history, &QPushButton::clicked, this, [this, openHistory] { openHistory(this); });
+        summedLay->addWidget(history, 0, Qt::AlignRight);
+    }
+    lay->addWidget(summed);
     auto* buttons = new QHBoxLayout;
     auto* again = makeButton(this, "cmdnew", "Начать сначала");
     auto* exit = makeButton(this, "cmdexit", "Выход из игры");

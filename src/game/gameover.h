@@ -7,11 +7,13 @@
 
 namespace torvel {
 
-// Shows the game-over window and carries out the player's choice: a new game, or the end of
-// the program. After it the game that ended is over.
-void gameOver(GameState& g, Screen& screen, Random& rng);
+// Shows the game-over window with the summary of the game that ended by `cause`, and carries out
+// the player's choice: a new game, or the end of the program. After it the game that ended is
+// over.
+void gameOver(GameState& g, Screen& screen, Random& rng, Ending cause);
 // A message box, then the game-over window.
-void endWith(GameState& g, Screen& screen, Random& rng, const char* title, const char* text);
+void endWith(GameState& g, Screen& screen, Random& rng, Ending cause, const char* title,
+             const char* text);
 // "Выход из игры" of the main window.
 void leaveGame(GameState& g, Screen& screen, Random& rng);
 

@@ -4,6 +4,7 @@
 #include "casino/chips.h"
 #include "casino/door.h"
 #include "core/display.h"
+#include "core/keys.h"
 #include "core/numbers.h"
 #include "exchange/shares.h"
 #include "fate/career.h"
@@ -176,9 +177,25 @@ std::string savingPage() {
            "изменилась с последнего сохранения.";
 }
 
+// Written from the keys' table, window by window, so that it lists every key the game has and
+// no other.
+std::string keysPage() {
+    std::string text =
+        "Tab переходит от кнопки к кнопке и от поля к полю (Shift+Tab — назад), Escape закрывает "
+        "любое окно, кроме главного, а Alt вместе с подчёркнутой буквой нажимает кнопку. Кроме "
+        "того, у игры есть свои клавиши, окно за окном.\n";
+    const KeyBinding* last = nullptr;
+    for (const KeyBinding& b : keyBindings()) {
+        if (!last || last->window != b.window) text += "\n" + keyWindowName(b.window) + ":\n";
+        text += "• " + keyName(b) + " — " + b.description + "\n";
+        last = &b;
+    }
+    return text;
+}
+
 constexpr std::array<const char*, kHelpPageCount> kTitles = {
-    "Правила игры", "С чего начать", "Как проходит сезон", "Банк", "Биржа", "Служебная лестница",
-    "Здоровье",     "Казино",        "Сохранение игры",
+    "Правила игры", "С чего начать", "Как проходит сезон", "Банк",    "Биржа", "Служебная лестница",
+    "Здоровье",     "Казино",        "Сохранение игры",    "Клавиши",
 };
 
 }  // namespace
@@ -205,6 +222,8 @@ std::string helpPageText(HelpPage p) {
             return casinoPage();
         case HelpPage::Saving:
             return savingPage();
+        case HelpPage::Keys:
+            return keysPage();
     }
     return {};
 }

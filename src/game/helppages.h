@@ -19,8 +19,9 @@ enum class HelpPage : uint8_t {
     Health,    // the drift, beatings, the doctor, the course
     Casino,    // chip prices, odds
     Saving,    // saving, loading and the kept game
+    Keys,      // every key of the game, from the keys' table
 };
-inline constexpr size_t kHelpPageCount = 9;
+inline constexpr size_t kHelpPageCount = 10;
 
 std::string helpPageTitle(HelpPage p);
 // The text of a teaching page; the described rules' text is the windows' own (empty here).

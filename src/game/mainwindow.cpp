@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QSessionManager>
+#include <QShortcut>
 #include <QStyle>
 #include <QVBoxLayout>
 #include <array>
@@ -34,6 +35,7 @@
 #include "persistence/savefile.h"
 #include "persistence/savewindow.h"
 #include "persistence/scorewindow.h"
+#include "ui/keyboard.h"
 #include "ui/reach.h"
 
 namespace torvel {
@@ -313,6 +315,22 @@ void MainWindow::build() {
     lay->addWidget(frame1);
     lay->addWidget(helpLine_);
     endturn->setFocus();
+
+    // The main window's keys press its buttons, as a click would; the help's key is every
+    // window's (eventFilter).
+    const std::pair<KeyAction, const char*> pressed[] = {
+        {KeyAction::EndSeason, "cmdendturn"}, {KeyAction::NewGame, "cmdnew"},
+        {KeyAction::Save, "cmdsave"},         {KeyAction::Load, "cmdload"},
+        {KeyAction::History, "cmdhistory"},   {KeyAction::Quit, "cmdexit"},
+    };
+    for (const auto& [action, name] : pressed) {
+        auto* b = findChild<QPushButton*>(name);
+        const KeyBinding& key = bindingOf(action, KeyWindow::Main);
+        auto* shortcut = new QShortcut(sequenceOf(key), this);
+        connect(shortcut, &QShortcut::activated, b, &QPushButton::click);
+        tellKeys(b, keysSaid({action}, KeyWindow::Main));
+    }
+    tellKeys(findChild<QPushButton*>("vmdhelp2"), keysSaid({KeyAction::Help}, KeyWindow::Every));
 }
 
 void MainWindow::refresh() {
@@ -476,10 +494,21 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         // The windows of this game: its own, those opened over them, and those of no parent.
         bool ours = !window->parentWidget();
         for (QWidget* w = window; w && !ours; w = w->parentWidget()) ours = w == this;
-        if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier && ours) {
+        if (isKey(key, bindingOf(KeyAction::Help, KeyWindow::Every)) && ours) {
             openHelpFor(window);
             return true;
         }
+    }
+    // A figure box in focus would keep some of the window's keys for itself (Ctrl+E is the end
+    // of its line on X11): the window's keys are the window's.
+    if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        for (const KeyBinding& b : keyBindings())
+            if (b.window == KeyWindow::Main && isKey(key, b)) {
+                event->ignore();
+                return true;
+            }
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -516,6 +545,14 @@ void MainWindow::onScores() {
 }
 
 void MainWindow::onHistory() { openModeless<HistoryWindow>(history_, g_, screen_, bus_, this); }
+
+void MainWindow::openHistoryOver(QWidget* window) {
+    // A child of the modal window, or the modal window would keep it out of reach.
+    auto* history = new HistoryWindow(g_, screen_, bus_, window);
+    history->setAttribute(Qt::WA_DeleteOnClose);
+    history->show();
+    history->activateWindow();
+}
 
 void MainWindow::onCasino() {
     DoorDialog door(g_, screen_, this);

@@ -58,6 +58,8 @@ public:
     void openStartPageIfDue();
     // The help at the page of `window`, over it (F1 in any window of the game).
     void openHelpFor(QWidget* window);
+    // The history of the game over `window`, a modal one (the game-over window), closed with it.
+    void openHistoryOver(QWidget* window);
 
 public slots:
     void onEndSeason();

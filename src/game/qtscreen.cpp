@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "fate/gameoverwindow.h"
+#include "game/mainwindow.h"
 #include "game/smallwindows.h"
 #include "ui/reach.h"
 
@@ -73,9 +74,12 @@ void QtScreen::seasonResults(const std::vector<std::string>& lines, const Season
     dialog.exec();
 }
 
-GameOverChoice QtScreen::gameOver() {
+GameOverChoice QtScreen::gameOver(const GameSummary& summary) {
     if (main_) main_->hide();
-    GameOverDialog dialog;
+    std::function<void(QWidget*)> history;
+    if (auto* window = qobject_cast<MainWindow*>(main_.data()))
+        history = [window](QWidget* over) { window->openHistoryOver(over); };
+    GameOverDialog dialog(summary, history);
     dialog.exec();
     if (dialog.choice() == GameOverChoice::NewGame && main_) main_->show();
     return dialog.choice();

@@ -21,7 +21,7 @@ public:
                       const std::string& defaultText) override;
     int16_t chooseDifficulty(int16_t current) override;
     void seasonResults(const std::vector<std::string>& lines, const SeasonReport& report) override;
-    GameOverChoice gameOver() override;
+    GameOverChoice gameOver(const GameSummary& summary) override;
     void setClock(bool running) override { emit bus_.clockSwitched(running); }
     void closeTradeWindows() override { emit bus_.tradeWindowsClosed(); }
     void quit() override;

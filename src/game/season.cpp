@@ -28,7 +28,8 @@ bool newYear(GameState& g, Screen& screen, Random& rng) {
     g.player.age = toInt(int64_t{g.player.age} + 1);
     g.bank.creditYears = g.bank.credit > 0 ? addLong(g.bank.creditYears, 1) : 0;
     if (g.bank.creditYears == kCreditYearsBankrupt) {
-        endWith(g, screen, rng, "Конец игры", "Вы бонкрот т.к. вовремя не отдали банку деньги");
+        endWith(g, screen, rng, Ending::Bankruptcy, "Конец игры",
+                "Вы бонкрот т.к. вовремя не отдали банку деньги");
         return false;
     }
     if (g.bank.creditYears == kCreditYearsWarned) screen.message("Банк", "Время отдовать кредит");
@@ -72,12 +73,12 @@ bool seasonRunning = false;
 
 // True when the season ended whole; false after a game over.
 bool runSeason(GameState& g, Screen& screen, Random& rng, HighScores& table) {
-    const auto over = [&] {
-        gameOver(g, screen, rng);
+    const auto over = [&](Ending cause) {
+        gameOver(g, screen, rng, cause);
         return false;
     };
-    const auto endsWith = [&](const char* title, const char* text) {
-        endWith(g, screen, rng, title, text);
+    const auto endsWith = [&](Ending cause, const char* title, const char* text) {
+        endWith(g, screen, rng, cause, title, text);
         return false;
     };
     g.calendar.pricesDue = true;
@@ -88,15 +89,17 @@ bool runSeason(GameState& g, Screen& screen, Random& rng, HighScores& table) {
     checkRank(g);
     healthDrift(g, rng);
     drawMishaps(g, screen, rng);
-    if (!g.staff[ServiceId::Guards].hired && !beatingsAndThefts(g, screen, rng)) return over();
-    if (!checkLifeExpectancy(g, screen, rng)) return over();
+    if (!g.staff[ServiceId::Guards].hired && !beatingsAndThefts(g, screen, rng))
+        return over(Ending::Beating);
+    if (!checkLifeExpectancy(g, screen, rng)) return over(Ending::Illness);
     takeOutDividends(g);
     settleBooks(g);
 
     if (g.health.lifeExpectancy <= g.player.age)
-        return endsWith("Смерть", "Вы умерли собственной смертью");
+        return endsWith(Ending::NaturalDeath, "Смерть", "Вы умерли собственной смертью");
     if (g.player.age == kOldestAge)
-        return endsWith("Смерть", "В один прекрасный день вас нечайно сбила машина");
+        return endsWith(Ending::Accident, "Смерть",
+                        "В один прекрасный день вас нечайно сбила машина");
 
     std::vector<std::string> lines;
     for (int call = 0; call < 3; ++call) companyNews(g, rng, lines);
@@ -133,7 +136,7 @@ bool runSeason(GameState& g, Screen& screen, Random& rng, HighScores& table) {
          .companyValues = g.exchange.values()},
         journal);
     refreshDisplay(g, screen);
-    if (endgame(g, screen, table)) return over();
+    if (endgame(g, screen, table)) return over(Ending::Won);
     return true;
 }
 

@@ -26,7 +26,7 @@ public:
         say("сообщение", title + " | " + text);
     }
     void seasonResults(const std::vector<std::string>&, const SeasonReport&) override {}
-    GameOverChoice gameOver() override {
+    GameOverChoice gameOver(const GameSummary&) override {
         say("конец игры", "");
         return GameOverChoice::NewGame;
     }

@@ -21,6 +21,7 @@
 #include "fate/gameoverwindow.h"
 #include "fate/health.h"
 #include "market/assets.h"
+#include "ui/linelist.h"
 #include "ui/reach.h"
 #include "ui/widgets.h"
 
@@ -60,6 +61,8 @@ int16_t DifficultyDialog::chosen() const {
 
 namespace {
 
+constexpr const char* kWalkHelp = "Стрелки вверх и вниз переходят от строки к строке";
+
 // A frame of lines beside the season's results, read as a list by its title.
 QGroupBox* sideList(QWidget* parent, const char* name, const QString& title,
                     const std::vector<std::string>& lines) {
@@ -73,7 +76,7 @@ QGroupBox* sideList(QWidget* parent, const char* name, const QString& title,
         lay->addWidget(line);
     }
     lay->addStretch();
-    markList(box, title);
+    walkLines(box, title, kWalkHelp);
     return box;
 }
 
@@ -123,7 +126,7 @@ ResultsDialog::ResultsDialog(const std::vector<std::string>& lines, const Season
         line->setMinimumHeight(std::max(metrics.height() + 10, line->heightForWidth(widest)));
         listLay->addWidget(line);
     }
-    markList(list, "События сезона");
+    walkLines(list, "События сезона", kWalkHelp);
     auto* body = new QBoxLayout(widest + sideWidest + 20 <= room ? QBoxLayout::LeftToRight
                                                                  : QBoxLayout::TopToBottom);
     body->addWidget(list, 0, Qt::AlignTop);
@@ -153,6 +156,14 @@ ResultsDialog::ResultsDialog(const std::vector<std::string>& lines, const Season
     lay->addWidget(ok, 0, Qt::AlignHCenter);
     lay->setSizeConstraint(QLayout::SetMinimumSize);
     ok->setFocus();
+    // A screen reader reads the window's description as it opens: every line it shows.
+    QStringList said;
+    for (const std::string& line : lines) said << qs(line);
+    if (!report.events.empty()) said << "Ещё в этом сезоне:";
+    for (const std::string& line : report.events) said << qs(line);
+    if (!report.money.empty()) said << "Деньги сезона:";
+    for (const std::string& line : report.money) said << qs(line);
+    setAccessibleDescription(said.join('\n'));
     makeReachable(this, WindowKind::Secondary);
 }
 

@@ -11,6 +11,7 @@
 
 #include "market/assets.h"
 #include "market/pricelist.h"
+#include "ui/keyboard.h"
 #include "ui/reach.h"
 
 namespace torvel {
@@ -190,10 +191,11 @@ MarketWindow::MarketWindow(GameState& g, Screen& screen, Random& rng, WindowBus&
     // One row: the "-" button, the buy or hire button and the price box. The price box and
     // the "-" button are kept for the refresh; `count` shows the "-" button only while the
     // thing is owned, and none keeps it shown.
-    auto addRow = [this](QGroupBox* f, const FrameGeometry& geo, int index, const auto& text,
-                         const QString& sellName, const QString& sellCaption,
-                         const QString& sellHelp, const QString& priceHelp, const int32_t* value,
-                         const int16_t* count) {
+    std::vector<KeyRow> keyRows;
+    auto addRow = [this, &keyRows](
+                      QGroupBox* f, const FrameGeometry& geo, int index, const auto& text,
+                      const QString& sellName, const QString& sellCaption, const QString& sellHelp,
+                      const QString& priceHelp, const int32_t* value, const int16_t* count) {
         const int top = geo.firstRow + 360 * index;
         auto* sell = makeButton(f, sellName, "-");
         sell->setAccessibleName(sellCaption);
@@ -208,6 +210,7 @@ MarketWindow::MarketWindow(GameState& g, Screen& screen, Random& rng, WindowBus&
         hover_->add(price, priceHelp);
         place(price, geo.priceLeft, top - 15, geo.priceWidth, 285);
         offers_.push_back({price, value, sell, count});
+        keyRows.push_back({{sell, buy, price}, buy, sell});
         return std::pair{buy, sell};
     };
 
@@ -269,6 +272,7 @@ MarketWindow::MarketWindow(GameState& g, Screen& screen, Random& rng, WindowBus&
     help->setGeometry(0, frames.height() + gap, frames.width(), tw(this, 285));
     setFixedSize(frames.width(), help->geometry().bottom() + 5);
 
+    walkRows(this, KeyWindow::Market, std::move(keyRows));
     connect(&bus, &WindowBus::changed, this, &MarketWindow::refresh);
     updatePrices(g, rng);
     refresh();

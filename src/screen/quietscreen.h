@@ -18,7 +18,7 @@ public:
     // "Нормально", the option the difficulty window starts on.
     int16_t chooseDifficulty(int16_t) override { return 2; }
     void seasonResults(const std::vector<std::string>&, const SeasonReport&) override {}
-    GameOverChoice gameOver() override { return GameOverChoice::NewGame; }
+    GameOverChoice gameOver(const GameSummary&) override { return GameOverChoice::NewGame; }
     void setClock(bool) override {}
     void closeTradeWindows() override {}
     void quit() override {}

@@ -10,6 +10,24 @@ namespace torvel {
 enum class Icon { Information, Exclamation, Critical };
 enum class GameOverChoice { NewGame, Exit };
 
+// How a game ended.
+enum class Ending : uint8_t { NaturalDeath, Beating, Illness, Accident, Bankruptcy, Left, Won };
+
+// What the game-over window tells of the game that has just ended.
+struct GameSummary {
+    Ending cause = Ending::Left;
+    int32_t seasons = 0;  // season ends played, the last one's included
+    int16_t rank = 0;
+    int16_t age = 0;
+    int32_t lastWealth = 0;
+    int32_t bestWealth = 0;
+    // The season end of the best "Состояние"; none (0) when the end itself was the best.
+    int16_t bestYear = 0;
+    int16_t bestSeason = 0;
+    bool sinceLoad = false;  // the history, and so the best, begins at a load
+    bool operator==(const GameSummary&) const = default;
+};
+
 // What the season's results tell beside the described lines: what else befell the player, and
 // the cash from the season's start to its end, line by line.
 struct SeasonReport {
@@ -35,8 +53,9 @@ public:
     // The modal season-results window; returns when the player presses "OK".
     virtual void seasonResults(const std::vector<std::string>& lines,
                                const SeasonReport& report) = 0;
-    // The modal game-over window; returns the player's choice.
-    virtual GameOverChoice gameOver() = 0;
+    // The modal game-over window, with the summary of the game beside it; returns the player's
+    // choice.
+    virtual GameOverChoice gameOver(const GameSummary& summary) = 0;
     // The play clock of the main window.
     virtual void setClock(bool running) = 0;
     // The bank, market and exchange windows are closed; they are built afresh when opened again.

@@ -412,6 +412,8 @@ QMessageBox* makeMessageBox(QWidget* over, const QString& title, const QString& 
     auto* box = new QMessageBox(parent);
     box->setWindowTitle(title);
     box->setText(text);
+    // A screen reader reads the window's description as it opens: the message itself.
+    box->setAccessibleDescription(plainText(text));
     box->setIcon(icon == Icon::Critical      ? QMessageBox::Critical
                  : icon == Icon::Exclamation ? QMessageBox::Warning
                                              : QMessageBox::Information);
