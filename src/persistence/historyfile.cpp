@@ -79,6 +79,9 @@ uint64_t saveFingerprint(std::string_view saveBytes) {
 }
 
 Result<std::string> writeHistory(const History& h, std::string_view saveBytes) {
+    // The reader's own bound: a history it would refuse is not written.
+    if (static_cast<int64_t>(h.seasons.size()) > kMostSeasons)
+        return Failure{"история длиннее самой долгой игры (" + num(kMostSeasons) + " сезонов)"};
     std::vector<std::string> out = {*textLine(kMark), numberLine(kFormat),
                                     hex(saveFingerprint(saveBytes)), flagLine(h.startsAtLoad),
                                     numberLine(static_cast<int64_t>(h.seasons.size()))};
