@@ -77,8 +77,9 @@ void onTermination(int signal) {
     [[maybe_unused]] const ssize_t n = ::write(terminationPipe[1], &which, 1);
 }
 
-// SIGTERM (a shutdown, the end of a session that ends its processes) and SIGHUP (the terminal
-// gone) end the program as a closed window does: the game is kept first. Within a season end or
+// SIGTERM (a shutdown, the end of a session that ends its processes), SIGHUP (the terminal
+// gone) and SIGINT (Ctrl+C in the terminal) end the program as a closed window does: the game
+// is kept first, and a keep that fails is logged. Within a season end or
 // under a modal window the game is between two of its own states: then the last kept game
 // stands and the signal ends the program as it would have anyway.
 void keepOnTermination(MainWindow& window) {
@@ -95,7 +96,7 @@ void keepOnTermination(MainWindow& window) {
     action.sa_handler = onTermination;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (int signal : {SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
+    for (int signal : {SIGTERM, SIGHUP, SIGINT}) sigaction(signal, &action, nullptr);
 }
 
 }  // namespace
@@ -205,6 +206,8 @@ bool Game::openSave(const QString& file) {
     }
     loadedFile_ = QDir::toNativeSeparators(path);
     takeUpLoadedGame(state_, screen_);
+    // Said as a load from the window says it: the player sees which game is on the table.
+    window_.tellLoaded(loadedFile_);
     return true;
 }
 

@@ -2,12 +2,14 @@
 #pragma once
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <optional>
 
 #include "core/gamestate.h"
 #include "core/random.h"
@@ -39,10 +41,16 @@ public:
     // session's end): the game in progress is kept. Nothing is written while a season is being
     // ended or a modal window is open: the game is then between two of its own states, and the
     // kept one of the last season end or close stands.
-    // True when the game was written.
+    // True when the game was written. A failed write goes to the error output and the system
+    // log with its reason: when the session or a signal ends the program nobody is there to
+    // read a window.
     bool keepAtClose();
     // A sentence for the help line at the bottom.
     void tell(const QString& sentence);
+    // Says on the help line that the game was loaded from `file`, and whose game it is.
+    void tellLoaded(const QString& file);
+    // The mark of a failed keep: shown from the failure until a later keep succeeds.
+    QLabel* keepMark() const { return keepMark_; }
     bool clockRunning() const { return timer_.isActive(); }
 
     QWidget* bankWindow() const { return bank_; }
@@ -80,8 +88,15 @@ private:
     // The result of the last season end's keep, once its write has finished.
     void collectKeep();
     void reportKeep(const Result<>& kept);
+    // Writes the game for the next start, unless nothing is to be written now (no kept game, a
+    // season end or a modal window under way): then nothing.
+    std::optional<Result<>> keepNow();
+    // Asks whether to close although the game is not kept; the player may save it elsewhere
+    // first. True when the window is to close.
+    bool closeUnkept(const std::string& why);
     void closeTradeWindows();
-    void openSaveWindow(SaveMode mode);
+    // True when the window did its work.
+    bool openSaveWindow(SaveMode mode);
     // A button with its help line sentence, wired to its slot.
     QPushButton* button(QWidget* parent, const char* name, const char* caption, const char* help,
                         void (MainWindow::*clicked)());
@@ -94,6 +109,7 @@ private:
     QTimer timer_;
     QTimer keepDone_;  // looks for the end of the season end's write
     QLineEdit* txthelp_ = nullptr;
+    QLabel* keepMark_ = nullptr;
     HoverHelp* hover_ = nullptr;
     std::array<QLineEdit*, kFigureCount> figures_{};  // in the order of the figures' table
     QPushButton* consult_ = nullptr;

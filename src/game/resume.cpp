@@ -68,7 +68,7 @@ void tellUnread(Screen& screen, ResumeFile& kept, const Result<>& readable,
     const std::string what =
         readable ? "Игра, сохранённая при выходе, повреждена (" + why + ")"
                  : "Игру, сохранённую при выходе, не удалось прочитать (" + why + ")";
-    const Result<QString> aside = kept.setAside();
+    const Result<QString> aside = kept.setAside(static_cast<bool>(readable));
     if (!aside && !kept.firstTelling(what)) return;
     const std::string fate = readable ? fateOf(aside, ". Она отложена в файл ", " и удалена.")
                                       : fateOf(aside, ". Она отложена в файл ", ". Она удалена.");

@@ -222,15 +222,16 @@ void ResumeFile::sweep() {
 
 namespace {
 
-// Moves `from` beside itself under the name a damaged kept game gets, with `extension`. The new
-// path; empty when it could not be moved but was removed; the reason of the move when it could
-// be neither.
-Result<QString> moveAside(const QString& from, const QString& base, const char* extension) {
+// Moves `from` beside itself under `base`, the word of what is wrong with it, the time and
+// `extension`. The new path; empty when it could not be moved but was removed; the reason of the
+// move when it could be neither.
+Result<QString> moveAside(const QString& from, const QString& base, const char* word,
+                          const char* extension) {
     const QString stamp = QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss");
     Result<> moved = Failure{"нет свободного имени"};
     for (int n = 0; n < 100; ++n) {
         const QString aside =
-            base + "-повреждена-" + stamp + (n ? QString("-%1").arg(n) : "") + extension;
+            base + "-" + word + "-" + stamp + (n ? QString("-%1").arg(n) : "") + extension;
         if (QFileInfo::exists(aside) || QFileInfo(aside).isSymLink()) continue;
         moved = renamePath(from, aside);
         if (moved) return aside;
@@ -242,10 +243,11 @@ Result<QString> moveAside(const QString& from, const QString& base, const char* 
 
 }  // namespace
 
-Result<QString> ResumeFile::setAside() {
+Result<QString> ResumeFile::setAside(bool damaged) {
     finishWrite();
     const QString base = withoutSaveExtension(path_);
-    const Result<QString> aside = moveAside(path_, base, kSaveExtension);
+    const Result<QString> aside =
+        moveAside(path_, base, damaged ? "повреждена" : "не-читается", kSaveExtension);
     if (!aside) return aside;
     // The history goes with it, so that a look at the damaged game shows its seasons.
     const QString history = historyPath(path_);
@@ -272,7 +274,8 @@ std::optional<std::string> ResumeFile::strayHistory() const {
 
 Result<QString> ResumeFile::setAsideHistory() {
     finishWrite();
-    return moveAside(historyPath(path_), withoutSaveExtension(path_), kHistoryExtension);
+    return moveAside(historyPath(path_), withoutSaveExtension(path_), "повреждена",
+                     kHistoryExtension);
 }
 
 bool ResumeFile::firstTelling(const std::string& what) {

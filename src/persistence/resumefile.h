@@ -57,10 +57,11 @@ public:
     Result<> readable() const;
     // The kept game read whole into a fresh record, as "Загрузить игру" reads a save.
     Result<GameState> read() const;
-    // Moves a kept game that cannot be read out of the way, under a new name beside it, so that
-    // it is reported once and the next start does not trip over it. The new path; empty when
-    // it could only be removed; the reason when it could be neither moved nor removed.
-    Result<QString> setAside();
+    // Moves a kept game that cannot be read out of the way, under a new name beside it that says
+    // whether it is damaged or could not be read, so that it is reported once and the next start
+    // does not trip over it. The new path; empty when it could only be removed; the reason when
+    // it could be neither moved nor removed.
+    Result<QString> setAside(bool damaged);
     // Why the history beside the kept game would not be taken up with it (it cannot be read, is
     // damaged, or belongs to another save, as one left by a kill between the two renames does);
     // nothing when it would be, or when there is none.
