@@ -266,10 +266,11 @@ Result<> CheckedWrite::prepare(std::string_view bytes) {
     return {};
 }
 
-Result<> CheckedWrite::commit() {
+Result<> CheckedWrite::commit(Sync sync) {
     if (!file_) return fail(why_.isEmpty() ? "файл не подготовлен" : why_);
     if (!file_->commit()) return fail(reasonOf(*file_));
     file_.reset();
+    if (sync == Sync::WithNext) return {};
 #ifdef Q_OS_UNIX
     // The new name is kept across a power cut only once the directory is synced. The file is in
     // place already, so a failure here is not reported as a failed write.

@@ -50,8 +50,10 @@ public:
     // failure nothing is left behind.
     Result<> prepare(std::string_view bytes);
     // Puts the prepared file in place of the target. When it cannot be done, the old file is
-    // whole.
-    Result<> commit();
+    // whole. The directory is synced after, unless the act has another file to put in place
+    // right after this one: then its commit syncs both names at once.
+    enum class Sync { Directory, WithNext };
+    Result<> commit(Sync sync = Sync::Directory);
 
 private:
     Failure fail(const QString& why);

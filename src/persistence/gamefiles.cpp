@@ -106,7 +106,9 @@ Result<Result<>> saveGameFile(const GameState& g, const QString& asked) {
         return Failure{
             ("не записывается его история «" + QFileInfo(hPath).fileName() + "»: ").toStdString() +
             r.why()};
-    if (Result<> r = save.commit(); !r) return Failure{r.why()};
+    // The two renames follow each other at once, and one sync of the directory keeps both: a
+    // program killed between them would leave the new save with the old history.
+    if (Result<> r = save.commit(CheckedWrite::Sync::WithNext); !r) return Failure{r.why()};
     // The save stands, whatever becomes of its history.
     return hist.commit();
 }
