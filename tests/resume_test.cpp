@@ -126,8 +126,7 @@ TEST_F(Kept, AFailedKeepIsToldOnTheHelpLine) {
     EXPECT_TRUE(mark->isVisible());
     EXPECT_TRUE(mark->text().startsWith(notKept)) << mark->text().toStdString();
     EXPECT_GT(mark->text().size(), notKept.size()) << "with the reason";
-    EXPECT_EQ(mark->accessibleDescription(), mark->text());
-    EXPECT_FALSE(mark->accessibleName().isEmpty());
+    EXPECT_EQ(mark->accessibleName(), mark->text()) << "a screen reader reads it whole";
     EXPECT_FALSE(mark->toolTip().isEmpty());
     EXPECT_TRUE(mark->focusPolicy() & Qt::TabFocus) << "reached by the keyboard";
     // Two season ends in a row: the first one's failure is told by the second before it writes.

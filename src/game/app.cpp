@@ -4,13 +4,18 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QIconEngine>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPainter>
+#include <QPixmap>
 #include <QStyleFactory>
 #include <QTimer>
 #include <QTranslator>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <optional>
 #ifdef Q_OS_UNIX
 #include <sys/socket.h>
@@ -30,13 +35,46 @@ namespace torvel {
 
 namespace {
 
-// The game's coin, at every size the build ships.
-QIcon gameIcon() {
-    QIcon icon;
-    for (int size : kIconSizes)
-        icon.addFile(QString(":/icons/hicolor/%1x%1/apps/torvel.png").arg(size), QSize(size, size));
-    return icon;
-}
+// The game's coin at every size the build ships, each decoded only when a size is asked for:
+// Qt's own engine decodes every file as it is added, and the start paid for seven pictures
+// where no window manager may ever show one.
+class CoinIconEngine : public QIconEngine {
+public:
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = shippedSide(std::max(size.width(), size.height()));
+        auto [at, added] = loaded_.try_emplace(side);
+        if (added)
+            at->second.load(QString(":/icons/hicolor/%1x%1/apps/torvel.png").arg(side), "PNG");
+        if (at->second.isNull() || at->second.size() == size) return at->second;
+        return at->second.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = std::min({size.width(), size.height(), kIconSizes.back()});
+        return {side, side};
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (int side : kIconSizes) sizes.append(QSize(side, side));
+        return sizes;
+    }
+    QIconEngine* clone() const override { return new CoinIconEngine; }
+    QString key() const override { return "torvel-coin"; }
+
+private:
+    // The smallest picture shipped that is at least `side` across, else the largest.
+    static int shippedSide(int side) {
+        for (int shipped : kIconSizes)
+            if (shipped >= side) return shipped;
+        return kIconSizes.back();
+    }
+    std::map<int, QPixmap> loaded_;
+};
+
+QIcon gameIcon() { return QIcon(new CoinIconEngine); }
 
 }  // namespace
 

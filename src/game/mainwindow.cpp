@@ -7,6 +7,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSessionManager>
 #include <QVBoxLayout>
 #include <array>
@@ -298,9 +300,10 @@ void MainWindow::build() {
     keepMark_ = new QLabel(this);
     keepMark_->setObjectName("lblnotkept");
     keepMark_->setWordWrap(true);
+    // As wide as the window: a long reason wraps rather than widens it.
+    keepMark_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     keepMark_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     keepMark_->setFocusPolicy(Qt::TabFocus);
-    keepMark_->setAccessibleName("Игра не сохранена для продолжения");
     keepMark_->setToolTip(
         "Последняя запись игры для продолжения не удалась; надпись исчезнет, "
         "когда игра снова сохранится");
@@ -365,9 +368,12 @@ void MainWindow::reportKeep(const Result<>& kept) {
         const QString text = kNotKept + qs(kept.why());
         tell(text);
         keepMark_->setText(text);
-        keepMark_->setAccessibleDescription(text);
+        keepMark_->setAccessibleName(text);
         if (keepMark_->isHidden()) {
             keepMark_->show();
+            // The line takes room of its own: the window grows to hold it where the screen has
+            // room, rather than scroll.
+            QTimer::singleShot(0, this, [this] { growToContent(); });
             QAccessibleEvent shown(keepMark_, QAccessible::Alert);
             QAccessible::updateAccessibility(&shown);
         }
@@ -387,6 +393,19 @@ std::optional<Result<>> MainWindow::keepNow() {
     if (!resume_ || seasonUnderWay() || QApplication::activeModalWidget()) return std::nullopt;
     keepDone_.stop();
     return resume_->keep(g_);
+}
+
+void MainWindow::growToContent() {
+    const QSize most = screen() ? screen()->availableGeometry().size() : size();
+    QSize want = size().expandedTo(sizeHint());
+    // The content may sit in a scroll area: its height at the window's width is what it needs.
+    if (auto* room = findChild<QScrollArea*>("room", Qt::FindDirectChildrenOnly);
+        room && room->widget()) {
+        const int need = room->widget()->heightForWidth(room->viewport()->width());
+        const int shown = room->viewport()->height();
+        if (need > shown) want.setHeight(std::max(want.height(), height() + need - shown));
+    }
+    resize(want.boundedTo(most));
 }
 
 bool MainWindow::keepAtClose() {

@@ -94,6 +94,8 @@ private:
     // Asks whether to close although the game is not kept; the player may save it elsewhere
     // first. True when the window is to close.
     bool closeUnkept(const std::string& why);
+    // Grows the window to hold its content where the screen has room, rather than scroll.
+    void growToContent();
     void closeTradeWindows();
     // True when the window did its work.
     bool openSaveWindow(SaveMode mode);
