@@ -469,6 +469,47 @@ TEST_F(Start, AKeptGameThatCannotBeOpenedIsNotCalledDamaged) {
 }
 #endif
 
+#ifdef Q_OS_UNIX
+TEST_F(Start, AFifoAtTheKeptGameOrItsHistoryHoldsNothing) {
+    const QString history = historyPath(resume.path());
+    struct Case {
+        const char* what;
+        QString fifo;
+        bool yes;  // the answer to the offer, when one comes
+    };
+    for (const Case& c : std::vector<Case>{{"the kept game", resume.path(), false},
+                                           {"its history", history, true}}) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(succeeded(resume.keep(played)));
+        QFile::remove(c.fifo);
+        ASSERT_EQ(::mkfifo(QFile::encodeName(c.fifo).constData(), 0600), 0);
+        GameState g;
+        Recorder next;
+        next.replies = {c.yes};
+        next.answers = {"Петя", "20"};
+        auto started =
+            std::async(std::launch::async, [&] { return startOrResume(g, next, rng, &resume); });
+        if (started.wait_for(std::chrono::seconds(1)) != std::future_status::ready) {
+            ADD_FAILURE() << "the start waits on the FIFO";
+            const int fd = ::open(QFile::encodeName(c.fifo).constData(), O_RDWR | O_NONBLOCK);
+            started.wait();
+            if (fd >= 0) ::close(fd);
+        }
+        EXPECT_EQ(started.get(), c.yes) << "the kept game itself is taken up past its history";
+        ASSERT_EQ(next.messages.size(), 1u);
+        EXPECT_NE(next.messages[0].text.find("это не обычный файл, а канал или устройство"),
+                  std::string::npos)
+            << next.messages[0].text;
+        EXPECT_EQ(next.messages[0].text.find("повреждена ("), std::string::npos)
+            << "a FIFO is not a damaged game";
+        QFile::remove(c.fifo);
+        for (const QString& f : besideIt())
+            if (f.contains("-не-читается-") || f.contains("-повреждена-"))
+                QFile::remove(dir.filePath(f));
+    }
+}
+#endif
+
 TEST_F(Start, AHistoryThatWouldNotComeWithTheKeptGameIsSetAsideAndTold) {
     const QString history = historyPath(resume.path());
     const QByteArray own = contents(history);
