@@ -1,6 +1,9 @@
 // How fast the game answers a click: a scripted game of the longest length played through the
 // real windows (offscreen), every action timed from the click to the moment the event loop has
 // nothing left to do, every window redrawn. Prints "frame: <action>: median <x> ms, p99 <y> ms".
+#include <malloc.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -173,6 +176,35 @@ void keepWell(GameState& g) {
     g.health.lifeExpectancy = 200;
 }
 
+// The memory the game holds now: what its heap has handed out and not had back, and the
+// process's resident set.
+std::pair<double, double> memoryMiB() {
+    const struct mallinfo2 heap = mallinfo2();
+    long pages = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        long size = 0;
+        if (std::fscanf(f, "%ld %ld", &size, &pages) != 2) pages = 0;
+        std::fclose(f);
+    }
+    return {static_cast<double>(heap.uordblks) / (1 << 20),
+            static_cast<double>(pages) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20)};
+}
+
+// The bytes that the history itself holds: its entries and its journal's text and line ends.
+double historyMiB(const History& h) {
+    size_t bytes = h.seasons.capacity() * sizeof(SeasonEntry);
+    for (const SeasonEntry& e : h.seasons)
+        for (std::string_view line : h.lines(e)) bytes += line.size() + sizeof(uint32_t);
+    return static_cast<double>(bytes) / (1 << 20);
+}
+
+void reportMemory(const std::string& when, const GameState& g) {
+    const auto [heap, resident] = memoryMiB();
+    std::printf("memory: %s: heap in use %.1f MiB, resident %.1f MiB, the history's own %.2f MiB\n",
+                when.c_str(), heap, resident, historyMiB(g.history));
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -293,6 +325,7 @@ int main(int argc, char** argv) {
     }
     std::printf("a game of %zu seasons, %d messages along the way\n", g.history.seasons.size(),
                 screen.messages);
+    reportMemory("after the longest game, every window open", g);
 
     // Opening "История" over 1 000 seasons of a real game: the player kept young, each season's
     // journal as the season wrote it.
@@ -314,5 +347,18 @@ int main(int argc, char** argv) {
     std::printf("then %zu seasons with %.1f journal lines a season\n", g.history.seasons.size(),
                 static_cast<double>(lines) / static_cast<double>(g.history.seasons.size()));
     t.print();
+
+    // What a long game keeps: the same game played on to 10 000 seasons with every window open
+    // and redrawn each season, the memory told as it goes. Only the history should grow.
+    for (const Window& w : windows) open(w.button, w.window);
+    reportMemory("1000 seasons, every window open", g);
+    for (int season = static_cast<int>(g.history.seasons.size()); season < 10000;) {
+        keepWell(g);
+        g.player.age = 20;
+        button(&main, "cmdendturn")->click();
+        settle();
+        if (++season % 3000 == 0 || season == 10000)
+            reportMemory(std::to_string(season) + " seasons, every window open", g);
+    }
     return 0;
 }

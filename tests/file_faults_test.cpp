@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cerrno>
@@ -366,6 +367,56 @@ TEST(FileFaults, AFifoInAnyFilesPlaceIsRefusedAtOnce) {
         EXPECT_FALSE(QFile::exists(table.filePath("data3.dng")));
         EXPECT_EQ(readHighScores(table.path()).size(), 2u);
     });
+}
+
+TEST(FileFaults, ASaveOverALinkKeepsItsHistoryBesideTheRealFile) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("игры"));
+    const QString real = dir.filePath("игры/настоящая.zvk");
+    const QString link = dir.filePath("ссылка.zvk");
+    GameState g = started("Игрок");
+    ASSERT_TRUE(succeeded(saveGameFile(g, real)));
+    // A link to a link, the second relative: both are followed once.
+    ASSERT_EQ(::symlink("игры/настоящая.zvk", QFile::encodeName(dir.filePath("середина.zvk"))), 0);
+    ASSERT_EQ(::symlink(QFile::encodeName(dir.filePath("середина.zvk")).constData(),
+                        QFile::encodeName(link).constData()),
+              0);
+    g.history.add({2, 1999, 5, 6, 7, 8, {}}, {"Вторая строка"});
+    g.money.cash = 777;
+    ASSERT_TRUE(succeeded(saveGameFile(g, link)));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("ссылка.zvh"))) << "nothing beside the link";
+    EXPECT_TRUE(QFileInfo(link).isSymLink()) << "the link stays a link";
+    for (const QString& path : {real, link}) {
+        GameState loaded = started("Другой");
+        Recorder screen;
+        ASSERT_TRUE(succeeded(loadGameFile(loaded, screen, path)));
+        EXPECT_EQ(loaded.money.cash, 777);
+        EXPECT_EQ(loaded.history.seasons.size(), 2u) << path.toStdString();
+        EXPECT_FALSE(loaded.history.startsAtLoad) << "the history belongs to the save";
+    }
+}
+
+TEST(FileFaults, ADirectoryThatCannotBeMadeGivesItsOwnReason) {
+    QTemporaryDir dir;
+    put(dir.filePath("файл"), "не каталог");
+    EXPECT_EQ(makeDirectory(dir.filePath("файл/ниже")).why(), "часть пути не является каталогом");
+    EXPECT_EQ(makeDirectory(dir.filePath("файл")).why(), "часть пути не является каталогом");
+    EXPECT_TRUE(makeDirectory(dir.filePath("а/б/в")));
+    EXPECT_TRUE(QFileInfo(dir.filePath("а/б/в")).isDir());
+    const QString mnt = dir.filePath("только-чтение");
+    ASSERT_TRUE(QDir().mkpath(mnt));
+    if (::mount("tmpfs", QFile::encodeName(mnt).constData(), "tmpfs", MS_RDONLY, "size=64k") != 0)
+        GTEST_SKIP() << "a read-only filesystem cannot be mounted here";
+    struct Unmount {
+        QByteArray path;
+        ~Unmount() { ::umount2(path.constData(), MNT_DETACH); }
+    } unmount{QFile::encodeName(mnt)};
+    // The first call that failed is the one told: the directory, not the file it was to hold.
+    EXPECT_EQ(makeDirectory(QDir(mnt).filePath("torvel/ниже")).why(),
+              "файловая система доступна только для чтения");
+    const Result<> entered = enterHighScore(kWinner, mnt);
+    EXPECT_NE(entered.why().find("файловая система доступна только для чтения"), std::string::npos)
+        << entered.why();
 }
 
 TEST(FileFaults, ReasonsAreRussian) {

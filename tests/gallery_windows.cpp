@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "casino/casinowindow.h"
 #include "core/account.h"
@@ -19,6 +20,7 @@
 #include "game/smallwindows.h"
 #include "game/startup.h"
 #include "market/assets.h"
+#include "persistence/resumefile.h"
 #include "persistence/savewindow.h"
 #include "persistence/scorewindow.h"
 #include "window_support.h"
@@ -144,6 +146,19 @@ void showEveryWindow(const Shoot& shoot) {
     delete about.data();
     DifficultyDialog difficulty;
     show(shoot, &difficulty, "difficulty");
+
+    // The main window once a season end could not keep the game: a directory stands where the
+    // kept game goes.
+    QTemporaryDir kept;
+    QDir(kept.path()).mkdir("resume.zvk");
+    ResumeFile resume(kept.filePath("resume.zvk"));
+    main.keepIn(&resume);
+    main.onEndSeason();
+    if (!QTest::qWaitFor([&] { return !main.keepMark()->isHidden(); }))
+        qWarning("the main window shows no failed keep");
+    QTest::qWait(20);  // the window grows to hold the line
+    main.keepIn(nullptr);
+    show(shoot, &main, "main_not_kept");
 }
 
 }  // namespace torvel::test

@@ -198,6 +198,22 @@ TEST(History, EveryHistoryTheWriterMakesIsReadBack) {
     EXPECT_EQ(back->seasons.back().companyValues, wide.companyValues);
 }
 
+TEST(History, TheWriterAndTheReaderShareOneLongestHistory) {
+    // Plain seasons, without a journal: the bound counts seasons, not bytes.
+    History longest;
+    longest.seasons.assign(static_cast<size_t>(kMostSeasons), SeasonEntry{1, 2000, 1, 2, 3, 4, {}});
+    const std::string save = "сохранение";
+    const Result<std::string> written = writeHistory(longest, save);
+    ASSERT_TRUE(written) << written.why();
+    const auto back = readHistory(*written, save);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->seasons.size(), longest.seasons.size());
+    longest.seasons.push_back(longest.seasons.back());
+    const Result<std::string> tooLong = writeHistory(longest, save);
+    EXPECT_FALSE(tooLong) << "one season past what the reader takes is not written";
+    EXPECT_NE(tooLong.why().find("история длиннее самой долгой игры"), std::string::npos);
+}
+
 TEST(History, TheNoteOfALoadTravelsWithTheFileAndOldFilesAreRead) {
     std::string save = "сохранение", bytes;
     for (bool note : {false, true}) {

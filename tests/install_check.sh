@@ -41,7 +41,13 @@ if command -v xdg-mime >/dev/null; then
          XDG_DATA_DIRS="$prefix/share:/usr/share" xdg-mime query filetype "$home/partia.zvk")
   [ "$type" = application/x-torvel-save ] || { echo "partia.zvk is of type '$type'"; exit 1; }
 fi
-grep -qx 'MimeType=application/x-torvel-save;' "$prefix/share/applications/ru.torvel.Torvel.desktop"
+entry=$prefix/share/applications/ru.torvel.Torvel.desktop
+grep -qx 'MimeType=application/x-torvel-save;' "$entry"
+# The entry names the program by its whole path where the build installs it, so that no PATH
+# is needed: a session without the games' directory on it opens a saved game all the same.
+configured=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$build/CMakeCache.txt")
+grep -qx "Exec=$configured/games/torvel %f" "$entry" ||
+  { echo "the menu entry does not name the installed program: $(grep ^Exec= "$entry")"; exit 1; }
 
 # A wrong command line is answered before any display is asked for: none is there.
 set +e

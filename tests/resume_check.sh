@@ -17,6 +17,7 @@ fail() { echo "resume check: $*"; for f in "$root"/*.out; do echo "== $f"; tail 
 start() {
   local out=$1 script=$2
   shift 2
+  : >"$out"
   TORVEL_SELF_PLAY=$script "$program" "$@" >"$out" 2>"$out.err" &
   pid=$!
 }
@@ -57,7 +58,8 @@ last=$(grep "^сезон" "$root/3.out" | tail -1 | sed 's/^[^:]*: //')
 start "$root/4.out" "да:0"
 await "$root/4.out" "начало:"
 killnow
-grep -q "^сообщение" "$root/4.out" && fail "the kept game was damaged by the kill"
+grep "^сообщение" "$root/4.out" | grep -qv "История сезонов не прочитана" &&
+  fail "the kept game was damaged by the kill"
 resumed=$(game "$root/4.out" "начало:")
 digest() { sed 's/.* | //' <<<"$1"; }
 season() { cut -d'|' -f2 <<<"$1" | xargs; }
@@ -70,7 +72,10 @@ next() {
 }
 if [ "$(digest "$resumed")" = "$(digest "$last")" ]; then
   [ "$resumed" = "$last" ] || fail "the last season told came back without its history: «$resumed»"
+  grep -q "^сообщение" "$root/4.out" && fail "a word on the history of a season kept whole"
 else
+  # Killed between the save's rename and its history's, the history of the season before is
+  # set aside with a word.
   [ "$(season "$resumed")" = "$(next "$(season "$last")")" ] ||
     fail "after «$last» the start gave «$resumed»"
 fi
@@ -128,4 +133,66 @@ before=$(game "$root/8.out" "начало:")
 after=$(game "$root/9.out" "начало:")
 [ "${before% | *}" = "${after% | *}" ] || fail "SIGTERM kept another game: «$after»"
 [ "$before" != "$after" ] || fail "SIGTERM kept nothing: the clock did not move"
+
+# SIGINT (Ctrl+C in a terminal) keeps the game as SIGTERM does.
+start "$root/10.out" "да:0"
+await "$root/10.out" "начало:"
+sleep 1.2
+kill -INT "$pid"
+status=0
+wait "$pid" || status=$?
+pid=
+[ "$status" -eq 0 ] || fail "SIGINT ended the program with status $status"
+start "$root/11.out" "да:0"
+await "$root/11.out" "начало:"
+killnow
+before=$(game "$root/10.out" "начало:")
+after=$(game "$root/11.out" "начало:")
+[ "${before% | *}" = "${after% | *}" ] && [ "$before" != "$after" ] ||
+  fail "SIGINT did not keep the game: «$before», then «$after»"
+
+# A keep that fails as a signal ends the program is said in the error output with its reason
+# (and sent to the system log), not lost without a word.
+history=${kept%.zvk}.zvh
+mv "$history" "$root/saved.zvh"
+mkdir "$history"
+start "$root/12.out" "нет:0"
+await "$root/12.out" "начало:"
+kill -TERM "$pid"
+wait "$pid" 2>/dev/null || true
+pid=
+grep -q "Игра не сохранена для продолжения: .*«resume.zvh»: это каталог, а не файл" \
+  "$root/12.out.err" || fail "a failed keep at SIGTERM was not told: $(cat "$root/12.out.err")"
+rmdir "$history"
+mv "$root/saved.zvh" "$history"
+
+# Whatever stands at the lock's path, the game starts at once, takes the lock, offers the kept
+# game and keeps the next season: a FIFO and a link to /dev/zero once held the start for ever,
+# and a directory or a link to /dev/urandom passed for a running copy.
+lock=$kept.lock
+for what in fifo zero directory urandom; do
+  rm -rf "$lock"
+  case $what in
+    fifo) mkfifo "$lock" ;;
+    zero) ln -s /dev/zero "$lock" ;;
+    directory) mkdir "$lock" ;;
+    urandom) ln -s /dev/urandom "$lock" ;;
+  esac
+  before=$(sha1sum <"$kept")
+  started=$(date +%s%N)
+  start "$root/lock-$what.out" "да:1"
+  for _ in $(seq 20); do
+    grep -q "^начало:" "$root/lock-$what.out" && break
+    sleep 0.05
+  done
+  grep -q "^начало:" "$root/lock-$what.out" || fail "$what at the lock: no start within a second"
+  elapsed=$((($(date +%s%N) - started) / 1000000))
+  await "$root/lock-$what.out" "сезон 1:"
+  killnow
+  grep -q "^вопрос" "$root/lock-$what.out" || fail "$what at the lock: the kept game not offered"
+  grep -q "другая копия" "$root/lock-$what.out" && fail "$what at the lock passed for a copy"
+  [ "$(sha1sum <"$kept")" != "$before" ] || fail "$what at the lock: the season was not kept"
+  [ -f "$lock" ] && [ ! -L "$lock" ] || fail "$what at the lock: no lock file left by the kill"
+  echo "resume check: $what at the lock: started in $elapsed ms"
+done
 echo "resume check: ok"

@@ -4,19 +4,29 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <future>
 #endif
 
 #include "core/display.h"
@@ -108,17 +118,68 @@ TEST_F(Kept, AFailedKeepIsToldOnTheHelpLine) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return help->text().startsWith(notKept); }))
         << help->text().toStdString();
     EXPECT_GT(help->text().size(), notKept.size()) << "with the reason";
+    // The help line belongs to the mouse; the mark stays, in words a screen reader reads, until
+    // a keep succeeds.
+    QLabel* mark = main->keepMark();
+    hover(find(main.get(), "cmdbankir"));
+    EXPECT_FALSE(help->text().startsWith(notKept));
+    EXPECT_TRUE(mark->isVisible());
+    EXPECT_TRUE(mark->text().startsWith(notKept)) << mark->text().toStdString();
+    EXPECT_GT(mark->text().size(), notKept.size()) << "with the reason";
+    EXPECT_EQ(mark->accessibleName(), mark->text()) << "a screen reader reads it whole";
+    EXPECT_FALSE(mark->toolTip().isEmpty());
+    EXPECT_TRUE(mark->focusPolicy() & Qt::TabFocus) << "reached by the keyboard";
     // Two season ends in a row: the first one's failure is told by the second before it writes.
     help->clear();
     season();
     season();
     EXPECT_TRUE(help->text().startsWith(notKept)) << help->text().toStdString();
     EXPECT_TRUE(screen.messages.empty()) << "no window in the player's way";
+    EXPECT_TRUE(mark->isVisible()) << "a second failure keeps the mark";
     // Kept again: the help line no longer says otherwise.
     ASSERT_TRUE(QDir(dir.path()).rmdir("resume.zvk"));
     season();
     EXPECT_TRUE(QTest::qWaitFor([&] { return help->text().isEmpty(); }))
         << help->text().toStdString();
+    EXPECT_TRUE(QFile::exists(resume.path()));
+    EXPECT_FALSE(mark->isVisible()) << "kept again: the mark goes";
+}
+
+TEST_F(Kept, AClosingWhoseKeepFailsAsksFirst) {
+    resume.forget();
+    ASSERT_TRUE(QDir(dir.path()).mkdir("resume.zvk"));
+    struct Answer {
+        const char* button;
+        bool closes;
+    };
+    for (const Answer& a : std::vector<Answer>{{"cmdstay", false}, {"cmdcloseunkept", true}}) {
+        SCOPED_TRACE(a.button);
+        main->show();
+        QString asked;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            asked = box->text();
+            EXPECT_EQ(box->defaultButton()->objectName(), "cmdstay") << "the safe answer";
+            EXPECT_TRUE(box->findChild<QAbstractButton*>("cmdsaveelsewhere"))
+                << "a way to save the game elsewhere";
+            box->findChild<QAbstractButton*>(a.button)->click();
+        });
+        main->close();
+        EXPECT_TRUE(asked.startsWith("Игра не сохранена для продолжения: это каталог"))
+            << asked.toStdString();
+        EXPECT_TRUE(asked.endsWith(". Закрыть всё равно?")) << asked.toStdString();
+        EXPECT_EQ(main->isVisible(), !a.closes);
+        EXPECT_FALSE(main->keepMark()->isHidden());
+    }
+    // Kept, the window closes without a word.
+    ASSERT_TRUE(QDir(dir.path()).rmdir("resume.zvk"));
+    main->show();
+    bool askedAgain = false;
+    QTimer::singleShot(0, [&] { askedAgain = QApplication::activeModalWidget() != nullptr; });
+    main->close();
+    EXPECT_FALSE(askedAgain);
+    EXPECT_FALSE(main->isVisible());
     EXPECT_TRUE(QFile::exists(resume.path()));
 }
 
@@ -313,6 +374,180 @@ TEST_F(Start, ADamagedKeptGameIsSetAsideAndReportedOnce) {
     }
 }
 
+#ifdef Q_OS_UNIX
+TEST_F(Start, AKeptGameThatCanNeitherBeMovedNorRemovedIsToldTrulyAndOnce) {
+    // A data directory the game may not change: a read-only file system holding a damaged game.
+    const QString mnt = dir.filePath("только-чтение");
+    ASSERT_TRUE(QDir().mkpath(mnt));
+    const QByteArray native = QFile::encodeName(mnt);
+    if (::mount("tmpfs", native.constData(), "tmpfs", 0, "size=256k") != 0)
+        GTEST_SKIP() << "no file system can be mounted here";
+    struct Unmount {
+        QByteArray path;
+        ~Unmount() { ::umount2(path.constData(), MNT_DETACH); }
+    } unmount{native};
+    const QString path = QDir(mnt).filePath("resume.zvk");
+    put(path, "not a saved game\r\n");
+    ASSERT_EQ(::mount(nullptr, native.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+    ResumeFile stuck(path, dir.filePath("заметка"));
+    for (int run = 0; run < 3; ++run) {
+        SCOPED_TRACE(run);
+        GameState g;
+        Recorder next;
+        next.answers = {"Петя", "20"};
+        EXPECT_FALSE(startOrResume(g, next, rng, &stuck));
+        if (run == 0) {
+            ASSERT_EQ(next.messages.size(), 1u);
+            const std::string& text = next.messages[0].text;
+            EXPECT_EQ(text.find("удалена"), std::string::npos) << text;
+            EXPECT_NE(text.find("не удалось ни отложить, ни удалить (файловая система доступна "
+                                "только для чтения)"),
+                      std::string::npos)
+                << text;
+        } else {
+            EXPECT_TRUE(next.messages.empty()) << "nothing changed: not told again";
+        }
+        EXPECT_EQ(g.player.name, "Петя");
+        EXPECT_TRUE(QFile::exists(path)) << "it is still there, as told";
+    }
+    // Changed since, it is told again.
+    ASSERT_EQ(::mount(nullptr, native.constData(), nullptr, MS_REMOUNT, nullptr), 0);
+    put(path, "another damage\r\n");
+    ASSERT_EQ(::mount(nullptr, native.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+    GameState g;
+    Recorder next;
+    next.answers = {"Петя", "20"};
+    EXPECT_FALSE(startOrResume(g, next, rng, &stuck));
+    EXPECT_EQ(next.messages.size(), 1u);
+    // Nor can the game be kept there: the reason is the file system's, not a missing file.
+    ResumeFile below(QDir(mnt).filePath("torvel/resume.zvk"));
+    const Result<> kept = below.keep(played);
+    EXPECT_NE(kept.why().find("файловая система доступна только для чтения"), std::string::npos)
+        << kept.why();
+}
+
+TEST_F(Start, AKeptGameThatCannotBeOpenedIsNotCalledDamaged) {
+    if (::geteuid() == 0) {
+        // Root reads through any permission bits: the player's own account is played by a child.
+        if (::getpwnam("nobody") == nullptr) GTEST_SKIP() << "no unprivileged account";
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(resume.path()).constData(), 0), 0);
+    int pipe[2];
+    ASSERT_EQ(::pipe(pipe), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipe[0]);
+        if (::geteuid() == 0) {
+            const passwd* nobody = ::getpwnam("nobody");
+            ::chown(QFile::encodeName(dir.path()).constData(), nobody->pw_uid, nobody->pw_gid);
+            ::chown(QFile::encodeName(resume.path()).constData(), nobody->pw_uid, nobody->pw_gid);
+            if (::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0) ::_exit(2);
+        }
+        GameState g;
+        Recorder next;
+        next.answers = {"Петя", "20"};
+        static_cast<void>(startOrResume(g, next, rng, &resume));
+        std::string said;
+        for (const Shown& m : next.messages) said += m.text + "\n";
+        for (const QString& f : besideIt()) said += "файл: " + f.toStdString() + "\n";
+        [[maybe_unused]] const ssize_t n = ::write(pipe[1], said.data(), said.size());
+        ::_exit(0);
+    }
+    ::close(pipe[1]);
+    std::string said;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(pipe[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, static_cast<size_t>(n));
+    ::close(pipe[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << said;
+    EXPECT_NE(said.find("Игру, сохранённую при выходе, не удалось прочитать (нет прав доступа)."),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(said.find("повреждена"), std::string::npos) << said;
+    EXPECT_NE(said.find("файл: resume-не-читается-"), std::string::npos) << said;
+}
+#endif
+
+#ifdef Q_OS_UNIX
+TEST_F(Start, AFifoAtTheKeptGameOrItsHistoryHoldsNothing) {
+    const QString history = historyPath(resume.path());
+    struct Case {
+        const char* what;
+        QString fifo;
+        bool yes;  // the answer to the offer, when one comes
+    };
+    for (const Case& c : std::vector<Case>{{"the kept game", resume.path(), false},
+                                           {"its history", history, true}}) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(succeeded(resume.keep(played)));
+        QFile::remove(c.fifo);
+        ASSERT_EQ(::mkfifo(QFile::encodeName(c.fifo).constData(), 0600), 0);
+        GameState g;
+        Recorder next;
+        next.replies = {c.yes};
+        next.answers = {"Петя", "20"};
+        auto started =
+            std::async(std::launch::async, [&] { return startOrResume(g, next, rng, &resume); });
+        if (started.wait_for(std::chrono::seconds(1)) != std::future_status::ready) {
+            ADD_FAILURE() << "the start waits on the FIFO";
+            const int fd = ::open(QFile::encodeName(c.fifo).constData(), O_RDWR | O_NONBLOCK);
+            started.wait();
+            if (fd >= 0) ::close(fd);
+        }
+        EXPECT_EQ(started.get(), c.yes) << "the kept game itself is taken up past its history";
+        ASSERT_EQ(next.messages.size(), 1u);
+        EXPECT_NE(next.messages[0].text.find("это не обычный файл, а канал или устройство"),
+                  std::string::npos)
+            << next.messages[0].text;
+        EXPECT_EQ(next.messages[0].text.find("повреждена ("), std::string::npos)
+            << "a FIFO is not a damaged game";
+        QFile::remove(c.fifo);
+        for (const QString& f : besideIt())
+            if (f.contains("-не-читается-") || f.contains("-повреждена-"))
+                QFile::remove(dir.filePath(f));
+    }
+}
+#endif
+
+TEST_F(Start, AHistoryThatWouldNotComeWithTheKeptGameIsSetAsideAndTold) {
+    const QString history = historyPath(resume.path());
+    const QByteArray own = contents(history);
+    // The history of the season before, left by a kill between the save's rename and its own.
+    GameState earlier = played;
+    earlier.money.cash -= 1;
+    ResumeFile other(dir.filePath("другая.zvk"));
+    ASSERT_TRUE(succeeded(other.keep(earlier)));
+    const std::vector<std::pair<const char*, QByteArray>> cases = {
+        {"damaged", own.left(own.size() / 2)},
+        {"another save's", contents(historyPath(other.path()))},
+    };
+    for (const auto& [which, bytes] : cases) {
+        SCOPED_TRACE(which);
+        for (const QString& f : besideIt().filter("повреждена")) QFile::remove(dir.filePath(f));
+        put(history, bytes);
+        GameState g;
+        Recorder next;
+        next.replies = {true};
+        EXPECT_TRUE(startOrResume(g, next, rng, &resume));
+        EXPECT_EQ(g.money.cash, played.money.cash);
+        EXPECT_TRUE(g.history.startsAtLoad);
+        ASSERT_EQ(next.messages.size(), 1u);
+        EXPECT_EQ(next.messages[0].title, "Игра продолжена");
+        EXPECT_NE(next.messages[0].text.find("«resume.zvh» повреждена или записана не для этой "
+                                             "игры. Файл истории отложен"),
+                  std::string::npos)
+            << next.messages[0].text;
+        const QStringList aside =
+            besideIt().filter(QRegularExpression("^resume-повреждена-.*\\.zvh$"));
+        ASSERT_EQ(aside.size(), 1) << besideIt().join(", ").toStdString();
+        EXPECT_EQ(contents(dir.filePath(aside[0])), bytes) << "kept as it was";
+        EXPECT_FALSE(QFile::exists(history));
+        ASSERT_TRUE(succeeded(resume.keep(played)));
+    }
+}
+
 TEST_F(Start, ADirectoryInTheWayIsNotReadAndIsMovedAside) {
     resume.forget();
     ASSERT_TRUE(QDir(dir.path()).mkdir("resume.zvk"));
@@ -438,4 +673,68 @@ TEST(TwoCopies, TheSecondNeitherOffersNorTouchesTheKeptGame) {
     emit secondScreen.bus().gameEnded();
     EXPECT_EQ(contents(path), before);
     EXPECT_TRUE(QFile::exists(historyPath(path)));
+}
+
+#ifdef Q_OS_UNIX
+TEST(TwoCopies, NothingAtTheLocksPathHoldsTheStartOrPassesForARunningCopy) {
+    struct Case {
+        const char* what;
+        std::function<void(const QByteArray& lock)> make;
+    };
+    const std::vector<Case> cases = {
+        {"a FIFO", [](const QByteArray& l) { ASSERT_EQ(::mkfifo(l.constData(), 0600), 0); }},
+        {"a link to /dev/zero",
+         [](const QByteArray& l) { ASSERT_EQ(::symlink("/dev/zero", l.constData()), 0); }},
+        {"a link to /dev/urandom",
+         [](const QByteArray& l) { ASSERT_EQ(::symlink("/dev/urandom", l.constData()), 0); }},
+        {"a directory", [](const QByteArray& l) { ASSERT_EQ(::mkdir(l.constData(), 0700), 0); }},
+        {"a link to nowhere",
+         [](const QByteArray& l) { ASSERT_EQ(::symlink("/нет/такого", l.constData()), 0); }},
+        {"a large file of no lines",
+         [](const QByteArray& l) { put(QFile::decodeName(l), QByteArray(8 << 20, 'x')); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("resume.zvk");
+        const QByteArray lock = QFile::encodeName(path + ".lock");
+        c.make(lock);
+        {
+            ResumeFile first(path), second(path);
+            auto taken = std::async(std::launch::async, [&] { return first.lock(); });
+            ASSERT_EQ(taken.wait_for(std::chrono::seconds(1)), std::future_status::ready)
+                << "the lock's path holds the start";
+            EXPECT_TRUE(taken.get());
+            EXPECT_FALSE(second.lock()) << "the first copy holds a real lock now";
+            struct stat st;
+            ASSERT_EQ(::lstat(lock.constData(), &st), 0);
+            EXPECT_TRUE(S_ISREG(st.st_mode));
+        }
+        struct stat st;
+        EXPECT_NE(::lstat(lock.constData(), &st), 0) << "released and gone with its copy";
+    }
+    // A directory with something in it is not the game's to empty: no lock, no copy claimed.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("resume.zvk");
+    ASSERT_TRUE(QDir().mkpath(path + ".lock"));
+    put(path + ".lock/чужое", "x");
+    ResumeFile first(path);
+    EXPECT_TRUE(first.lock());
+    EXPECT_EQ(contents(path + ".lock/чужое"), "x");
+}
+#endif
+
+TEST(CommandLine, AGameOpenedByNameIsToldOnTheHelpLine) {
+    QTemporaryDir dir;
+    const QString save = dir.filePath("партия.zvk");
+    GameState g = startedGame("Вася Пупкин");
+    ASSERT_TRUE(succeeded(saveGameFile(g, save)));
+    CopyScreen screen;
+    Recorder table;
+    Game game(screen, table, dir.filePath("resume.zvk"));
+    game.start(save);
+    const QString help = text(&game.window(), "txthelp");
+    EXPECT_EQ(help, "Игра загружена: " + QDir::toNativeSeparators(save) + " (Вася Пупкин, " +
+                        qs(g.calendar.seasonName) + " " + qnum(g.calendar.year) + ")")
+        << help.toStdString();
 }

@@ -125,10 +125,12 @@ void leaveCasino(GameState& g, Screen& screen, Chips& c) {
     const int64_t lost = rest - toBank;
     g.money.cash = static_cast<int32_t>(g.money.cash + toCash);
     g.bank.deposit = static_cast<int32_t>(g.bank.deposit + toBank);
+    // Only what happened is said: with the deposit full too, nothing went into it.
     if (lost > 0)
         screen.message("Казино",
-                       "Наличные и счёт в банке не вмещают всех денег за фишки: " + num(toBank) +
-                           " положено на счёт, а " + num(lost) + " пропало",
+                       "Наличные и счёт в банке не вмещают всех денег за фишки: " +
+                           (toBank > 0 ? num(toBank) + " положено на счёт, а " : std::string()) +
+                           num(lost) + " пропало",
                        Icon::Exclamation);
     else if (toBank > 0)
         screen.message("Казино", "Наличные не вмещают всех денег за фишки: " + num(toBank) +

@@ -4,13 +4,18 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QIconEngine>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPainter>
+#include <QPixmap>
 #include <QStyleFactory>
 #include <QTimer>
 #include <QTranslator>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <optional>
 #ifdef Q_OS_UNIX
 #include <sys/socket.h>
@@ -30,13 +35,46 @@ namespace torvel {
 
 namespace {
 
-// The game's coin, at every size the build ships.
-QIcon gameIcon() {
-    QIcon icon;
-    for (int size : kIconSizes)
-        icon.addFile(QString(":/icons/hicolor/%1x%1/apps/torvel.png").arg(size), QSize(size, size));
-    return icon;
-}
+// The game's coin at every size the build ships, each decoded only when a size is asked for:
+// Qt's own engine decodes every file as it is added, and the start paid for seven pictures
+// where no window manager may ever show one.
+class CoinIconEngine : public QIconEngine {
+public:
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = shippedSide(std::max(size.width(), size.height()));
+        auto [at, added] = loaded_.try_emplace(side);
+        if (added)
+            at->second.load(QString(":/icons/hicolor/%1x%1/apps/torvel.png").arg(side), "PNG");
+        if (at->second.isNull() || at->second.size() == size) return at->second;
+        return at->second.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const int side = std::min({size.width(), size.height(), kIconSizes.back()});
+        return {side, side};
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (int side : kIconSizes) sizes.append(QSize(side, side));
+        return sizes;
+    }
+    QIconEngine* clone() const override { return new CoinIconEngine; }
+    QString key() const override { return "torvel-coin"; }
+
+private:
+    // The smallest picture shipped that is at least `side` across, else the largest.
+    static int shippedSide(int side) {
+        for (int shipped : kIconSizes)
+            if (shipped >= side) return shipped;
+        return kIconSizes.back();
+    }
+    std::map<int, QPixmap> loaded_;
+};
+
+QIcon gameIcon() { return QIcon(new CoinIconEngine); }
 
 }  // namespace
 
@@ -77,8 +115,9 @@ void onTermination(int signal) {
     [[maybe_unused]] const ssize_t n = ::write(terminationPipe[1], &which, 1);
 }
 
-// SIGTERM (a shutdown, the end of a session that ends its processes) and SIGHUP (the terminal
-// gone) end the program as a closed window does: the game is kept first. Within a season end or
+// SIGTERM (a shutdown, the end of a session that ends its processes), SIGHUP (the terminal
+// gone) and SIGINT (Ctrl+C in the terminal) end the program as a closed window does: the game
+// is kept first, and a keep that fails is logged. Within a season end or
 // under a modal window the game is between two of its own states: then the last kept game
 // stands and the signal ends the program as it would have anyway.
 void keepOnTermination(MainWindow& window) {
@@ -95,7 +134,7 @@ void keepOnTermination(MainWindow& window) {
     action.sa_handler = onTermination;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (int signal : {SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
+    for (int signal : {SIGTERM, SIGHUP, SIGINT}) sigaction(signal, &action, nullptr);
 }
 
 }  // namespace
@@ -240,6 +279,8 @@ bool Game::openSave(const QString& file) {
     }
     loadedFile_ = QDir::toNativeSeparators(path);
     takeUpLoadedGame(state_, screen_);
+    // Said as a load from the window says it: the player sees which game is on the table.
+    window_.tellLoaded(loadedFile_);
     return true;
 }
 

@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSessionManager>
 #include <QShortcut>
 #include <QStyle>
@@ -16,6 +18,9 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#ifdef Q_OS_UNIX
+#include <syslog.h>
+#endif
 
 #include "bank/bankwindow.h"
 #include "casino/casinowindow.h"
@@ -41,6 +46,19 @@
 namespace torvel {
 
 namespace {
+
+constexpr const char* kNotKept = "Игра не сохранена для продолжения: ";
+
+// A keep that failed while the program ends: the error output reaches the session's log, and
+// the system log keeps it where no terminal is.
+void logUnkept(const std::string& why) {
+    qWarning("Торвель: %s%s", kNotKept, why.c_str());
+#ifdef Q_OS_UNIX
+    ::openlog("torvel", LOG_PID, LOG_USER);
+    ::syslog(LOG_WARNING, "%s%s", kNotKept, why.c_str());
+    ::closelog();
+#endif
+}
 
 template <typename W, typename... Args>
 void openModeless(QPointer<QWidget>& slot, Args&&... args) {
@@ -313,6 +331,22 @@ void MainWindow::build() {
     lay->addLayout(doctor);
     lay->addWidget(goal_);
     lay->addWidget(frame1);
+    // Said in words and kept in sight: the help line below changes with every hover.
+    keepMark_ = new QLabel(this);
+    keepMark_->setObjectName("lblnotkept");
+    keepMark_->setWordWrap(true);
+    // As wide as the window: a long reason wraps rather than widens it.
+    keepMark_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    keepMark_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    keepMark_->setFocusPolicy(Qt::TabFocus);
+    hover_->add(keepMark_,
+                "Последняя запись игры для продолжения не удалась; надпись исчезнет, "
+                "когда игра снова сохранится");
+    QFont strong = keepMark_->font();
+    strong.setBold(true);
+    keepMark_->setFont(strong);
+    keepMark_->hide();
+    lay->addWidget(keepMark_);
     lay->addWidget(helpLine_);
     endturn->setFocus();
 
@@ -386,10 +420,24 @@ void MainWindow::collectKeep() {
 }
 
 void MainWindow::reportKeep(const Result<>& kept) {
-    constexpr const char* kNotKept = "Игра не сохранена для продолжения: ";
-    if (!kept)
-        tell(kNotKept + qs(kept.why()));
-    else if (helpLine_->text().startsWith(kNotKept))
+    if (!kept) {
+        const QString text = kNotKept + qs(kept.why());
+        tell(text);
+        keepMark_->setText(text);
+        keepMark_->setAccessibleName(text);
+        if (keepMark_->isHidden()) {
+            keepMark_->show();
+            // The line takes room of its own: the window grows to hold it where the screen has
+            // room, rather than scroll.
+            QTimer::singleShot(0, this, [this] { growToContent(); });
+            QAccessibleEvent shown(keepMark_, QAccessible::Alert);
+            QAccessible::updateAccessibility(&shown);
+        }
+        return;
+    }
+    keepMark_->hide();
+    keepMark_->clear();
+    if (helpLine_->text().startsWith(kNotKept))
         tell({});  // kept again: the word of the failure would now mislead
 }
 
@@ -446,17 +494,61 @@ void MainWindow::onExit() {
     if (mayLeaveGame("Выйти из игры")) leaveGame(g_, screen_, rng_);
 }
 
-bool MainWindow::keepAtClose() {
-    if (!resume_ || seasonUnderWay() || QApplication::activeModalWidget()) return false;
+std::optional<Result<>> MainWindow::keepNow() {
+    if (!resume_ || seasonUnderWay() || QApplication::activeModalWidget()) return std::nullopt;
     keepDone_.stop();
-    if (const Result<> kept = resume_->keep(g_); !kept) {
-        qWarning("Торвель: игра не сохранена для продолжения: %s", kept.why().c_str());
-        return false;
+    return resume_->keep(g_);
+}
+
+void MainWindow::growToContent() {
+    // The room the screen gives, less the window manager's frame.
+    const QSize most = screenRoom(this);
+    QSize want = size().expandedTo(sizeHint());
+    // The content may sit in a scroll area: its height at the window's width is what it needs.
+    if (auto* room = findChild<QScrollArea*>("room", Qt::FindDirectChildrenOnly);
+        room && room->widget()) {
+        const int need = room->widget()->heightForWidth(room->viewport()->width());
+        const int shown = room->viewport()->height();
+        if (need > shown) want.setHeight(std::max(want.height(), height() + need - shown));
     }
-    return true;
+    resize(want.boundedTo(most));
+}
+
+bool MainWindow::keepAtClose() {
+    const std::optional<Result<>> kept = keepNow();
+    if (kept && !*kept) logUnkept(kept->why());
+    return kept && *kept;
+}
+
+bool MainWindow::closeUnkept(const std::string& why) {
+    QMessageBox* box = makeMessageBox(this, kTitle, kNotKept + qs(why) + ". Закрыть всё равно?",
+                                      Icon::Exclamation);
+    box->setObjectName("closeunkept");
+    QPushButton* close = box->addButton("Закрыть", QMessageBox::DestructiveRole);
+    close->setObjectName("cmdcloseunkept");
+    close->setToolTip("Закрыть игру; сыгранное после последнего сохранения пропадёт");
+    QPushButton* save = box->addButton("Сохранить в файл…", QMessageBox::ActionRole);
+    save->setObjectName("cmdsaveelsewhere");
+    save->setToolTip("Сохранить игру в файл по вашему выбору, затем закрыть");
+    QPushButton* stay = box->addButton("Не закрывать", QMessageBox::RejectRole);
+    stay->setObjectName("cmdstay");
+    stay->setToolTip("Вернуться к игре");
+    // The safe answer is the one Enter and Escape give.
+    box->setDefaultButton(stay);
+    box->setEscapeButton(stay);
+    box->exec();
+    const QAbstractButton* chosen = box->clickedButton();
+    box->deleteLater();
+    if (chosen == close) return true;
+    return chosen == save && openSaveWindow(SaveMode::Save);
 }
 
 void MainWindow::tell(const QString& sentence) { announce(helpLine_, sentence); }
+
+void MainWindow::tellLoaded(const QString& file) {
+    tell("Игра загружена: " + file + " (" + qs(g_.player.name) + ", " + qs(g_.calendar.seasonName) +
+         " " + qnum(g_.calendar.year) + ")");
+}
 void MainWindow::onBank() { openModeless<BankWindow>(bank_, g_, screen_, this); }
 void MainWindow::onMarket() { openModeless<MarketWindow>(market_, g_, screen_, rng_, bus_, this); }
 void MainWindow::onExchange() { openModeless<ExchangeWindow>(exchange_, g_, screen_, bus_, this); }
@@ -526,17 +618,17 @@ void MainWindow::onLoad() {
     if (mayLeaveGame("Загрузить другую игру")) openSaveWindow(SaveMode::Load);
 }
 
-void MainWindow::openSaveWindow(SaveMode mode) {
+bool MainWindow::openSaveWindow(SaveMode mode) {
     SaveGameDialog dialog(g_, screen_, mode, QDir::currentPath(), this);
-    if (dialog.exec() != QDialog::Accepted) return;
+    if (dialog.exec() != QDialog::Accepted) return false;
     // The window closes the moment it has done its work: the help line says afterwards what.
     if (mode == SaveMode::Save) {
         g_.savedAs = gameFingerprint(g_);
         tell("Игра сохранена: " + dialog.chosenFile() + kSaveExtension);
     } else {
-        tell("Игра загружена: " + dialog.chosenFile() + " (" + qs(g_.player.name) + ", " +
-             qs(g_.calendar.seasonName) + " " + qnum(g_.calendar.year) + ")");
+        tellLoaded(dialog.chosenFile());
     }
+    return true;
 }
 
 void MainWindow::onScores() {
@@ -569,7 +661,20 @@ void MainWindow::onAbout() {
 
 void MainWindow::closeEvent(QCloseEvent* e) {
     // Closing the main window ends the program, the game in progress kept for the next start.
-    keepAtClose();
+    // When it cannot be kept the player is asked, unless the session is ending: nobody may be
+    // there to answer, and the failure is logged.
+    if (const std::optional<Result<>> kept = keepNow(); kept && !*kept) {
+        reportKeep(*kept);
+#ifndef QT_NO_SESSIONMANAGER
+        const bool sessionEnds = qApp->isSavingSession();
+#else
+        const bool sessionEnds = false;
+#endif
+        if (sessionEnds)
+            logUnkept(kept->why());
+        else if (!closeUnkept(kept->why()))
+            return e->ignore();
+    }
     e->accept();
     QCoreApplication::exit(0);
 }

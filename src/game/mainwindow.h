@@ -2,12 +2,14 @@
 #pragma once
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <optional>
 
 #include "core/gamestate.h"
 #include "core/random.h"
@@ -40,10 +42,16 @@ public:
     // session's end): the game in progress is kept. Nothing is written while a season is being
     // ended or a modal window is open: the game is then between two of its own states, and the
     // kept one of the last season end or close stands.
-    // True when the game was written.
+    // True when the game was written. A failed write goes to the error output and the system
+    // log with its reason: when the session or a signal ends the program nobody is there to
+    // read a window.
     bool keepAtClose();
     // A sentence for the help line at the bottom.
     void tell(const QString& sentence);
+    // Says on the help line that the game was loaded from `file`, and whose game it is.
+    void tellLoaded(const QString& file);
+    // The mark of a failed keep: shown from the failure until a later keep succeeds.
+    QLabel* keepMark() const { return keepMark_; }
     bool clockRunning() const { return timer_.isActive(); }
 
     QWidget* bankWindow() const { return bank_; }
@@ -91,8 +99,17 @@ private:
     // The result of the last season end's keep, once its write has finished.
     void collectKeep();
     void reportKeep(const Result<>& kept);
+    // Writes the game for the next start, unless nothing is to be written now (no kept game, a
+    // season end or a modal window under way): then nothing.
+    std::optional<Result<>> keepNow();
+    // Asks whether to close although the game is not kept; the player may save it elsewhere
+    // first. True when the window is to close.
+    bool closeUnkept(const std::string& why);
+    // Grows the window to hold its content where the screen has room, rather than scroll.
+    void growToContent();
     void closeTradeWindows();
-    void openSaveWindow(SaveMode mode);
+    // True when the window did its work.
+    bool openSaveWindow(SaveMode mode);
     // Before an act that leaves the game in progress: true when nothing unsaved would be lost or
     // the player agrees to lose it. The safe answer is the default.
     bool mayLeaveGame(const QString& act);
@@ -108,6 +125,7 @@ private:
     QTimer timer_;
     QTimer keepDone_;  // looks for the end of the season end's write
     QLineEdit* helpLine_ = nullptr;
+    QLabel* keepMark_ = nullptr;
     HoverHelp* hover_ = nullptr;
     std::array<QLineEdit*, kFigureCount> figures_{};  // in the order of the figures' table
     QPushButton* consult_ = nullptr;

@@ -174,6 +174,62 @@ Result<std::string> readRegularFile(const QString& path, qint64 limit) {
 #endif
 }
 
+Result<> makeDirectory(const QString& dir) {
+    const QString path = QDir::cleanPath(QFileInfo(dir).absoluteFilePath());
+#ifdef Q_OS_UNIX
+    struct stat st;
+    const QByteArray native = QFile::encodeName(path);
+    if (::stat(native.constData(), &st) == 0)
+        return S_ISDIR(st.st_mode) ? Result<>() : Failure{"часть пути не является каталогом"};
+    if (errno != ENOENT) return failure(reasonOfErrno(errno));
+    // The missing directories above come first; their failure is the one to tell.
+    if (const QString parent = QFileInfo(path).path(); parent != path)
+        if (Result<> made = makeDirectory(parent); !made) return made;
+    if (::mkdir(native.constData(), 0777) != 0 && errno != EEXIST)
+        return failure(reasonOfErrno(errno));
+    return {};
+#else
+    if (!QDir().mkpath(path)) return Failure{"каталог не создаётся"};
+    return {};
+#endif
+}
+
+Result<> renamePath(const QString& from, const QString& to) {
+#ifdef Q_OS_UNIX
+    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+        return failure(reasonOfErrno(errno));
+    return {};
+#else
+    QFile f(from);
+    if (!f.rename(to)) return failure(reasonOf(f));
+    return {};
+#endif
+}
+
+Result<> removePath(const QString& path) {
+#ifdef Q_OS_UNIX
+    const QByteArray native = QFile::encodeName(path);
+    if (::unlink(native.constData()) == 0) return {};
+    const int unlinked = errno;
+    if (unlinked == EISDIR && ::rmdir(native.constData()) == 0) return {};
+    return failure(reasonOfErrno(unlinked == EISDIR ? errno : unlinked));
+#else
+    if (QFileInfo(path).isDir() ? QDir().rmdir(path) : QFile::remove(path)) return {};
+    return Failure{"не удалось удалить файл"};
+#endif
+}
+
+QString linkTarget(const QString& path) {
+    QString target = path;
+    // The system's own bound on links followed in a row.
+    for (int links = 0; links < 40; ++links) {
+        const QFileInfo info(target);
+        if (!info.isSymLink()) return target;
+        target = info.symLinkTarget();
+    }
+    return path;
+}
+
 CheckedWrite::CheckedWrite(const QString& path) : path_(path) {}
 
 // A QSaveFile destroyed without its commit removes its temporary file.
@@ -210,10 +266,11 @@ Result<> CheckedWrite::prepare(std::string_view bytes) {
     return {};
 }
 
-Result<> CheckedWrite::commit() {
+Result<> CheckedWrite::commit(Sync sync) {
     if (!file_) return fail(why_.isEmpty() ? "файл не подготовлен" : why_);
     if (!file_->commit()) return fail(reasonOf(*file_));
     file_.reset();
+    if (sync == Sync::WithNext) return {};
 #ifdef Q_OS_UNIX
     // The new name is kept across a power cut only once the directory is synced. The file is in
     // place already, so a failure here is not reported as a failed write.

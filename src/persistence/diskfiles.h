@@ -26,6 +26,17 @@ inline Failure failure(const QString& why) { return {why.toStdString()}; }
 // directory is refused at once, never waited on.
 Result<std::string> readRegularFile(const QString& path, qint64 limit);
 
+// Makes the directory and any missing above it. On failure, the reason of the first call the
+// system refused (a read-only file system, no right to write), not of what failed after it.
+Result<> makeDirectory(const QString& dir);
+// Renames a file or a directory, or removes one, with the system's reason when it cannot be done.
+Result<> renamePath(const QString& from, const QString& to);
+Result<> removePath(const QString& path);
+// The file that a write of `path` really writes: symbolic links in its last part followed to
+// their end, so that files kept beside it go beside the real file. The path as it is when it is
+// no link, or a link that goes round in a circle.
+QString linkTarget(const QString& path);
+
 // One file written beside its target and put in its place only by commit(). Several of them
 // make one act: prepare all, then commit in order; one that is never committed leaves no trace.
 class CheckedWrite {
@@ -39,8 +50,10 @@ public:
     // failure nothing is left behind.
     Result<> prepare(std::string_view bytes);
     // Puts the prepared file in place of the target. When it cannot be done, the old file is
-    // whole.
-    Result<> commit();
+    // whole. The directory is synced after, unless the act has another file to put in place
+    // right after this one: then its commit syncs both names at once.
+    enum class Sync { Directory, WithNext };
+    Result<> commit(Sync sync = Sync::Directory);
 
 private:
     Failure fail(const QString& why);

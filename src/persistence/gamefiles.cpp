@@ -24,8 +24,6 @@ namespace torvel {
 
 namespace {
 
-// A save is 170 short lines; a larger file is not the game's.
-constexpr qint64 kLargestSave = 1 << 20;
 // A record is six short lines; a larger file is not the game's.
 constexpr qint64 kLargestRecord = 4095;
 
@@ -89,7 +87,10 @@ QString historyPath(const QString& savePath) {
     return withoutSaveExtension(savePath) + kHistoryExtension;
 }
 
-Result<Result<>> saveGameFile(const GameState& g, const QString& path) {
+Result<Result<>> saveGameFile(const GameState& g, const QString& asked) {
+    // Over a link, the save goes into the file the link leads to, and its history beside that
+    // file: the link is followed once, here, for both.
+    const QString path = linkTarget(asked);
     const Result<std::string> bytes = writeSave(g);
     if (!bytes) return Failure{bytes.why()};
     const Result<std::string> history = writeHistory(g.history, *bytes);
@@ -105,13 +106,17 @@ Result<Result<>> saveGameFile(const GameState& g, const QString& path) {
         return Failure{
             ("не записывается его история «" + QFileInfo(hPath).fileName() + "»: ").toStdString() +
             r.why()};
-    if (Result<> r = save.commit(); !r) return Failure{r.why()};
+    // The two renames follow each other at once, and one sync of the directory keeps both: a
+    // program killed between them would leave the new save with the old history.
+    if (Result<> r = save.commit(CheckedWrite::Sync::WithNext); !r) return Failure{r.why()};
     // The save stands, whatever becomes of its history.
     return hist.commit();
 }
 
-Result<Result<>> loadGameFile(GameState& g, Screen& screen, const QString& path) {
-    const Result<std::string> bytes = readRegularFile(path, kLargestSave);
+Result<Result<>> loadGameFile(GameState& g, Screen& screen, const QString& asked) {
+    // Through a link, the history is the one beside the file it leads to, where a save wrote it.
+    const QString path = linkTarget(asked);
+    const Result<std::string> bytes = readRegularFile(path, kLargestSaveFile);
     if (!bytes) return Failure{bytes.why()};
     std::optional<History> history;
     Result<> historyRead;
@@ -194,7 +199,14 @@ Result<> enterHighScore(const Winner& w, const QString& dir) {
     return {};
 }
 
-Result<> HighScoreFiles::enter(const Winner& w) { return enterHighScore(w, scoreDirectory()); }
+Result<> HighScoreFiles::enter(const Winner& w) {
+    const QString dir = scoreDirectory();
+    // A directory that could not be made is told by the system's reason for it, not by the
+    // missing file that the record's write would then meet.
+    if (Result<> made = makeDirectory(dir); !made)
+        return Failure{"«" + QDir::toNativeSeparators(dir).toStdString() + "»: " + made.why()};
+    return enterHighScore(w, dir);
+}
 
 namespace {
 

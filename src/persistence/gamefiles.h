@@ -14,6 +14,9 @@
 
 namespace torvel {
 
+// A save is 170 short lines; a larger file is not the game's.
+inline constexpr qint64 kLargestSaveFile = 1 << 20;
+
 // "dngsavegame": writes the game to `path` (the extension included), and its history beside it,
 // as one act. On failure the save and its history on disk are as they were, and no new file is
 // left. A save that worked stands even when its history could not follow it: its value is the

@@ -79,23 +79,36 @@ uint64_t saveFingerprint(std::string_view saveBytes) {
 }
 
 Result<std::string> writeHistory(const History& h, std::string_view saveBytes) {
-    std::vector<std::string> out = {*textLine(kMark), numberLine(kFormat),
-                                    hex(saveFingerprint(saveBytes)), flagLine(h.startsAtLoad),
-                                    numberLine(static_cast<int64_t>(h.seasons.size()))};
-    out.reserve(h.seasons.size() * 20 + 5);
+    // The reader's own bound: a history it would refuse is not written.
+    if (static_cast<int64_t>(h.seasons.size()) > kMostSeasons)
+        return Failure{"история длиннее самой долгой игры (" + num(kMostSeasons) + " сезонов)"};
+    // Written straight into the file's bytes: a table of a long history's lines first would
+    // hold several times the history's own size at every keep of the game.
+    std::string out;
+    out.reserve(h.seasons.size() * 160 + 256);
+    const auto line = [&out](std::string_view l) {
+        out += l;
+        out += "\r\n";
+    };
+    line(*textLine(kMark));
+    line(numberLine(kFormat));
+    line(hex(saveFingerprint(saveBytes)));
+    line(flagLine(h.startsAtLoad));
+    line(numberLine(static_cast<int64_t>(h.seasons.size())));
     for (const SeasonEntry& e : h.seasons) {
-        walkSeason(e, [&out](int64_t v, const SeasonFigure&) { out.push_back(numberLine(v)); });
-        out.push_back(numberLine(e.lineCount));
-        for (std::string_view line : h.lines(e)) {
-            auto encoded = textLine(line);
+        walkSeason(e, [&line](int64_t v, const SeasonFigure&) { line(numberLine(v)); });
+        line(numberLine(e.lineCount));
+        for (std::string_view journal : h.lines(e)) {
+            const auto encoded = textLine(journal);
             if (!encoded) {
-                return Failure{"строку «" + std::string(line) + "» нельзя записать в файл истории"};
+                return Failure{"строку «" + std::string(journal) +
+                               "» нельзя записать в файл истории"};
             }
-            out.push_back(*encoded);
+            line(*encoded);
         }
     }
-    out.push_back(*textLine(kEnd));
-    return joinLines(out);
+    line(*textLine(kEnd));
+    return out;
 }
 
 std::optional<History> readHistory(std::string_view bytes, std::string_view saveBytes) {

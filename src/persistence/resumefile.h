@@ -18,7 +18,12 @@ public:
     // "resume.zvk" in the player's own data directory, which is made when it is missing.
     static QString defaultPath();
 
-    explicit ResumeFile(QString path) : path_(std::move(path)) {}
+    // Where a start notes the kept game it has told of and had to leave in place: in the player's
+    // cache, since the kept game's own directory is then one the game cannot change.
+    static QString defaultNotePath();
+
+    explicit ResumeFile(QString path, QString notePath = defaultNotePath())
+        : path_(std::move(path)), notePath_(std::move(notePath)) {}
     // A write under way is finished first.
     ~ResumeFile();
     ResumeFile(const ResumeFile&) = delete;
@@ -29,6 +34,8 @@ public:
     // game on one home would offer the same kept game and write over each other's seasons. The
     // lock of a copy that died is taken over. False only when another running copy holds it;
     // a lock that cannot be made for another reason (a read-only directory) is no sign of one.
+    // Whatever stands at the lock's path is never waited on: only a regular file is a lock, and
+    // anything else there (a FIFO, a device, a link, an empty directory) is cleared away.
     bool lock();
 
     // Writes the game as a save, through the same checked writes, replacing the kept game whole
@@ -46,12 +53,24 @@ public:
     void forget();
     // Something lies where the kept game would be.
     bool exists() const;
+    // Whether the kept game can be opened for reading at all: a failure here is no damage.
+    Result<> readable() const;
     // The kept game read whole into a fresh record, as "Загрузить игру" reads a save.
     Result<GameState> read() const;
-    // Moves a kept game that cannot be read out of the way, under a new name beside it, so that
-    // it is reported once and the next start does not trip over it. The new path; empty when
-    // it could only be removed.
-    QString setAside();
+    // Moves a kept game that cannot be read out of the way, under a new name beside it that says
+    // whether it is damaged or could not be read, so that it is reported once and the next start
+    // does not trip over it. The new path; empty when it could only be removed; the reason when
+    // it could be neither moved nor removed.
+    Result<QString> setAside(bool damaged);
+    // Why the history beside the kept game would not be taken up with it (it cannot be read, is
+    // damaged, or belongs to another save, as one left by a kill between the two renames does);
+    // nothing when it would be, or when there is none.
+    std::optional<std::string> strayHistory() const;
+    // Moves that history aside as setAside() moves the kept game.
+    Result<QString> setAsideHistory();
+    // True the first time the kept game, as it now stands on the disk, is told of with `what`;
+    // false when the last start told the same of the same file.
+    bool firstTelling(const std::string& what);
     // Removes what writes of the kept game left behind when the program was killed in the middle
     // of one: the unfinished files beside it, once they are a minute old.
     void sweep();
@@ -61,8 +80,13 @@ private:
     void finishWrite();
 
     QString path_;
+    QString notePath_;
     std::future<Result<>> pending_;
+#ifdef Q_OS_UNIX
+    int lockFd_ = -1;
+#else
     std::unique_ptr<QLockFile> lock_;
+#endif
 };
 
 }  // namespace torvel
