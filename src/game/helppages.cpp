@@ -186,8 +186,11 @@ std::string keysPage() {
         "того, у игры есть свои клавиши, окно за окном.\n";
     const KeyBinding* last = nullptr;
     for (const KeyBinding& b : keyBindings()) {
-        if (!last || last->window != b.window) text += "\n" + keyWindowName(b.window) + ":\n";
-        text += "• " + keyName(b) + " — " + b.description + "\n";
+        // Appended piece by piece: a literal before a temporary string trips g++'s -Wrestrict at
+        // -O3 (a false alarm, but the release build holds warnings as errors).
+        if (!last || last->window != b.window)
+            text.append("\n").append(keyWindowName(b.window)).append(":\n");
+        text.append("• ").append(keyName(b)).append(" — ").append(b.description).append("\n");
         last = &b;
     }
     return text;
