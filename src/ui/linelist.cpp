@@ -48,8 +48,11 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* line = static_cast<QLabel*>(watched);
-        auto* frame = line->findChild<FocusFrame*>("focusframe", Qt::FindDirectChildrenOnly);
+        // A line being destroyed still sends events, as a plain widget by then: it is left alone.
+        auto* line = qobject_cast<QLabel*>(watched);
+        auto* frame =
+            line ? line->findChild<FocusFrame*>("focusframe", Qt::FindDirectChildrenOnly) : nullptr;
+        if (!frame) return false;
         switch (event->type()) {
             case QEvent::FocusIn:
                 // The line in focus is the list's Tab stop: Tab and Shift+Tab come back to it.
