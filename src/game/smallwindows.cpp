@@ -146,6 +146,8 @@ ResultsDialog::ResultsDialog(const std::vector<std::string>& lines, const Season
         for (int i = 0; i < side->count(); ++i)
             if (QWidget* w = side->itemAt(i)->widget()) w->setMinimumWidth(sideWidest);
         body->addLayout(side);
+    } else {
+        delete side;  // nothing beside the lines: the layout was never given to the window
     }
     lay->addLayout(body);
     auto* ok = makeButton(this, "cmdok", "OK");
