@@ -17,6 +17,8 @@
 #include <cstdlib>
 #include <map>
 #include <optional>
+#include <string>
+#include <vector>
 #ifdef Q_OS_UNIX
 #include <sys/socket.h>
 #include <unistd.h>
@@ -282,6 +284,16 @@ bool Game::openSave(const QString& file) {
     // Said as a load from the window says it: the player sees which game is on the table.
     window_.tellLoaded(loadedFile_);
     return true;
+}
+
+int runProgram(int argc, char** argv, PlayInstead instead) {
+    // Read before QApplication exists: a wrong command line, help and version need no display.
+    const CommandLine cl = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (auto answered = answerCommandLine(cl)) return *answered;
+    std::optional<DisplayGuard> guard(std::in_place);
+    QApplication app(argc, argv);
+    guard.reset();
+    return run(app, cl, instead);
 }
 
 }  // namespace torvel

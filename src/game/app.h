@@ -37,6 +37,9 @@ using PlayInstead = std::optional<int> (*)(QApplication& app, const QString& sav
 // The whole program after QApplication: the game that the command line, once answerCommandLine
 // has let it through, asks for. Gives the exit code.
 int run(QApplication& app, const CommandLine& cl, PlayInstead instead = nullptr);
+// The whole program from main(): the command line read before any display is asked for, then
+// QApplication, then the game. `instead` is for the test programs.
+int runProgram(int argc, char** argv, PlayInstead instead = nullptr);
 
 // Answers the start-up questions at once, as a player pressing Enter would: for the start-up
 // benchmark and for checking an installed game.
