@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 # Drives the real program through the desktop's accessibility bus, as a screen reader sees it:
-# a result spoken from the status line as a notification, and a button's Alt letter as the
-# reader says it. Run by atspi_check.sh inside a private D-Bus session on an Xvfb display.
+# a result spoken from the status line as a notification, a button's Alt letter as the reader
+# says it, and a season's end, whose results window is read line by line and closed by its "OK".
+# Run by atspi_check.sh inside a private D-Bus session on an Xvfb display.
 import sys
 import time
 
@@ -55,6 +56,21 @@ def window(title_start):
     return None
 
 
+def settle(find, seconds=5):
+    # Like wait_for, but a thing that does not come is a failed check rather than the end.
+    end = time.time() + seconds
+    while time.time() < end:
+        found = find()
+        if found:
+            return found
+        pump(0.1)
+    return None
+
+
+def states(o):
+    return {pyatspi.stateToString(s) for s in o.getState().getStates()}
+
+
 def find(root, role, name_start):
     return pyatspi.findDescendant(
         root, lambda o: o is not None and o.getRoleName() == role and o.name.startswith(name_start)
@@ -98,4 +114,60 @@ help_button = find(main, "push button", "Помощь")
 binding = help_button.queryAction().getKeyBinding(0)
 print("key binding of «Помощь»:", repr(binding))
 check("Alt" in binding and binding.lower().endswith("п"), "«Помощь» is Alt+П to the reader")
+
+# The season ended by its button; a message box on the way, if any, is answered by its button.
+pyatspi.Registry.registerEventListener(listen, "object:state-changed:focused")
+find(main, "push button", "Конец сезона").queryAction().doAction(0)
+
+
+def results_window():
+    found = window("Итоги сезона:")
+    for w in [] if found is not None else app() or []:
+        asks = w is not None and w.getRoleName() in ("alert", "dialog")
+        button = find(w, "push button", "") if asks else None
+        if button is not None:
+            print("answered:", repr(w.name), "with", repr(button.name))
+            button.queryAction().doAction(0)
+    return found
+
+
+results = wait_for("the season's results", results_window)
+print("results window:", results.getRoleName(), repr(results.name))
+events = wait_for("the season's lines", lambda: find(results, "list", "События сезона"))
+money = wait_for("the season's money", lambda: find(results, "list", "Деньги сезона"))
+lines = [item.name for item in events if item.name]
+cash = [item.name for item in money if item.name]
+said = results.description.split("\n")
+for line in said:
+    print("said:", repr(line))
+# The description is every line the window shows, in order: the lines, what else befell the
+# player, and the money under its title.
+shown = list(lines)
+other = find(results, "list", "Ещё в этом сезоне")
+if other is not None:
+    shown += ["Ещё в этом сезоне:"] + [item.name for item in other if item.name]
+shown += ["Деньги сезона:"] + cash
+check(bool(lines) and said == shown, "the window's description reads every line it shows")
+check(cash[:1] == ["Наличные в начале сезона: 1 000 000"]
+      and "Банк: вклады, снятия, кредит: -10 000" in cash
+      and any(c.startswith("Наличные в конце сезона: ") for c in cash),
+      "the money tells the cash at the start, the deposit made and the cash at the end")
+
+# The keyboard: the focus is on "OK"; Tab comes to the first line and Down to the next.
+ok = wait_for("«OK»", lambda: find(results, "push button", "OK"))
+check(settle(lambda: "focused" in states(ok)) is not None, "«OK» has the focus as the window opens")
+heard.clear()
+pyatspi.Registry.generateKeyboardEvent(0xFF09, None, pyatspi.KEY_SYM)  # Tab
+check(settle(lambda: "focused" in states(events[0])) is not None,
+      "Tab from «OK» comes to the first line, «%s»" % events[0].name)
+if len(lines) > 1:
+    pyatspi.Registry.generateKeyboardEvent(0xFF54, None, pyatspi.KEY_SYM)  # Down
+    check(settle(lambda: "focused" in states(events[1])) is not None,
+          "Down comes to the second line, «%s»" % events[1].name)
+for e in heard:
+    if e[0].startswith("object:state-changed:focused") and e[3] == 1:
+        print("heard:", e)
+
+ok.queryAction().doAction(0)
+check(settle(lambda: window("Итоги сезона:") is None) is not None, "«OK» closes the results")
 sys.exit(1 if failures else 0)

@@ -12,8 +12,10 @@ done
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 mkdir -m 700 "$home/run"
-# The golden game, with a million in cash (its eighth line) to act with.
-sed '8s/^-2147483648 /1000000 /' "$fixtures/golden.zvk" >"$home/golden.zvk"
+# The golden game, with a million in cash (its eighth line) to act with, and a life long and
+# healthy enough (its 41st and 42nd lines) to see the season's end.
+sed '8s/^-2147483648 /1000000 /; 41s/^ 41 / 90 /; 42s/^-5 / 5 /' "$fixtures/golden.zvk" \
+  >"$home/golden.zvk"
 cat >"$home/session.sh" <<SESSION
 cd "$home"
 export HOME="$home" XDG_RUNTIME_DIR="$home/run" XDG_DATA_HOME="$home/data"
