@@ -263,10 +263,14 @@ int main(int argc, char** argv) {
 
     // The longest game: from the youngest start to the accident at the oldest age.
     constexpr int kLongestGame = (kOldestAge - kYoungestAge) * kSeasonsInYear - 1;
+    // TORVEL_FRAMES_SEASONS=n plays only n seasons and skips the long history and the memory
+    // run after them: a quick look while the code is being changed.
+    const int quick = qEnvironmentVariableIntValue("TORVEL_FRAMES_SEASONS");
+    const int seasons = quick > 0 ? std::min(quick, kLongestGame) : kLongestGame;
     Timings t;
     // "history" alone measures only the opening over 1 000 seasons.
     const bool historyOnly = argc > 1 && std::string(argv[1]) == "history";
-    for (int season = 0; season < (historyOnly ? 0 : kLongestGame); ++season) {
+    for (int season = 0; season < (historyOnly ? 0 : seasons); ++season) {
         keepWell(g);
         t.timeSeason(screen, button(&main, "cmdendturn"));
         if (screen.gameOvers > 0) {
@@ -326,6 +330,10 @@ int main(int argc, char** argv) {
     std::printf("a game of %zu seasons, %d messages along the way\n", g.history.seasons.size(),
                 screen.messages);
     reportMemory("after the longest game, every window open", g);
+    if (quick > 0) {
+        t.print();
+        return 0;
+    }
 
     // Opening "История" over 1 000 seasons of a real game: the player kept young, each season's
     // journal as the season wrote it.

@@ -104,8 +104,12 @@ void deriveShare(GameState& g, CompanyId c) {
     s.buyPrice = toLong(static_cast<double>(v * kBuyPerMyriad) / 100 / 100);
 }
 
-void deriveSharePrices(GameState& g, Screen& screen) {
+void deriveShares(GameState& g) {
     for (CompanyId c : allIds<CompanyId>()) deriveShare(g, c);
+}
+
+void deriveSharePrices(GameState& g, Screen& screen) {
+    deriveShares(g);
     screen.changed();
 }
 

@@ -33,6 +33,9 @@ Companies32 startValues();
 void moveShareValues(GameState& g, Random& rng);
 // Derives buy price, sell price and stake income from the values and redraws the windows.
 void deriveSharePrices(GameState& g, Screen& screen);
+// The derivation alone, for a caller that redraws the windows itself once the rest of its change
+// is made: the windows are drawn, and their texts told, once.
+void deriveShares(GameState& g);
 // The derivation alone, for one company.
 void deriveShare(GameState& g, CompanyId c);
 

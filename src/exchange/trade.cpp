@@ -21,7 +21,7 @@ void buyShare(GameState& g, Screen& screen, CompanyId c) {
     if (!moveWhole({{g.money.cash, -int64_t{paid}}})) return;
     g.money.income = addLong(g.money.income, -int64_t{s.stakeIncome});
     s.stake += 1;
-    deriveSharePrices(g, screen);
+    deriveShares(g);
     g.money.income = addLong(g.money.income, s.stakeIncome);
     refreshDisplay(g, screen);
     screen.tell(std::string("Куплен 1 % акций ") + companies()[indexOf(c)].label + " за " +
@@ -37,7 +37,7 @@ void sellShare(GameState& g, Screen& screen, CompanyId c) {
     if (!moveWhole({{g.money.cash, got}})) return;
     g.money.income = toLong(g.money.income - static_cast<double>(s.stakeIncome) / s.stake);
     s.stake -= 1;
-    deriveSharePrices(g, screen);
+    deriveShares(g);
     refreshDisplay(g, screen);
     screen.tell(std::string("Продан 1 % акций ") + companies()[indexOf(c)].label + " за " +
                 grouped(got, ' ') + ", у вас " + num(s.stake) + " %");

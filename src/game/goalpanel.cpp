@@ -27,10 +27,9 @@ GoalPanel::GoalPanel(HoverHelp& hover, QWidget* parent) : QGroupBox("Цель и
     setFocusPolicy(Qt::TabFocus);
     hover.add(this, "Цель игры, следующий шаг к ней и риски: что грозит игре и почему");
 
-    progress_ = new QLabel(this);
-    progress_->setObjectName("lblgoal");
     // On a narrow screen the sentence takes two lines rather than widening the window.
-    progress_->setWordWrap(true);
+    progress_ = new WrappedLabel(this);
+    progress_->setObjectName("lblgoal");
     bar_ = new QProgressBar(this);
     bar_->setObjectName("bargoal");
     bar_->setRange(0, 1000);
@@ -45,9 +44,8 @@ GoalPanel::GoalPanel(HoverHelp& hover, QWidget* parent) : QGroupBox("Цель и
     lay->setSpacing(3);
     lay->addLayout(top);
     for (size_t i = 0; i < lines_.size(); ++i) {
-        auto* l = new QLabel(this);
+        auto* l = new WrappedLabel(this);
         l->setObjectName(QString("lbladvice%1").arg(i));
-        l->setWordWrap(true);
         l->setTextFormat(Qt::RichText);
         l->hide();
         lay->addWidget(l);

@@ -113,7 +113,7 @@ bool runSeason(GameState& g, Screen& screen, Random& rng, HighScores& table) {
     screen.seasonResults(lines, {.events = g.lastSeason.events, .money = money});
 
     moveShareValues(g, rng);
-    deriveSharePrices(g, screen);
+    deriveShares(g);
     putBackDividends(g);
     updatePrices(g, rng);
     const int32_t owed = g.bank.credit;

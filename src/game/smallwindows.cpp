@@ -70,8 +70,7 @@ QGroupBox* sideList(QWidget* parent, const char* name, const QString& title,
     box->setObjectName(name);
     auto* lay = new QVBoxLayout(box);
     for (const std::string& text : lines) {
-        auto* line = new QLabel(qs(text), box);
-        line->setWordWrap(true);
+        auto* line = new WrappedLabel(qs(text), box);
         line->setTextInteractionFlags(Qt::TextSelectableByMouse);
         lay->addWidget(line);
     }
@@ -112,9 +111,8 @@ ResultsDialog::ResultsDialog(const std::vector<std::string>& lines, const Season
     auto* listLay = new QVBoxLayout(list);
     listLay->setContentsMargins(0, 0, 0, 0);
     for (size_t n = 0; n < count; ++n) {
-        auto* line = new QLabel(n < lines.size() ? qs(lines[n]) : QString(), list);
+        auto* line = new WrappedLabel(n < lines.size() ? qs(lines[n]) : QString(), list);
         line->setObjectName(QString("t%1").arg(n));
-        line->setWordWrap(true);
         if (n < lines.size())
             line->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         line->setFrameShape(QFrame::StyledPanel);

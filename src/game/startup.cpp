@@ -102,8 +102,8 @@ void setUpGame(GameState& g, Screen& screen, Random& rng) {
     g.ledger.begin(g.money.cash);
     g.lastSeason = Ledger{};
     updatePrices(g, rng);
+    deriveShares(g);
     refreshDisplay(g, screen);
-    deriveSharePrices(g, screen);
     g.savedAs = gameFingerprint(g);
 }
 

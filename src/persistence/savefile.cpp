@@ -226,8 +226,8 @@ Result<> loadGame(GameState& g, Screen& screen, std::string_view bytes,
         loaded.history.startsAtLoad = true;
     }
     g = std::move(loaded);
+    deriveShares(g);
     refreshDisplay(g, screen);
-    deriveSharePrices(g, screen);
     return {};
 }
 

@@ -10,6 +10,40 @@
 
 namespace torvel {
 
+WrappedLabel::WrappedLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+    setWordWrap(true);
+}
+
+int WrappedLabel::heightForWidth(int width) const {
+    const std::array<int, 4> shape = {margin(), indent(), static_cast<int>(textFormat()),
+                                      static_cast<int>(alignment()) | (wordWrap() ? 1 << 30 : 0)};
+    if (const QString now = text(); now != text_ || shape != shape_) {
+        text_ = now;
+        shape_ = shape;
+        known_.fill({});
+    }
+    for (const Known& k : known_)
+        if (k.width == width) return k.height;
+    const int height = QLabel::heightForWidth(width);
+    known_[next_] = {width, height};
+    next_ = (next_ + 1) % known_.size();
+    return height;
+}
+
+void WrappedLabel::changeEvent(QEvent* e) {
+    switch (e->type()) {
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+        case QEvent::ContentsRectChange:
+        case QEvent::PaletteChange:
+            known_.fill({});
+            break;
+        default:
+            break;
+    }
+    QLabel::changeEvent(e);
+}
+
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSize>
 #include <QString>
+#include <array>
 #include <string>
 
 namespace torvel {
@@ -41,6 +42,29 @@ signals:
     void gameEnded();
     // A result in words for the main window's status line.
     void told(const QString& result);
+};
+
+// A word-wrapped label that keeps its height at the last few widths it was asked about, until its
+// text, font or margins change. Qt lays the whole text out afresh at every ask, and a window's
+// layouts ask many times over for each change anywhere in the window. It is a QLabel to
+// everything else: the same class name, look and accessibility.
+class WrappedLabel : public QLabel {
+public:
+    explicit WrappedLabel(const QString& text = {}, QWidget* parent = nullptr);
+    explicit WrappedLabel(QWidget* parent) : WrappedLabel(QString(), parent) {}
+    int heightForWidth(int width) const override;
+
+protected:
+    void changeEvent(QEvent* e) override;
+
+private:
+    struct Known {
+        int width = -1, height = 0;
+    };
+    mutable QString text_;
+    mutable std::array<int, 4> shape_{};  // margin, indent, format and alignment laid out with
+    mutable std::array<Known, 4> known_{};
+    mutable size_t next_ = 0;
 };
 
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption);
