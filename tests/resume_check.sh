@@ -116,40 +116,28 @@ grep -q "^вопрос" "$root/second.out" && fail "the second copy offered the 
   fail "the second copy did not say once that it keeps nothing"
 [ "$(sha1sum <"$kept")" = "$before" ] || fail "the second copy changed the kept game"
 
-# SIGTERM, as a shutdown sends it, ends the program as a closed window does: the game as it
-# stood, its play clock a second on, is kept.
-start "$root/8.out" "да:0"
-await "$root/8.out" "начало:"
-sleep 1.2
-kill -TERM "$pid"
-status=0
-wait "$pid" || status=$?
-pid=
-[ "$status" -eq 0 ] || fail "SIGTERM ended the program with status $status"
-start "$root/9.out" "да:0"
-await "$root/9.out" "начало:"
-killnow
-before=$(game "$root/8.out" "начало:")
-after=$(game "$root/9.out" "начало:")
-[ "${before% | *}" = "${after% | *}" ] || fail "SIGTERM kept another game: «$after»"
-[ "$before" != "$after" ] || fail "SIGTERM kept nothing: the clock did not move"
-
-# SIGINT (Ctrl+C in a terminal) keeps the game as SIGTERM does.
-start "$root/10.out" "да:0"
-await "$root/10.out" "начало:"
-sleep 1.2
-kill -INT "$pid"
-status=0
-wait "$pid" || status=$?
-pid=
-[ "$status" -eq 0 ] || fail "SIGINT ended the program with status $status"
-start "$root/11.out" "да:0"
-await "$root/11.out" "начало:"
-killnow
-before=$(game "$root/10.out" "начало:")
-after=$(game "$root/11.out" "начало:")
-[ "${before% | *}" = "${after% | *}" ] && [ "$before" != "$after" ] ||
-  fail "SIGINT did not keep the game: «$before», then «$after»"
+# SIGTERM, as a shutdown sends it, ends the program as a closed window does, and SIGINT (Ctrl+C in a
+# terminal) the same: the game as it stood, its play clock a second on, is kept.
+signal_keeps() {
+  local signal=$1 first=$2 second=$3
+  start "$root/$first.out" "да:0"
+  await "$root/$first.out" "начало:"
+  sleep 1.2
+  kill -"$signal" "$pid"
+  status=0
+  wait "$pid" || status=$?
+  pid=
+  [ "$status" -eq 0 ] || fail "SIG$signal ended the program with status $status"
+  start "$root/$second.out" "да:0"
+  await "$root/$second.out" "начало:"
+  killnow
+  before=$(game "$root/$first.out" "начало:")
+  after=$(game "$root/$second.out" "начало:")
+  [ "${before% | *}" = "${after% | *}" ] || fail "SIG$signal kept another game: «$after»"
+  [ "$before" != "$after" ] || fail "SIG$signal kept nothing: the clock did not move"
+}
+signal_keeps TERM 8 9
+signal_keeps INT 10 11
 
 # A keep that fails as a signal ends the program is said in the error output with its reason
 # (and sent to the system log), not lost without a word.

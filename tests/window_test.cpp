@@ -1817,7 +1817,7 @@ TEST_F(Fixture, ResultsAreSpokenFromTheStatusLine) {
              main->onMarket();
              click(main->marketWindow(), marketBuyName(AssetId::Motorcycle));
          },
-         "Куплен мотоцикл за " + qs(grouped(g.holdings[AssetId::Motorcycle].price, ' '))},
+         "Куплен мотоцикл за " + qs(grouped(g.holdings[AssetId::Motorcycle].price))},
         {[&] {
              main->onBank();
              click(main->bankWindow(), bankButtonName(BankOp::Deposit, 10000));

@@ -38,23 +38,23 @@ void bankOperation(GameState& g, Screen& screen, BankOp op, int32_t n) {
                 return screen.message("Недадим", "Больше мы тебе ничего не дадим вот твоя норма: " +
                                                      num(g.bank.creditLimit));
             if (!moveWhole({{g.bank.credit, n}, {g.money.cash, n}})) return;
-            screen.tell("Ссуда " + grouped(n, ' ') + " взята");
+            screen.tell("Ссуда " + grouped(n) + " взята");
             break;
         case BankOp::Repay:
             if (g.bank.credit < n) return;
             if (g.money.cash < n) return screen.message(kNoMoneyTitle, "Нет денег");
             if (!moveWhole({{g.bank.credit, -int64_t{n}}, {g.money.cash, -int64_t{n}}})) return;
-            screen.tell("Ссуда " + grouped(n, ' ') + " погашена");
+            screen.tell("Ссуда " + grouped(n) + " погашена");
             break;
         case BankOp::Deposit:
             if (g.money.cash < n) return;
             if (!moveWhole({{g.money.cash, -int64_t{n}}, {g.bank.deposit, n}})) return;
-            screen.tell("В банк положено " + grouped(n, ' '));
+            screen.tell("В банк положено " + grouped(n));
             break;
         case BankOp::Withdraw:
             if (g.bank.deposit < n) return;
             if (!moveWhole({{g.bank.deposit, -int64_t{n}}, {g.money.cash, n}})) return;
-            screen.tell("Из банка снято " + grouped(n, ' '));
+            screen.tell("Из банка снято " + grouped(n));
             break;
     }
     refreshDisplay(g, screen);

@@ -43,8 +43,7 @@ std::vector<AccountRow> seasonAccount(const Ledger& l, int32_t cashAtEnd) {
 
 std::string accountLine(const AccountRow& row) {
     const bool signedAmount = row.role == AccountRole::Heading || row.role == AccountRole::Beside;
-    return row.label + ": " + (signedAmount && row.amount > 0 ? "+" : "") +
-           grouped(row.amount, ' ');
+    return row.label + ": " + (signedAmount && row.amount > 0 ? "+" : "") + grouped(row.amount);
 }
 
 std::vector<std::string> accountLines(const std::vector<AccountRow>& rows) {

@@ -48,8 +48,9 @@ inline int16_t roll(float u, int n) { return toInt(static_cast<double>(u) * n); 
 
 // Plain decimal digits, a minus sign when negative, no grouping.
 inline std::string num(int64_t v) { return std::to_string(v); }
-// The digits in groups of three parted by `sep`, as the rules' texts write sums: 10.000.000.
-std::string grouped(int64_t v, char sep);
+// The digits in groups of three parted by `sep`, as the game's texts write sums: 10 000 000 (the
+// rules' own text parts them with dots: 10.000.000).
+std::string grouped(int64_t v, char sep = ' ');
 
 // Reads typed text as a whole number: blanks around it, a sign and any number of digits, leading
 // zeros included. Values past a million billion are held there. Nothing for any other text.

@@ -25,7 +25,7 @@ void buyShare(GameState& g, Screen& screen, CompanyId c) {
     g.money.income = addLong(g.money.income, s.stakeIncome);
     refreshDisplay(g, screen);
     screen.tell(std::string("Куплен 1 % акций ") + companies()[indexOf(c)].label + " за " +
-                grouped(paid, ' ') + ", у вас " + num(s.stake) + " %");
+                grouped(paid) + ", у вас " + num(s.stake) + " %");
 }
 
 void sellShare(GameState& g, Screen& screen, CompanyId c) {
@@ -40,7 +40,7 @@ void sellShare(GameState& g, Screen& screen, CompanyId c) {
     deriveShares(g);
     refreshDisplay(g, screen);
     screen.tell(std::string("Продан 1 % акций ") + companies()[indexOf(c)].label + " за " +
-                grouped(got, ' ') + ", у вас " + num(s.stake) + " %");
+                grouped(got) + ", у вас " + num(s.stake) + " %");
 }
 
 }  // namespace torvel

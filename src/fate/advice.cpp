@@ -49,7 +49,7 @@ std::string listed(const std::vector<std::string>& words) {
 
 // A sum in groups of three, kept on one line.
 std::string unbrokenSum(int64_t v) {
-    std::string s = grouped(v, ' ');
+    std::string s = grouped(v);
     std::string kept;
     for (char c : s) kept += c == ' ' ? std::string("\u00A0") : std::string(1, c);
     return kept;

@@ -63,8 +63,8 @@ std::string causeText(const GameSummary& s) {
         case Ending::Left:
             return "вы вышли из игры";
         case Ending::Won:
-            return "победа — звание «" + statusName(kTopRank) + "» и " +
-                   grouped(kWinningWealth, ' ') + " в «Состоянии»";
+            return "победа — звание «" + statusName(kTopRank) + "» и " + grouped(kWinningWealth) +
+                   " в «Состоянии»";
     }
     return {};
 }
@@ -78,7 +78,7 @@ std::vector<std::string> summaryLines(const GameSummary& s) {
     if (years > 0 && rest > 0) span += " и ";
     if (rest > 0 || years == 0) span += countOf(rest, "сезон", "сезона", "сезонов");
     std::string best = std::string("Лучшее «Состояние»") + (s.sinceLoad ? " с загрузки игры" : "") +
-                       ": " + grouped(s.bestWealth, ' ');
+                       ": " + grouped(s.bestWealth);
     best += s.bestYear ? " (" + seasonName(s.bestSeason) + " " + num(s.bestYear) + ")"
                        : " (в конце игры)";
     return {"Причина: " + causeText(s),
@@ -87,7 +87,7 @@ std::vector<std::string> summaryLines(const GameSummary& s) {
                 num(kTopRank + 1),
             "Возраст: " + countOf(s.age, "год", "года", "лет"),
             best,
-            "Последнее «Состояние»: " + grouped(s.lastWealth, ' ')};
+            "Последнее «Состояние»: " + grouped(s.lastWealth)};
 }
 
 }  // namespace torvel

@@ -34,8 +34,8 @@ GoalPanel::GoalPanel(HoverHelp& hover, QWidget* parent) : QGroupBox("Цель и
     bar_->setObjectName("bargoal");
     bar_->setRange(0, 1000);
     bar_->setAccessibleName("Доля цели");
-    hover.add(bar_, QString(kWealthMadeOf) + ". Победа: Состояние " +
-                        qs(grouped(kWinningWealth, ' ')) + " в конце сезона и звание «Торвель»");
+    hover.add(bar_, QString(kWealthMadeOf) + ". Победа: Состояние " + qs(grouped(kWinningWealth)) +
+                        " в конце сезона и звание «Торвель»");
     auto* top = new QHBoxLayout;
     top->addWidget(progress_);
     top->addWidget(bar_, 1);

@@ -244,8 +244,6 @@ constexpr Said kServiceSaid[] = {
 };
 static_assert(std::size(kServiceSaid) == kServiceCount, "every service is told of");
 
-std::string spacedSum(int64_t v) { return grouped(v, ' '); }
-
 }  // namespace
 
 void buyAsset(GameState& g, Screen& screen, const Asset& a) {
@@ -268,7 +266,7 @@ void buyAsset(GameState& g, Screen& screen, const Asset& a) {
     h.count = 1;
     g.bank.creditLimit = addLong(g.bank.creditLimit, a.creditStep);
     refreshDisplay(g, screen);
-    screen.tell(std::string(kAssetSaid[indexOf(a.id)].bought) + " за " + spacedSum(p));
+    screen.tell(std::string(kAssetSaid[indexOf(a.id)].bought) + " за " + grouped(p));
 }
 
 bool sellAsset(GameState& g, Screen& screen, const Asset& a) {
@@ -285,7 +283,7 @@ bool sellAsset(GameState& g, Screen& screen, const Asset& a) {
     if (isBusiness(a.id)) g.money.income = addLong(g.money.income, -int64_t{h.income});
     g.bank.creditLimit = addLong(g.bank.creditLimit, -int64_t{a.creditStep});
     refreshDisplay(g, screen);
-    screen.tell(std::string(kAssetSaid[indexOf(a.id)].sold) + " за " + spacedSum(half));
+    screen.tell(std::string(kAssetSaid[indexOf(a.id)].sold) + " за " + grouped(half));
     return true;
 }
 
@@ -301,7 +299,7 @@ void hireService(GameState& g, Screen& screen, const Service& s) {
     staff.count = 1;
     staff.hired = true;
     refreshDisplay(g, screen);
-    screen.tell(std::string(kServiceSaid[indexOf(s.id)].bought) + " за " + spacedSum(p));
+    screen.tell(std::string(kServiceSaid[indexOf(s.id)].bought) + " за " + grouped(p));
 }
 
 void dismissService(GameState& g, Screen& screen, const Service& s) {
@@ -326,7 +324,7 @@ void hireWorker(GameState& g, Screen& screen) {
     w.wages[static_cast<size_t>(w.hires)] = toInt(share(p, kWagePercent));
     g.money.expenses = toLong(share(p, kWagePercent) + g.money.expenses);
     refreshDisplay(g, screen);
-    screen.tell("Нанят рабочий за " + spacedSum(p) + ", рабочих: " + num(w.count));
+    screen.tell("Нанят рабочий за " + grouped(p) + ", рабочих: " + num(w.count));
 }
 
 void dismissWorker(GameState& g, Screen& screen) {
