@@ -31,6 +31,7 @@
 #include "market/assets.h"
 #include "market/marketwindow.h"
 #include "persistence/savewindow.h"
+#include "ui/style.h"
 
 namespace {
 
@@ -210,7 +211,7 @@ void reportMemory(const std::string& when, const GameState& g) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QApplication::setStyle("Fusion");
+    useGameStyle();
     EventCounter events;
     counter = &events;
     app.installEventFilter(&events);

@@ -6,10 +6,11 @@
 #include <QStyleFactory>
 
 #include "gallery_windows.h"
+#include "ui/style.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    torvel::useGameStyle();
     const QString dir = argc > 1 ? argv[1] : ".";
     QDir().mkpath(dir);
     torvel::test::showEveryWindow(

@@ -35,6 +35,7 @@
 
 #include "gallery_windows.h"
 #include "ui/reach.h"
+#include "ui/style.h"
 
 using namespace torvel;
 using namespace torvel::test;
@@ -593,7 +594,7 @@ TEST(EveryWindow, FitsTheScreen) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    useGameStyle();
     if (const int points = qEnvironmentVariableIntValue("TORVEL_FONT_POINTS"); points > 0) {
         QFont f = QApplication::font();
         f.setPointSize(points);

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,12 +23,14 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <functional>
 #include <limits>
@@ -56,6 +59,7 @@
 #include "persistence/scorewindow.h"
 #include "recorder.h"
 #include "ui/reach.h"
+#include "ui/style.h"
 #include "ui/widgets.h"
 #include "window_support.h"
 
@@ -536,7 +540,7 @@ TEST_F(Fixture, ACompanyBelowZeroIsMarkedInWords) {
     EXPECT_FALSE(mark->isVisible());
     EXPECT_EQ(value->accessibleName(), "Sony: состояние компании");
     EXPECT_EQ(QAccessible::queryAccessibleInterface(row)->text(QAccessible::Name), "Sony");
-    EXPECT_EQ(value->textMargins().left(), 0);
+    EXPECT_EQ(value->textMargins().left(), kCompactInset);
     hover(value);
     EXPECT_FALSE(text(exchange, "txthelp").contains("отрицательный"));
 }
@@ -2368,4 +2372,67 @@ TEST_F(Fixture, EveryKeyIsToldByItsControl) {
     EXPECT_TRUE(find(&casino, casinoBetName(10))
                     ->accessibleDescription()
                     .endsWith("Клавиши: 0 — ставка на 10."));
+}
+
+// The game's style keeps texts and frames as pictures: drawn from them, every text has the same
+// pixels as its base style draws, at 1× and at 2×, the second and third time as the first. A
+// line edit's frame, blended once more through its picture, may differ by rounding alone.
+TEST(CachedStyle, DrawsAsItsBase) {
+    QWidget panel;
+    auto* lay = new QVBoxLayout(&panel);
+    auto* wrapped =
+        new QLabel("Длинная строка, что переносится на вторую строку по словам", &panel);
+    wrapped->setWordWrap(true);
+    wrapped->setFixedWidth(150);
+    auto* right = new QLabel("1 234 567", &panel);
+    right->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    right->setFrameShape(QFrame::StyledPanel);
+    auto* box = new QGroupBox("Рамка", &panel);
+    auto* boxLay = new QVBoxLayout(box);
+    auto* button = new QPushButton("&Купить", box);
+    auto* check = new QCheckBox("Логарифмическая шкала", box);
+    check->setEnabled(false);
+    auto* edit = new QLineEdit("9500", box);
+    auto* focused = new QLineEdit("12", box);
+    for (QWidget* w : {static_cast<QWidget*>(button), static_cast<QWidget*>(check),
+                       static_cast<QWidget*>(edit), static_cast<QWidget*>(focused)})
+        boxLay->addWidget(w);
+    lay->addWidget(wrapped);
+    lay->addWidget(right);
+    lay->addWidget(box);
+    auto shot = [&panel](int scale) {
+        QImage image(panel.size() * scale, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(scale);
+        image.fill(Qt::white);
+        panel.render(&image);
+        return image;
+    };
+    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    panel.show();
+    focused->setFocus();
+    QApplication::processEvents();
+    const QImage base[] = {shot(1), shot(2)};
+    QRegion frames;
+    for (QLineEdit* e : {edit, focused}) frames += QRect(e->mapTo(&panel, QPoint()), e->size());
+
+    useGameStyle();
+    QApplication::processEvents();
+    for (int round = 0; round < 3; ++round)
+        for (int scale : {1, 2}) {
+            const QImage& want = base[scale - 1];
+            const QImage got = shot(scale);
+            ASSERT_EQ(got.size(), want.size());
+            int largest = 0, outsideFrames = 0;
+            for (int y = 0; y < want.height(); ++y)
+                for (int x = 0; x < want.width(); ++x) {
+                    const QRgb a = want.pixel(x, y), b = got.pixel(x, y);
+                    if (a == b) continue;
+                    largest =
+                        std::max({largest, std::abs(qRed(a) - qRed(b)),
+                                  std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+                    if (!frames.contains(QPoint(x / scale, y / scale))) ++outsideFrames;
+                }
+            EXPECT_EQ(outsideFrames, 0) << "round " << round << " at " << scale << "×";
+            EXPECT_LE(largest, 2) << "round " << round << " at " << scale << "×";
+        }
 }

@@ -243,7 +243,7 @@ void ExchangeWindow::markBankrupt(size_t row, bool bankrupt) {
     mark->setVisible(bankrupt);
     // The figure keeps to the right of the mark; a figure too wide for what is left is written
     // smaller, as any other.
-    value->setTextMargins(bankrupt ? mark->width() + 2 : 0, 0, 0, 0);
+    value->setTextMargins(kCompactInset + (bankrupt ? mark->width() + 2 : 0), 0, kCompactInset, 0);
     const QString column = kColumns[static_cast<size_t>(ExchangeColumn::Value)].title;
     value->setAccessibleName(bankrupt ? QString("%1: %2, банкрот").arg(c.label, column)
                                       : QString("%1: %2").arg(c.label, column));

@@ -54,7 +54,7 @@ GameOverDialog::GameOverDialog(const GameSummary& summary,
         auto* line = new QLabel(qs(text), summed);
         line->setObjectName(QString("lblsummary%1").arg(n++));
         line->setWordWrap(true);
-        line->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        selectableOnUse(line, Qt::TextSelectableByMouse);
         summedLay->addWidget(line);
         said << line->text();
     }

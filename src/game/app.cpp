@@ -32,6 +32,7 @@
 #include "game/resume.h"
 #include "game/startup.h"
 #include "persistence/gamefiles.h"
+#include "ui/style.h"
 
 namespace torvel {
 
@@ -102,7 +103,7 @@ void nameApplication() {
 void setupApplication(QApplication& app, const CommandLine& cl) {
     nameApplication();
     QApplication::setDesktopFileName("ru.torvel.Torvel");
-    if (!cl.qtStyle) QApplication::setStyle(QStyleFactory::create("Fusion"));
+    if (!cl.qtStyle) useGameStyle();
     QApplication::setWindowIcon(gameIcon());
     installRussian(app);
 }

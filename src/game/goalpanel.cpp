@@ -3,7 +3,7 @@
 // every change of it.
 #include "game/goalpanel.h"
 
-#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
@@ -11,6 +11,7 @@
 
 #include "core/numbers.h"
 #include "fate/endgame.h"
+#include "ui/reach.h"
 #include "ui/widgets.h"
 
 namespace torvel {
@@ -44,12 +45,25 @@ GoalPanel::GoalPanel(HoverHelp& hover, QWidget* parent) : QGroupBox("Цель и
     lay->setSpacing(3);
     lay->addLayout(top);
     for (size_t i = 0; i < lines_.size(); ++i) {
-        auto* l = new WrappedLabel(this);
-        l->setObjectName(QString("lbladvice%1").arg(i));
-        l->setTextFormat(Qt::RichText);
-        l->hide();
-        lay->addWidget(l);
-        lines_[i] = l;
+        Line& line = lines_[i];
+        line.row = new QWidget(this);
+        auto* rowLay = new QHBoxLayout(line.row);
+        rowLay->setContentsMargins(0, 0, 0, 0);
+        line.mark = new QLabel(kWarning, line.row);
+        line.mark->setObjectName(QString("lblwarning%1").arg(i));
+        QFont bold = line.mark->font();
+        bold.setBold(true);
+        line.mark->setFont(bold);
+        line.mark->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        // The sentence's own label is read with the mark, once.
+        markQuiet(line.mark);
+        line.text = new WrappedLabel(line.row);
+        line.text->setObjectName(QString("lbladvice%1").arg(i));
+        line.text->setTextFormat(Qt::PlainText);
+        rowLay->addWidget(line.mark, 0, Qt::AlignTop);
+        rowLay->addWidget(line.text, 1);
+        line.row->hide();
+        lay->addWidget(line.row);
     }
 }
 
@@ -65,15 +79,15 @@ void GoalPanel::refresh(const GameState& g) {
             continue;
         }
         if (shown == lines_.size()) break;
-        QLabel* l = lines_[shown++];
-        const QString html = item.warning
-                                 ? QString("<b>%1</b> %2").arg(kWarning, text.toHtmlEscaped())
-                                 : text.toHtmlEscaped();
-        if (l->text() != html) l->setText(html);
-        l->show();
-        spoken << (item.warning ? QString(kWarning) + " " + text : text);
+        const Line& line = lines_[shown++];
+        const QString said = item.warning ? QString(kWarning) + " " + text : text;
+        if (line.text->text() != text) line.text->setText(text);
+        if (line.text->accessibleName() != said) line.text->setAccessibleName(said);
+        line.mark->setVisible(item.warning);
+        line.row->show();
+        spoken << said;
     }
-    for (size_t i = shown; i < lines_.size(); ++i) lines_[i]->hide();
+    for (size_t i = shown; i < lines_.size(); ++i) lines_[i].row->hide();
     if (bar_->value() != o.permille) bar_->setValue(o.permille);
     const QString percent = qs(o.percent);
     if (bar_->format() != percent) bar_->setFormat(percent);

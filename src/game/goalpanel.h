@@ -31,8 +31,15 @@ protected:
 private:
     QLabel* progress_ = nullptr;
     QProgressBar* bar_ = nullptr;
-    // The lines below the bar, in the outlook's order; those it does not give are hidden.
-    std::array<QLabel*, kLines> lines_{};
+    // A line below the bar: a warning's bold mark, then its sentence in plain text. A label of
+    // rich text would be laid out as a whole document at every redraw of the main window.
+    struct Line {
+        QWidget* row = nullptr;
+        QLabel* mark = nullptr;
+        QLabel* text = nullptr;
+    };
+    // In the outlook's order; those it does not give are hidden.
+    std::array<Line, kLines> lines_{};
 };
 
 }  // namespace torvel

@@ -71,7 +71,7 @@ QGroupBox* sideList(QWidget* parent, const char* name, const QString& title,
     auto* lay = new QVBoxLayout(box);
     for (const std::string& text : lines) {
         auto* line = new WrappedLabel(qs(text), box);
-        line->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        selectableOnUse(line, Qt::TextSelectableByMouse);
         lay->addWidget(line);
     }
     lay->addStretch();
@@ -114,7 +114,7 @@ ResultsDialog::ResultsDialog(const std::vector<std::string>& lines, const Season
         auto* line = new WrappedLabel(n < lines.size() ? qs(lines[n]) : QString(), list);
         line->setObjectName(QString("t%1").arg(n));
         if (n < lines.size())
-            line->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+            selectableOnUse(line, Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         line->setFrameShape(QFrame::StyledPanel);
         line->setFrameShadow(QFrame::Sunken);
         line->setAutoFillBackground(true);

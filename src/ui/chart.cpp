@@ -4,6 +4,7 @@
 #include "ui/chart.h"
 
 #include <QAccessible>
+#include <QHash>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -41,33 +42,86 @@ double tickValue(double t, bool log) {
 constexpr int kLabelGap = 16;   // between two labels of the label axis
 constexpr int kMostMarks = 40;  // marks on a line; more would blur into it
 
-void drawMarker(QPainter& p, Marker m, QPointF c, double r) {
+// Adds the mark `m` centred on `c` to `path`.
+void addMarker(QPainterPath& path, Marker m, QPointF c, double r) {
     switch (m) {
         case Marker::Circle:
-            p.drawEllipse(c, r, r);
+            path.addEllipse(c, r, r);
             break;
         case Marker::Square:
-            p.drawRect(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r));
+            path.addRect(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r));
             break;
-        case Marker::Triangle: {
-            const QPointF pts[3] = {{c.x(), c.y() - r * 1.2},
-                                    {c.x() - r * 1.1, c.y() + r * 0.8},
-                                    {c.x() + r * 1.1, c.y() + r * 0.8}};
-            p.drawPolygon(pts, 3);
+        case Marker::Triangle:
+            path.addPolygon(QPolygonF({{c.x(), c.y() - r * 1.2},
+                                       {c.x() - r * 1.1, c.y() + r * 0.8},
+                                       {c.x() + r * 1.1, c.y() + r * 0.8},
+                                       {c.x(), c.y() - r * 1.2}}));
             break;
-        }
-        case Marker::Diamond: {
-            const QPointF pts[4] = {{c.x(), c.y() - r * 1.3},
-                                    {c.x() + r * 1.3, c.y()},
-                                    {c.x(), c.y() + r * 1.3},
-                                    {c.x() - r * 1.3, c.y()}};
-            p.drawPolygon(pts, 4);
+        case Marker::Diamond:
+            path.addPolygon(QPolygonF({{c.x(), c.y() - r * 1.3},
+                                       {c.x() + r * 1.3, c.y()},
+                                       {c.x(), c.y() + r * 1.3},
+                                       {c.x() - r * 1.3, c.y()},
+                                       {c.x(), c.y() - r * 1.3}}));
             break;
-        }
         case Marker::Cross:
-            p.drawLine(QPointF(c.x() - r, c.y() - r), QPointF(c.x() + r, c.y() + r));
-            p.drawLine(QPointF(c.x() - r, c.y() + r), QPointF(c.x() + r, c.y() - r));
+            path.moveTo(c.x() - r, c.y() - r);
+            path.lineTo(c.x() + r, c.y() + r);
+            path.moveTo(c.x() - r, c.y() + r);
+            path.lineTo(c.x() + r, c.y() - r);
             break;
+    }
+}
+
+// The marks of one line, in the painter's pen and brush. Each is drawn once into a small picture
+// at the screen's scale, for a quarter-pixel grid of offsets, and that picture is set at every
+// point: smoothing each little outline anew cost the chart more than its lines.
+void drawMarkers(QPainter& p, Marker m, const std::vector<QPointF>& at, double r) {
+    const QTransform t = p.deviceTransform();
+    const double scale = t.m11();
+    if (t.type() > QTransform::TxScale || scale != t.m22() || scale < 1 || scale > 8) {
+        QPainterPath path;
+        path.setFillRule(Qt::WindingFill);
+        for (QPointF c : at) addMarker(path, m, c, r);
+        p.drawPath(path);
+        return;
+    }
+    const QTransform back = t.inverted();
+    constexpr int kSteps = 4;  // offsets within a device pixel, each way
+    const int side = static_cast<int>(std::ceil((2 * r * 1.3 + 4) * scale)) + 1;
+    // The pictures of every line's marks, kept from one paint to the next.
+    static QHash<QString, QPixmap> kept;
+    if (kept.size() > 4096) kept.clear();
+    const QString look = QString("%1 %2 %3 %4 %5 %6 ")
+                             .arg(static_cast<int>(m))
+                             .arg(p.pen().color().rgba())
+                             .arg(p.brush().color().rgba())
+                             .arg(p.pen().widthF())
+                             .arg(scale)
+                             .arg(r);
+    for (QPointF c : at) {
+        // The mark's centre in device pixels: a whole pixel and a step within it.
+        const QPointF d = t.map(c);
+        const double fx = std::floor(d.x()), fy = std::floor(d.y());
+        const int sx = std::min(kSteps - 1, static_cast<int>((d.x() - fx) * kSteps));
+        const int sy = std::min(kSteps - 1, static_cast<int>((d.y() - fy) * kSteps));
+        QPixmap& picture = kept[look + QString::number(sy * kSteps + sx)];
+        if (picture.isNull()) {
+            picture = QPixmap(side, side);
+            picture.setDevicePixelRatio(scale);
+            picture.fill(Qt::transparent);
+            QPainter into(&picture);
+            into.setRenderHints(p.renderHints());
+            into.setPen(p.pen());
+            into.setBrush(p.brush());
+            QPainterPath path;
+            addMarker(path, m,
+                      QPointF((side / 2 + (sx + 0.5) / kSteps) / scale,
+                              (side / 2 + (sy + 0.5) / kSteps) / scale),
+                      r);
+            into.drawPath(path);
+        }
+        p.drawPixmap(back.map(QPointF(fx - side / 2, fy - side / 2)), picture);
     }
 }
 
@@ -185,6 +239,7 @@ void Chart::setData(QStringList labels, std::vector<ChartSeries> series,
                     std::vector<int> quarters) {
     labels_ = std::move(labels);
     series_ = std::move(series);
+    ++generation_;
     quarters_ = std::move(quarters);
     widestLabel_ = -1;
     yearStarts_ = static_cast<int>(std::count_if(quarters_.begin(), quarters_.end(),
@@ -241,23 +296,44 @@ void Chart::fitAxis() {
 }
 
 std::vector<QPointF> Chart::legendPlaces(double* height) const {
-    const QFontMetrics fm = fontMetrics();
-    std::vector<QPointF> places;
-    double x = 8, y = 6;
-    for (const ChartSeries& s : series_) {
-        const double w = 30 + fm.horizontalAdvance(s.name) + 16;
-        if (x > 8 && x + w > width() - 8) {
-            x = 8;
-            y += fm.height() + 4;
+    if (legend_.generation != generation_ || legend_.width != width()) {
+        const QFontMetrics fm = fontMetrics();
+        legend_.places.clear();
+        double x = 8, y = 6;
+        for (const ChartSeries& s : series_) {
+            const double w = 30 + fm.horizontalAdvance(s.name) + 16;
+            if (x > 8 && x + w > width() - 8) {
+                x = 8;
+                y += fm.height() + 4;
+            }
+            legend_.places.emplace_back(x, y);
+            x += w;
         }
-        places.emplace_back(x, y);
-        x += w;
+        legend_.height = y + fm.height() + 8;
+        legend_.generation = generation_;
+        legend_.width = width();
     }
-    *height = y + fm.height() + 8;
-    return places;
+    *height = legend_.height;
+    return legend_.places;
 }
 
 QRectF Chart::plotRect() const {
+    // Everything the plot's place depends on; the place is measured again only when one changes.
+    const PlotKey key{generation_,
+                      size(),
+                      lo_,
+                      hi_,
+                      log_,
+                      static_cast<int>(labels_.size()),
+                      yearStarts_,
+                      quarters_.empty() ? 0 : quarters_.front(),
+                      quarters_.empty() ? 0 : quarters_.back()};
+    if (plot_ && plot_->first == key) return plot_->second;
+    plot_ = {key, measurePlot()};
+    return plot_->second;
+}
+
+QRectF Chart::measurePlot() const {
     const QFontMetrics fm = fontMetrics();
     const double widestValue =
         std::max(std::fabs(tickValue(lo_, log_)), std::fabs(tickValue(hi_, log_)));
@@ -422,6 +498,14 @@ bool Chart::event(QEvent* e) {
     return QWidget::event(e);
 }
 
+void Chart::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) {
+        ++generation_;
+        widestLabel_ = -1;
+    }
+    QWidget::changeEvent(e);
+}
+
 void Chart::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), palette().base());
@@ -433,12 +517,19 @@ void Chart::paintEvent(QPaintEvent*) {
     QColor grid = ink;
     grid.setAlpha(40);
 
+    // The grid, the axes and their ticks lie on whole pixels, drawn sharp: smoothing a straight
+    // line only blurs it over two rows, and costs the most of the chart's drawing.
+    p.setRenderHint(QPainter::Antialiasing, false);
+    const QRectF sharp(std::round(plot.left()), std::round(plot.top()),
+                       std::round(plot.right()) - std::round(plot.left()),
+                       std::round(plot.bottom()) - std::round(plot.top()));
+
     // The value axis: round steps or powers of ten, thin-spaced numbers, a stronger line at zero.
     for (double t = lo_; t <= hi_ + step_ / 2; t += step_) {
         const double v = tickValue(t, log_);
         const double y = yOf(v, plot);
         p.setPen(QPen(std::fabs(t) < step_ / 2 ? ink : grid, 1));
-        p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+        p.drawLine(QPointF(sharp.left(), std::round(y)), QPointF(sharp.right(), std::round(y)));
         p.setPen(ink);
         p.drawText(QRectF(0, y - fm.height() / 2.0, plot.left() - 6, fm.height()),
                    Qt::AlignRight | Qt::AlignVCenter, groupedNumber(static_cast<qint64>(v)));
@@ -448,13 +539,14 @@ void Chart::paintEvent(QPaintEvent*) {
     const int n = static_cast<int>(labels_.size());
     p.setPen(ink);
     for (const Tick& tick : ticks()) {
-        const double x = xOf(tick.index, plot);
-        p.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + 4));
+        const double x = std::round(xOf(tick.index, plot));
+        p.drawLine(QPointF(x, sharp.bottom()), QPointF(x, sharp.bottom() + 4));
         p.drawText(labelRect(tick), Qt::AlignHCenter | Qt::AlignTop, tick.text);
     }
     p.setPen(QPen(ink, 1));
-    p.drawLine(plot.bottomLeft(), plot.bottomRight());
-    p.drawLine(plot.bottomLeft(), plot.topLeft());
+    p.drawLine(sharp.bottomLeft(), sharp.bottomRight());
+    p.drawLine(sharp.bottomLeft(), sharp.topLeft());
+    p.setRenderHint(QPainter::Antialiasing);
 
     // The lines, each with its dash and its marks; marks of different lines fall on different
     // points, so that lines lying on one another still show each of them.
@@ -474,8 +566,10 @@ void Chart::paintEvent(QPaintEvent*) {
         p.setBrush(ground);
         const size_t phase =
             k * static_cast<size_t>(marksEvery) / std::max<size_t>(1, series_.size());
+        std::vector<QPointF> marks;
         for (size_t i = phase; i < pts.size(); i += static_cast<size_t>(marksEvery))
-            drawMarker(p, s.marker, pts[i], 3.2);
+            marks.push_back(pts[i]);
+        drawMarkers(p, s.marker, marks, 3.2);
     }
 
     // The legend across the top: each line's colour, dash and mark.
@@ -489,7 +583,7 @@ void Chart::paintEvent(QPaintEvent*) {
         p.drawLine(QPointF(at.x(), mid), QPointF(at.x() + 24, mid));
         p.setPen(QPen(color, 1.6));
         p.setBrush(ground);
-        drawMarker(p, series_[i].marker, QPointF(at.x() + 12, mid), 3.2);
+        drawMarkers(p, series_[i].marker, {QPointF(at.x() + 12, mid)}, 3.2);
         p.setPen(ink);
         p.drawText(QPointF(at.x() + 30, at.y() + fm.ascent()), series_[i].name);
     }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace torvel {
@@ -74,11 +76,13 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override;
     bool event(QEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     // Where each legend entry starts, rows wrapping at the widget's width; and its height.
     std::vector<QPointF> legendPlaces(double* height) const;
     QRectF plotRect() const;
+    QRectF measurePlot() const;
     // The value as placed on the axis: itself, or its signed power of ten.
     double scaled(double v) const;
     double yOf(double v, const QRectF& plot) const;
@@ -102,6 +106,26 @@ private:
     mutable int widestLabel_ = -1;  // -1 until measured
     int yearStarts_ = 0;            // points that are a year's first season
     int current_ = -1;
+
+    // What was measured for the present data, font and size: the plot's place and the legend's.
+    // A paint asks for them many times over; measuring shapes every text anew.
+    int generation_ = 0;  // a step for every change of series or font
+    struct PlotKey {
+        int generation;
+        QSize size;
+        double lo, hi;
+        bool log;
+        int labels, yearStarts, firstQuarter, lastQuarter;
+        bool operator==(const PlotKey&) const = default;
+    };
+    mutable std::optional<std::pair<PlotKey, QRectF>> plot_;
+    struct Legend {
+        int generation = -1;
+        int width = -1;
+        std::vector<QPointF> places;
+        double height = 0;
+    };
+    mutable Legend legend_;
 };
 
 }  // namespace torvel

@@ -38,8 +38,11 @@ protected:
 class LineWalk : public QObject {
 public:
     LineWalk(QWidget* list, std::vector<QLabel*> lines) : QObject(list), lines_(std::move(lines)) {
+        // Only the list's Tab stop takes the focus by itself; a click gives it to any line. Qt lays
+        // out a label that may take the focus as a whole document, many times dearer to measure
+        // and to draw, so the others are left without.
         for (QLabel* line : lines_) {
-            line->setFocusPolicy(Qt::ClickFocus);
+            line->setFocusPolicy(Qt::NoFocus);
             line->installEventFilter(this);
             new FocusFrame(line);
         }
@@ -54,10 +57,15 @@ protected:
             line ? line->findChild<FocusFrame*>("focusframe", Qt::FindDirectChildrenOnly) : nullptr;
         if (!frame) return false;
         switch (event->type()) {
+            case QEvent::MouseButtonPress:
+                if (!line->hasFocus()) line->setFocus(Qt::MouseFocusReason);
+                break;
             case QEvent::FocusIn:
                 // The line in focus is the list's Tab stop: Tab and Shift+Tab come back to it.
                 for (QLabel* l : lines_)
-                    l->setFocusPolicy(l == line ? Qt::StrongFocus : Qt::ClickFocus);
+                    if (l != line && l->focusPolicy() != Qt::NoFocus)
+                        l->setFocusPolicy(Qt::NoFocus);
+                line->setFocusPolicy(Qt::StrongFocus);
                 frame->setGeometry(line->rect());
                 frame->show();
                 break;

@@ -2,10 +2,12 @@
 #include "ui/widgets.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontInfo>
 #include <QGridLayout>
 #include <QStyle>
+#include <algorithm>
 #include <cmath>
 
 namespace torvel {
@@ -15,8 +17,9 @@ WrappedLabel::WrappedLabel(const QString& text, QWidget* parent) : QLabel(text, 
 }
 
 int WrappedLabel::heightForWidth(int width) const {
-    const std::array<int, 4> shape = {margin(), indent(), static_cast<int>(textFormat()),
-                                      static_cast<int>(alignment()) | (wordWrap() ? 1 << 30 : 0)};
+    const std::array<int, 5> shape = {margin(), indent(), static_cast<int>(textFormat()),
+                                      static_cast<int>(alignment()) | (wordWrap() ? 1 << 30 : 0),
+                                      static_cast<int>(textInteractionFlags())};
     if (const QString now = text(); now != text_ || shape != shape_) {
         text_ = now;
         shape_ = shape;
@@ -42,6 +45,42 @@ void WrappedLabel::changeEvent(QEvent* e) {
             break;
     }
     QLabel::changeEvent(e);
+}
+
+namespace {
+
+constexpr const char* kSelectableOnUse = "torvelSelectableOnUse";
+
+// Gives a label its selection at the first press or focus, then lets it be.
+class SelectOnUse : public QObject {
+public:
+    static SelectOnUse& one() {
+        static auto* filter = new SelectOnUse(QCoreApplication::instance());
+        return *filter;
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::FocusIn)
+            return false;
+        auto* label = qobject_cast<QLabel*>(watched);
+        if (!label) return false;
+        label->removeEventFilter(this);
+        const Qt::FocusPolicy policy = label->focusPolicy();
+        label->setTextInteractionFlags(
+            Qt::TextInteractionFlags(label->property(kSelectableOnUse).toInt()));
+        label->setFocusPolicy(policy);
+        return false;
+    }
+
+private:
+    using QObject::QObject;
+};
+
+}  // namespace
+
+void selectableOnUse(QLabel* label, Qt::TextInteractionFlags how) {
+    label->setProperty(kSelectableOnUse, static_cast<int>(how));
+    label->installEventFilter(&SelectOnUse::one());
 }
 
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption) {
@@ -118,9 +157,10 @@ QLayout* rowOrRows(const QList<QWidget*>& items, int width) {
 }
 
 void compact(QLineEdit* box) {
-    box->setTextMargins(0, 0, 0, 0);
+    // Text margins, not a style sheet: the same pixels, without a sheet's polish and rule lookups
+    // at every paint of every box.
+    box->setTextMargins(kCompactInset, 0, kCompactInset, 0);
     box->setContentsMargins(0, 0, 0, 0);
-    box->setStyleSheet("QLineEdit { padding: 0px 1px; }");
 }
 
 namespace {
@@ -141,13 +181,34 @@ bool showsWhole(QLineEdit* box) {
 
 namespace {
 
+// What a box's room for text depends on: its width and its text margins.
+qint64 roomKey(const QLineEdit* box) {
+    const QMargins m = box->textMargins();
+    return (static_cast<qint64>(box->width()) << 32) | static_cast<quint32>(m.left() + m.right());
+}
+
 // A figure beyond what its box is laid out for is written smaller rather than cut: the windows
 // keep their layout, and the player still reads every digit. The box takes its own font again
 // whenever its text fits.
 void fitFont(QLineEdit* box) {
     const QVariant own = box->property("ownFont");
     if (own.isValid()) box->setFont(own.value<QFont>());
-    if (!showsWhole(box)) {
+    // A text no wider than one that has shown whole in the same room shows whole too: the caret
+    // need not be walked over it.
+    const qint64 room = roomKey(box);
+    const int advance = box->fontMetrics().horizontalAdvance(box->text());
+    if (box->property("fitRoom").toLongLong() == room &&
+        advance <= box->property("fitAdvance").toInt()) {
+        box->setCursorPosition(0);
+        return;
+    }
+    if (showsWhole(box)) {
+        const bool sameRoom = box->property("fitRoom").toLongLong() == room;
+        box->setProperty("fitRoom", room);
+        box->setProperty("fitAdvance", sameRoom
+                                           ? std::max(advance, box->property("fitAdvance").toInt())
+                                           : advance);
+    } else {
         if (!own.isValid()) box->setProperty("ownFont", box->font());
         QFont smaller = box->font();
         for (int step = 0; step < 6 && !showsWhole(box); ++step) {

@@ -62,10 +62,15 @@ private:
         int width = -1, height = 0;
     };
     mutable QString text_;
-    mutable std::array<int, 4> shape_{};  // margin, indent, format and alignment laid out with
+    mutable std::array<int, 5> shape_{};  // margin, indent, format, alignment and interaction
     mutable std::array<Known, 4> known_{};
     mutable size_t next_ = 0;
 };
+
+// Lets the label's text be selected as `how` says, from the first press or focus on: a label
+// that can be selected lays its text out as a whole document, many times dearer to measure and
+// to draw, and most lines are only ever read. The label's focus policy stays as it is set.
+void selectableOnUse(QLabel* label, Qt::TextInteractionFlags how);
 
 QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption);
 // A read-only figure box.
@@ -81,8 +86,10 @@ QSize placeInRows(const QList<QWidget*>& items, int gap, int width);
 // A layout of the widgets side by side, or, where `width` cannot hold them at their sizes, in
 // as many rows as it needs.
 QLayout* rowOrRows(const QList<QWidget*>& items, int width);
-// A figure box of a twips layout: no inner margins, so that seven digits fit.
+// A figure box of a twips layout: no inner margins, so that seven digits fit. Its text keeps
+// kCompactInset pixels from either side, beside the box's own margin.
 void compact(QLineEdit* box);
+constexpr int kCompactInset = 1;
 
 // Sets a box's text only when it differs, so the caret and selection stay put. A text wider than
 // the box is written in a smaller font, so that it is never cut; the font is decided again

@@ -1,0 +1,30 @@
+// The game's widget style: the desktop's chosen style (Fusion unless told otherwise), with the
+// texts and line-edit frames it draws kept as pictures and drawn again from them.
+#pragma once
+
+#include <QProxyStyle>
+
+namespace torvel {
+
+// A style that draws exactly as `base` does, but draws a text of the style (a label, a button's
+// caption, a box's title) and a line edit's frame only once for each look and size: Qt shapes a
+// text anew at every paint, and the frames are drawn with anti-aliasing, which together cost the
+// windows most of their redrawing. What cannot be drawn the same from a picture (a turned or
+// scaled painter, a fractional screen scale, a see-through painter, a disabled text) is drawn
+// directly.
+class CachedStyle : public QProxyStyle {
+    Q_OBJECT
+public:
+    explicit CachedStyle(QStyle* base);
+
+    void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette,
+                      bool enabled, const QString& text,
+                      QPalette::ColorRole textRole = QPalette::NoRole) const override;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+};
+
+// Sets the application's style: the one named (Fusion when none is), drawn through CachedStyle.
+void useGameStyle(const QString& name = QString());
+
+}  // namespace torvel
