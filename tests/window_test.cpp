@@ -1177,7 +1177,7 @@ void expectSameHistory(HistoryWindow& a, HistoryWindow& b) {
         ASSERT_EQ(x->series().size(), y->series().size());
         for (size_t s = 0; s < x->series().size(); ++s) {
             EXPECT_EQ(x->series()[s].name, y->series()[s].name);
-            EXPECT_EQ(x->series()[s].values, y->series()[s].values) << s;
+            EXPECT_EQ(x->values(s), y->values(s)) << s;
             EXPECT_EQ(x->series()[s].dash, y->series()[s].dash);
             EXPECT_EQ(x->series()[s].marker, y->series()[s].marker);
         }
@@ -1256,8 +1256,8 @@ TEST_F(Fixture, LoadingAGameOfTheSameLengthReplacesTheHistoryOnScreen) {
         EXPECT_EQ(chart->labels(), seasons);
         EXPECT_EQ(chart->quarters(), (std::vector<int>{1990 * 4, 1990 * 4 + 1, 1990 * 4 + 2}));
     }
-    EXPECT_EQ(w->moneyChart()->series()[0].values, (std::vector<double>{111, 222, 333}));
-    EXPECT_EQ(w->moneyChart()->series()[1].values, (std::vector<double>{7, 7, 7}));
+    EXPECT_EQ(w->moneyChart()->values(0), (std::vector<double>{111, 222, 333}));
+    EXPECT_EQ(w->moneyChart()->values(1), (std::vector<double>{7, 7, 7}));
     const QString journal = journalOf(w);
     EXPECT_TRUE(journal.startsWith("Осень 1990:\n    Сохранённая строка 2\n"))
         << journal.toStdString();
@@ -1488,7 +1488,7 @@ TEST_F(Fixture, HistoryTableShowsEachFigureUnderItsHeader) {
     const double values[] = {-1, 22, 333, 4444};
     for (size_t k = 0; k < money.size(); ++k) {
         EXPECT_EQ(money[k].name, headers[static_cast<qsizetype>(k) + 1]);
-        EXPECT_EQ(money[k].values, std::vector<double>{values[k]});
+        EXPECT_EQ(w.moneyChart()->values(k), std::vector<double>{values[k]});
     }
 }
 

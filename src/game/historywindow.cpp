@@ -11,6 +11,7 @@
 #include <QTableView>
 #include <QTextCursor>
 #include <QVBoxLayout>
+#include <cstring>
 
 #include "core/account.h"
 #include "core/display.h"
@@ -92,7 +93,82 @@ int groupedChars(int64_t v) {
     return digits + (digits - 1) / 3 + (v < 0);
 }
 
+// Where each money figure lies in a season's entry, and its width, in the history file's order:
+// the charts read a season's figures where the history keeps them.
+struct FieldPlace {
+    size_t offset;
+    size_t size;
+};
+const std::vector<FieldPlace>& moneyPlaces() {
+    static const std::vector<FieldPlace> places = [] {
+        std::vector<FieldPlace> out;
+        SeasonEntry probe;
+        walkSeason(probe, [&](auto& v, const SeasonFigure& f) {
+            if (f.kind == SeasonFigure::Money)
+                out.push_back({static_cast<size_t>(reinterpret_cast<const char*>(&v) -
+                                                   reinterpret_cast<const char*>(&probe)),
+                               sizeof(v)});
+        });
+        return out;
+    }();
+    return places;
+}
+
+int64_t figureAt(const SeasonEntry& e, FieldPlace place) {
+    const char* at = reinterpret_cast<const char*>(&e) + place.offset;
+    if (place.size == sizeof(int16_t)) {
+        int16_t v = 0;
+        std::memcpy(&v, at, sizeof v);
+        return v;
+    }
+    int32_t v = 0;
+    std::memcpy(&v, at, sizeof v);
+    return v;
+}
+
+// The seasons the window has shown, as a chart's points.
+class SeasonPoints : public ChartSource {
+public:
+    SeasonPoints(const GameState& g, const size_t& shown) : g_(g), shown_(shown) {}
+    int points() const override {
+        return static_cast<int>(std::min(shown_, g_.history.seasons.size()));
+    }
+    QString label(int point) const override { return seasonLabel(at(point)); }
+    bool timed() const override { return true; }
+    int quarter(int point) const override { return seasonQuarter(at(point)); }
+
+protected:
+    const SeasonEntry& at(int point) const {
+        return g_.history.seasons[static_cast<size_t>(point)];
+    }
+
+private:
+    const GameState& g_;
+    const size_t& shown_;
+};
+
+// Cash, wealth, deposit and credit.
+class MoneyPoints : public SeasonPoints {
+public:
+    using SeasonPoints::SeasonPoints;
+    double value(size_t line, int point) const override {
+        return static_cast<double>(figureAt(at(point), moneyPlaces()[line]));
+    }
+};
+
+// The companies chosen: all of them, or one.
+class CompanyPoints : public SeasonPoints {
+public:
+    using SeasonPoints::SeasonPoints;
+    std::vector<size_t> chosen;
+    double value(size_t line, int point) const override {
+        return at(point).companyValues[chosen[line]];
+    }
+};
+
 }  // namespace
+
+HistoryWindow::~HistoryWindow() = default;
 
 QString seasonLabel(const SeasonEntry& e) {
     return qs(seasonName(e.season)) + " " + QString::number(e.year);
@@ -156,7 +232,11 @@ void HistoryModel::grow() {
 }
 
 HistoryWindow::HistoryWindow(const GameState& g, Screen& screen, WindowBus& bus, QWidget* parent)
-    : QWidget(parent, Qt::Window), g_(g), screen_(screen) {
+    : QWidget(parent, Qt::Window),
+      g_(g),
+      screen_(screen),
+      moneyPoints_(std::make_unique<MoneyPoints>(g, shown_)),
+      companyPoints_(std::make_unique<CompanyPoints>(g, shown_)) {
     setObjectName("istoriya");
     setWindowTitle("История");
 
@@ -267,6 +347,8 @@ void HistoryWindow::refresh() {
     for (size_t i = shown_; i < h.seasons.size(); ++i) append(h.seasons[i]);
     const size_t from = shown_;
     shown_ = h.seasons.size();
+    money_->grown();
+    companies_->grown();
     model_->grow();
     fitColumns(from);
 }
@@ -276,26 +358,11 @@ void HistoryWindow::rebuild() {
     shownIdentity_ = h.identity();
     shown_ = h.seasons.size();
 
-    QStringList labels;
-    std::vector<int> quarters;
-    labels.reserve(static_cast<qsizetype>(shown_));
-    quarters.reserve(shown_);
-    for (const SeasonEntry& e : h.seasons) {
-        labels << seasonLabel(e);
-        quarters.push_back(seasonQuarter(e));
-    }
     std::vector<ChartSeries> money;
     eachMoney({}, [&](int64_t, const SeasonFigure& f) {
         money.push_back(line(f.header, static_cast<int>(money.size())));
-        money.back().values.reserve(shown_);
     });
-    for (const SeasonEntry& e : h.seasons) {
-        size_t k = 0;
-        eachMoney(e, [&](int64_t v, const SeasonFigure&) {
-            money[k++].values.push_back(static_cast<double>(v));
-        });
-    }
-    money_->setData(std::move(labels), std::move(money), std::move(quarters));
+    money_->setSource(moneyPoints_.get(), std::move(money));
     showCompany(company_->currentIndex());
 
     journalFilled_ = false;
@@ -351,17 +418,6 @@ void HistoryWindow::fillJournal() {
 }
 
 void HistoryWindow::append(const SeasonEntry& e) {
-    const QString label = seasonLabel(e);
-    std::vector<double> money;
-    eachMoney(
-        e, [&money](int64_t v, const SeasonFigure&) { money.push_back(static_cast<double>(v)); });
-    money_->append(label, seasonQuarter(e), money);
-    std::vector<double> values;
-    const int choice = company_->currentIndex();
-    for (int c = 0; c < kCompanies; ++c)
-        if (choice <= 0 || choice - 1 == c)
-            values.push_back(e.companyValues[static_cast<size_t>(c)]);
-    companies_->append(label, seasonQuarter(e), values);
     // The newest season stands first.
     if (journalFilled_) {
         QTextCursor top(journal_->document());
@@ -370,17 +426,15 @@ void HistoryWindow::append(const SeasonEntry& e) {
 }
 
 void HistoryWindow::showCompany(int choice) {
-    const auto& seasons = g_.history.seasons;
+    auto* points = static_cast<CompanyPoints*>(companyPoints_.get());
+    points->chosen.clear();
     std::vector<ChartSeries> lines;
     for (int c = 0; c < kCompanies; ++c) {
         if (choice > 0 && choice - 1 != c) continue;
-        ChartSeries s = line(companies()[static_cast<size_t>(c)].label, c);
-        s.values.reserve(shown_);
-        for (size_t i = 0; i < shown_ && i < seasons.size(); ++i)
-            s.values.push_back(seasons[i].companyValues[static_cast<size_t>(c)]);
-        lines.push_back(std::move(s));
+        points->chosen.push_back(static_cast<size_t>(c));
+        lines.push_back(line(companies()[static_cast<size_t>(c)].label, c));
     }
-    companies_->setData(money_->labels(), std::move(lines), money_->quarters());
+    companies_->setSource(points, std::move(lines));
 }
 
 void HistoryWindow::exportCsv() {

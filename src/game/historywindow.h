@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QWidget>
+#include <memory>
 
 #include "core/gamestate.h"
 #include "screen/screen.h"
@@ -42,6 +43,7 @@ class HistoryWindow : public QWidget {
     Q_OBJECT
 public:
     HistoryWindow(const GameState& g, Screen& screen, WindowBus& bus, QWidget* parent = nullptr);
+    ~HistoryWindow() override;
     Chart* moneyChart() const { return money_; }
     Chart* companyChart() const { return companies_; }
 
@@ -76,6 +78,9 @@ private:
     QLabel* note_;
     uint64_t shownIdentity_ = 0;  // the history on screen
     size_t shown_ = 0;            // and how many of its seasons
+    // The charts' points, read from the history up to the seasons shown.
+    std::unique_ptr<ChartSource> moneyPoints_;
+    std::unique_ptr<ChartSource> companyPoints_;
 };
 
 // "Весна 1999".

@@ -214,59 +214,136 @@ QString groupedNumber(qint64 v) {
     return v < 0 ? "-" + digits : digits;
 }
 
-Chart::Chart(QWidget* parent) : QWidget(parent) {
+namespace {
+
+// The data given to Chart::setData, kept by the chart.
+class OwnData : public ChartSource {
+public:
+    OwnData(QStringList labels, std::vector<std::vector<double>> values, std::vector<int> quarters)
+        : labels_(std::move(labels)), values_(std::move(values)), quarters_(std::move(quarters)) {}
+    int points() const override { return static_cast<int>(labels_.size()); }
+    QString label(int point) const override { return labels_[point]; }
+    bool timed() const override {
+        return !quarters_.empty() && quarters_.size() == static_cast<size_t>(labels_.size());
+    }
+    int quarter(int point) const override { return quarters_[static_cast<size_t>(point)]; }
+    double value(size_t line, int point) const override {
+        return values_[line][static_cast<size_t>(point)];
+    }
+    int length(size_t line) const override {
+        return std::min(points(), static_cast<int>(values_[line].size()));
+    }
+
+private:
+    QStringList labels_;
+    std::vector<std::vector<double>> values_;
+    std::vector<int> quarters_;
+};
+
+}  // namespace
+
+Chart::Chart(QWidget* parent)
+    : QWidget(parent),
+      own_(std::make_unique<OwnData>(QStringList(), std::vector<std::vector<double>>(),
+                                     std::vector<int>())),
+      source_(own_.get()) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     markRole(this, QAccessible::Chart);
 }
 
+Chart::~Chart() = default;
+
 int Chart::widestLabel() const {
     if (widestLabel_ < 0) {
         const QFontMetrics fm = fontMetrics();
         widestLabel_ = 0;
-        for (const QString& l : labels_)
-            widestLabel_ = std::max(widestLabel_, fm.horizontalAdvance(l));
+        for (int i = 0; i < source_->points(); ++i)
+            widestLabel_ = std::max(widestLabel_, fm.horizontalAdvance(source_->label(i)));
     }
     return widestLabel_;
 }
 
-bool Chart::byYears() const {
-    return yearStarts_ >= 2 && quarters_.size() == static_cast<size_t>(labels_.size());
+int Chart::firstQuarter() const {
+    return source_->timed() && source_->points() > 0 ? source_->quarter(0) : 0;
+}
+
+int Chart::lastQuarter() const {
+    return source_->timed() && source_->points() > 0 ? source_->quarter(source_->points() - 1) : 0;
+}
+
+bool Chart::byYears() const { return yearStarts_ >= 2 && source_->timed(); }
+
+QStringList Chart::labels() const {
+    QStringList out;
+    for (int i = 0; i < source_->points(); ++i) out << source_->label(i);
+    return out;
+}
+
+std::vector<double> Chart::values(size_t line) const {
+    std::vector<double> out;
+    for (int i = 0; i < source_->length(line); ++i) out.push_back(source_->value(line, i));
+    return out;
+}
+
+std::vector<int> Chart::quarters() const {
+    std::vector<int> out;
+    if (source_->timed())
+        for (int i = 0; i < source_->points(); ++i) out.push_back(source_->quarter(i));
+    return out;
 }
 
 void Chart::setData(QStringList labels, std::vector<ChartSeries> series,
                     std::vector<int> quarters) {
-    labels_ = std::move(labels);
+    std::vector<std::vector<double>> values;
+    for (ChartSeries& s : series) values.push_back(std::move(s.values));
+    auto own = std::make_unique<OwnData>(std::move(labels), std::move(values), std::move(quarters));
     series_ = std::move(series);
-    ++generation_;
-    quarters_ = std::move(quarters);
-    widestLabel_ = -1;
-    yearStarts_ = static_cast<int>(std::count_if(quarters_.begin(), quarters_.end(),
-                                                 [](int q) { return floorMod(q, 4) == 0; }));
-    min_ = max_ = 0;
-    for (const ChartSeries& s : series_)
-        for (double v : s.values) min_ = std::min(min_, v), max_ = std::max(max_, v);
-    fitAxis();
+    source_ = own.get();
+    own_ = std::move(own);
+    known_ = 0;
+    grown();
+}
+
+void Chart::setSource(const ChartSource* source, std::vector<ChartSeries> lines) {
+    for (ChartSeries& l : lines) l.values.clear();
+    series_ = std::move(lines);
+    own_.reset();
+    source_ = source;
+    known_ = 0;
+    grown();
+}
+
+void Chart::grown() {
+    const int from = known_;
+    if (from == 0) {
+        ++generation_;
+        widestLabel_ = -1;
+        yearStarts_ = 0;
+        min_ = max_ = 0;
+    }
+    const double oldMin = min_, oldMax = max_;
+    takeIn(from);
+    if (from == 0 || min_ != oldMin || max_ != oldMax) fitAxis();
     update();
 }
 
-void Chart::append(const QString& label, int quarter, const std::vector<double>& values) {
-    labels_ << label;
-    if (widestLabel_ >= 0)
-        widestLabel_ = std::max(widestLabel_, fontMetrics().horizontalAdvance(label));
-    if (quarters_.size() + 1 == static_cast<size_t>(labels_.size())) {
-        quarters_.push_back(quarter);
-        if (floorMod(quarter, 4) == 0) ++yearStarts_;
+void Chart::takeIn(int from) {
+    const int n = source_->points();
+    for (int i = from; i < n; ++i) {
+        if (source_->timed() && floorMod(source_->quarter(i), 4) == 0) ++yearStarts_;
+        if (widestLabel_ >= 0)
+            widestLabel_ =
+                std::max(widestLabel_, fontMetrics().horizontalAdvance(source_->label(i)));
+        for (size_t k = 0; k < series_.size(); ++k)
+            if (i < source_->length(k)) {
+                const double v = source_->value(k, i);
+                min_ = std::min(min_, v);
+                max_ = std::max(max_, v);
+            }
     }
-    const double oldMin = min_, oldMax = max_;
-    for (size_t i = 0; i < series_.size() && i < values.size(); ++i) {
-        series_[i].values.push_back(values[i]);
-        min_ = std::min(min_, values[i]);
-        max_ = std::max(max_, values[i]);
-    }
-    if (min_ != oldMin || max_ != oldMax) fitAxis();
-    update();
+    known_ = n;
 }
 
 void Chart::setLogScale(bool on) {
@@ -319,15 +396,8 @@ std::vector<QPointF> Chart::legendPlaces(double* height) const {
 
 QRectF Chart::plotRect() const {
     // Everything the plot's place depends on; the place is measured again only when one changes.
-    const PlotKey key{generation_,
-                      size(),
-                      lo_,
-                      hi_,
-                      log_,
-                      static_cast<int>(labels_.size()),
-                      yearStarts_,
-                      quarters_.empty() ? 0 : quarters_.front(),
-                      quarters_.empty() ? 0 : quarters_.back()};
+    const PlotKey key{generation_, size(),         lo_,          hi_, log_, source_->points(),
+                      yearStarts_, firstQuarter(), lastQuarter()};
     if (plot_ && plot_->first == key) return plot_->second;
     plot_ = {key, measurePlot()};
     return plot_->second;
@@ -343,7 +413,7 @@ QRectF Chart::measurePlot() const {
     // beyond the plot.
     double halfLabel = 0;
     if (byYears()) {
-        const int first = floorDiv(quarters_.front(), 4), last = floorDiv(quarters_.back(), 4);
+        const int first = floorDiv(firstQuarter(), 4), last = floorDiv(lastQuarter(), 4);
         halfLabel = std::max(fm.horizontalAdvance(QString::number(first)),
                              fm.horizontalAdvance(QString::number(last))) /
                         2.0 +
@@ -360,10 +430,10 @@ QRectF Chart::measurePlot() const {
 }
 
 std::vector<Chart::Tick> Chart::ticks() const {
-    const int n = static_cast<int>(labels_.size());
+    const int n = source_->points();
     if (n == 0) return {};
     const QRectF plot = plotRect();
-    if (n == 1) return {{0, labels_[0]}};
+    if (n == 1) return {{0, source_->label(0)}};
     const QFontMetrics fm = fontMetrics();
     const double spacing = plot.width() / (n - 1);  // between two neighbouring points
 
@@ -372,10 +442,10 @@ std::vector<Chart::Tick> Chart::ticks() const {
     if (byYears()) {
         std::vector<int> starts;
         for (int i = 0; i < n; ++i)
-            if (floorMod(quarters_[static_cast<size_t>(i)], 4) == 0) starts.push_back(i);
+            if (floorMod(source_->quarter(i), 4) == 0) starts.push_back(i);
         const int yearWidth =
-            std::max(fm.horizontalAdvance(QString::number(floorDiv(quarters_.front(), 4))),
-                     fm.horizontalAdvance(QString::number(floorDiv(quarters_.back(), 4)))) +
+            std::max(fm.horizontalAdvance(QString::number(floorDiv(firstQuarter(), 4))),
+                     fm.horizontalAdvance(QString::number(floorDiv(lastQuarter(), 4)))) +
             kLabelGap;
         for (int m = 0;; ++m) {
             const int step = (m % 3 == 0   ? 1
@@ -386,7 +456,7 @@ std::vector<Chart::Tick> Chart::ticks() const {
             int previous = -1;
             bool fits = true;
             for (int i : starts) {
-                const int year = floorDiv(quarters_[static_cast<size_t>(i)], 4);
+                const int year = floorDiv(source_->quarter(i), 4);
                 if (floorMod(year, step) != 0) continue;
                 if (previous >= 0 && (i - previous) * spacing < yearWidth) fits = false;
                 previous = i;
@@ -400,7 +470,7 @@ std::vector<Chart::Tick> Chart::ticks() const {
     const double widest = widestLabel() + kLabelGap;
     const int every = std::max(1, static_cast<int>(std::ceil(widest / spacing)));
     std::vector<Tick> out;
-    for (int i = 0; i < n; i += every) out.push_back({i, labels_[i]});
+    for (int i = 0; i < n; i += every) out.push_back({i, source_->label(i)});
     return out;
 }
 
@@ -414,8 +484,7 @@ QRectF Chart::labelRect(const Tick& t) const {
 
 QPointF Chart::pointAt(size_t s, int index) const {
     const QRectF plot = plotRect();
-    return QPointF(xOf(index, plot),
-                   yOf(series_.at(s).values.at(static_cast<size_t>(index)), plot));
+    return QPointF(xOf(index, plot), yOf(source_->value(s, index), plot));
 }
 
 double Chart::yOf(double v, const QRectF& plot) const {
@@ -423,12 +492,12 @@ double Chart::yOf(double v, const QRectF& plot) const {
 }
 
 double Chart::xOf(int i, const QRectF& plot) const {
-    const int n = static_cast<int>(labels_.size());
+    const int n = source_->points();
     return n <= 1 ? plot.center().x() : plot.left() + plot.width() * i / (n - 1);
 }
 
 int Chart::indexAt(int x) const {
-    const int n = static_cast<int>(labels_.size());
+    const int n = source_->points();
     if (n == 0) return -1;
     const QRectF plot = plotRect();
     if (n == 1) return 0;
@@ -437,14 +506,13 @@ int Chart::indexAt(int x) const {
 }
 
 QString Chart::describe(int index) const {
-    if (index < 0 || index >= labels_.size()) return {};
-    QString text = "<b>" + labels_[index].toHtmlEscaped() + "</b>";
-    for (const ChartSeries& s : series_)
-        if (static_cast<size_t>(index) < s.values.size())
-            text +=
-                QString("<br><span style='color:%1'>&#9632;</span> %2: %3")
-                    .arg(s.color.name(), s.name.toHtmlEscaped(),
-                         groupedNumber(static_cast<qint64>(s.values[static_cast<size_t>(index)])));
+    if (index < 0 || index >= source_->points()) return {};
+    QString text = "<b>" + source_->label(index).toHtmlEscaped() + "</b>";
+    for (size_t k = 0; k < series_.size(); ++k)
+        if (const ChartSeries& s = series_[k]; index < source_->length(k))
+            text += QString("<br><span style='color:%1'>&#9632;</span> %2: %3")
+                        .arg(s.color.name(), s.name.toHtmlEscaped(),
+                             groupedNumber(static_cast<qint64>(source_->value(k, index))));
     return text;
 }
 
@@ -462,8 +530,8 @@ void Chart::showPoint(int index) {
 
 bool Chart::event(QEvent* e) {
     // The arrows walk the seasons; Tab is left alone, so the chart never holds the focus.
-    if (e->type() == QEvent::KeyPress && !labels_.isEmpty()) {
-        const int last = static_cast<int>(labels_.size()) - 1;
+    if (e->type() == QEvent::KeyPress && source_->points() > 0) {
+        const int last = source_->points() - 1;
         int to = -1;
         switch (static_cast<QKeyEvent*>(e)->key()) {
             case Qt::Key_Left:
@@ -536,7 +604,7 @@ void Chart::paintEvent(QPaintEvent*) {
     }
 
     // The label axis.
-    const int n = static_cast<int>(labels_.size());
+    const int n = source_->points();
     p.setPen(ink);
     for (const Tick& tick : ticks()) {
         const double x = std::round(xOf(tick.index, plot));
@@ -556,9 +624,10 @@ void Chart::paintEvent(QPaintEvent*) {
     for (size_t k = 0; k < series_.size(); ++k) {
         const ChartSeries& s = series_[k];
         std::vector<QPointF> pts;
-        pts.reserve(s.values.size());
-        for (size_t i = 0; i < s.values.size(); ++i)
-            pts.emplace_back(xOf(static_cast<int>(i), plot), yOf(s.values[i], plot));
+        const int length = source_->length(k);
+        pts.reserve(static_cast<size_t>(length));
+        for (int i = 0; i < length; ++i)
+            pts.emplace_back(xOf(i, plot), yOf(source_->value(k, i), plot));
         p.setBrush(Qt::NoBrush);
         const QColor color = legibleOn(s.color, ground);
         drawSeriesLine(p, pts, color, s.dash);

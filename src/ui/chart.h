@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -18,9 +19,28 @@ enum class Marker { Circle, Square, Triangle, Diamond, Cross };
 struct ChartSeries {
     QString name;
     QColor color;
-    std::vector<double> values;  // one a label
+    std::vector<double> values;  // one a label, where the chart is given its data
     Qt::PenStyle dash = Qt::SolidLine;
     Marker marker = Marker::Circle;
+};
+
+// Points a chart reads where they are kept, rather than from a copy of its own: a long game's
+// charts would otherwise hold every season twice over.
+class ChartSource {
+public:
+    virtual ~ChartSource() = default;
+    virtual int points() const = 0;
+    virtual QString label(int point) const = 0;
+    // The point's place in time in seasons (year × 4 + season − 1), for the year ticks; a source
+    // without places in time gives none.
+    virtual bool timed() const = 0;
+    virtual int quarter(int point) const = 0;
+    virtual double value(size_t line, int point) const = 0;
+    // How many points of `line` have a value: all, but for data given short.
+    virtual int length(size_t line) const {
+        (void)line;
+        return points();
+    }
 };
 
 // The contrast of two colours as WCAG counts it, from 1 to 21.
@@ -43,20 +63,28 @@ public:
     };
 
     explicit Chart(QWidget* parent = nullptr);
-    // `quarters` gives each point's place in time in seasons (year × 4 + season − 1), so that the
-    // label axis can tick whole years; without it every label is a tick candidate.
+    ~Chart() override;
+    // The chart's own data: the labels, the lines with their values, and (as `quarters`) each
+    // point's place in time in seasons (year × 4 + season − 1), so that the label axis can tick
+    // whole years; without it every label is a tick candidate.
     void setData(QStringList labels, std::vector<ChartSeries> series,
                  std::vector<int> quarters = {});
-    // One point more at the end: its label, its place in time and a value for each series.
-    void append(const QString& label, int quarter, const std::vector<double>& values);
+    // Points read from `source`, which outlives the chart or is set anew; the lines' own values
+    // are not used.
+    void setSource(const ChartSource* source, std::vector<ChartSeries> lines);
+    // The source has points added at its end.
+    void grown();
     // A scale in powers of ten (signed, through zero), where a series in thousands stays visible
     // beside one in hundreds of millions.
     void setLogScale(bool on);
     bool logScale() const { return log_; }
 
-    const QStringList& labels() const { return labels_; }
+    int points() const { return source_->points(); }
+    QStringList labels() const;
+    // The lines: their names and looks (their values only where the chart was given them).
     const std::vector<ChartSeries>& series() const { return series_; }
-    const std::vector<int>& quarters() const { return quarters_; }
+    std::vector<double> values(size_t line) const;
+    std::vector<int> quarters() const;
     // The ticks of the label axis at the present width, and where a tick's label is written.
     std::vector<Tick> ticks() const;
     QRectF labelRect(const Tick& t) const;
@@ -96,10 +124,17 @@ private:
     // The label axis ticks whole years once the points hold two years' first seasons; until then
     // it writes the points' own labels.
     bool byYears() const;
+    // The first and the last point's place in time; 0 without.
+    int firstQuarter() const;
+    int lastQuarter() const;
 
-    QStringList labels_;
+    // Extends the data's extremes over the points from `from` on.
+    void takeIn(int from);
+
     std::vector<ChartSeries> series_;
-    std::vector<int> quarters_;
+    std::unique_ptr<ChartSource> own_;  // the data given to setData
+    const ChartSource* source_;
+    int known_ = 0;  // points taken into the extremes
     bool log_ = false;
     double min_ = 0, max_ = 0;  // the data's extremes, zero always included
     double lo_ = 0, hi_ = 1, step_ = 1;

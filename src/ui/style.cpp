@@ -51,8 +51,8 @@ size_t qHash(const FrameKey& k, size_t seed = 0) {
 }
 
 // Pictures cost their bytes; the least recently drawn go first.
-constexpr qsizetype kTextBytes = 8 << 20;
-constexpr qsizetype kFrameBytes = 2 << 20;
+constexpr qsizetype kTextBytes = 3 << 20;
+constexpr qsizetype kFrameBytes = 1 << 20;
 // A picture larger than this is drawn directly: it would push out many small ones.
 constexpr int kLargestPixels = 256 * 1024;
 // A text is only kept once it has been drawn twice: most texts of a season are drawn once.
