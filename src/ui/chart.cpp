@@ -317,6 +317,7 @@ void Chart::setSource(const ChartSource* source, std::vector<ChartSeries> lines)
 
 void Chart::grown() {
     const int from = known_;
+    if (from > 0 && source_->points() == from) return;  // nothing new to draw
     if (from == 0) {
         ++generation_;
         widestLabel_ = -1;
