@@ -81,7 +81,7 @@ public:
 
     int points() const { return source_->points(); }
     QStringList labels() const;
-    // The lines: their names and looks (their values only where the chart was given them).
+    // The lines: their names and looks; their values are read through values().
     const std::vector<ChartSeries>& series() const { return series_; }
     std::vector<double> values(size_t line) const;
     std::vector<int> quarters() const;

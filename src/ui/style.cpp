@@ -88,6 +88,25 @@ QPixmap blank(const QSize& size, int scale, const QPainter* onto) {
     return picture;
 }
 
+// Paints a picture of `rect` at `scale` with `paint` (whose painter has `rect` where the picture
+// is), draws it at `rect` and keeps it under `key`; false, with nothing drawn, where no picture
+// can stand in for drawing directly.
+template <class Key, class Paint>
+bool drawAndKeep(QCache<Key, QPixmap>& cache, const Key& key, QPainter* painter, const QRect& rect,
+                 int scale, Paint&& paint) {
+    QPixmap picture = blank(rect.size(), scale, painter);
+    if (picture.isNull()) return false;
+    {
+        QPainter into(&picture);
+        into.setRenderHints(painter->renderHints());
+        into.translate(-rect.topLeft());
+        paint(into);
+    }
+    painter->drawPixmap(rect.topLeft(), picture);
+    cache.insert(key, new QPixmap(std::move(picture)), pixelsOf(rect.size(), scale) * 4);
+    return true;
+}
+
 struct Caches {
     QCache<TextKey, QPixmap> texts{kTextBytes};
     QSet<size_t> seenTexts;
@@ -129,21 +148,15 @@ void CachedStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
         c.seenTexts.insert(hash);
         return QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
     }
-    QPixmap picture = blank(rect.size(), scale, painter);
-    if (picture.isNull())
-        return QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
-    {
-        QPainter into(&picture);
+    const bool kept = drawAndKeep(c.texts, key, painter, rect, scale, [&](QPainter& into) {
         into.setFont(painter->font());
         into.setPen(painter->pen());
         into.setLayoutDirection(painter->layoutDirection());
-        into.setRenderHints(painter->renderHints());
-        QProxyStyle::drawItemText(&into, QRect(QPoint(0, 0), rect.size()), flags, palette, enabled,
-                                  text, textRole);
-    }
-    painter->drawPixmap(rect.topLeft(), picture);
+        QProxyStyle::drawItemText(&into, rect, flags, palette, enabled, text, textRole);
+    });
+    if (!kept)
+        return QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
     c.seenTexts.remove(hash);
-    c.texts.insert(key, new QPixmap(std::move(picture)), pixelsOf(rect.size(), scale) * 4);
 }
 
 void CachedStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
@@ -164,16 +177,10 @@ void CachedStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
                        static_cast<int>(option->direction)};
     if (const QPixmap* kept = c.frames.object(key))
         return painter->drawPixmap(option->rect.topLeft(), *kept);
-    QPixmap picture = blank(option->rect.size(), scale, painter);
-    if (picture.isNull()) return QProxyStyle::drawPrimitive(element, option, painter, widget);
-    {
-        QPainter into(&picture);
-        into.setRenderHints(painter->renderHints());
-        into.translate(-option->rect.topLeft());
+    const bool kept = drawAndKeep(c.frames, key, painter, option->rect, scale, [&](QPainter& into) {
         QProxyStyle::drawPrimitive(element, option, &into, widget);
-    }
-    painter->drawPixmap(option->rect.topLeft(), picture);
-    c.frames.insert(key, new QPixmap(std::move(picture)), pixelsOf(option->rect.size(), scale) * 4);
+    });
+    if (!kept) QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
 void useGameStyle(const QString& name) {
