@@ -2436,3 +2436,24 @@ TEST(CachedStyle, DrawsAsItsBase) {
             EXPECT_LE(largest, 2) << "round " << round << " at " << scale << "×";
         }
 }
+
+// The season's lines are one Tab stop walked by the arrows, and a click gives the focus to any
+// of them; a line's text can be selected once it has been pressed or reached.
+TEST(SmallWindows, ResultsLinesAreReachedByKeysAndByClicks) {
+    ResultsDialog d({"Первая строка", "Вторая строка"});
+    activate(&d);
+    auto* first = find<QLabel>(&d, "t0");
+    auto* second = find<QLabel>(&d, "t1");
+    EXPECT_EQ(first->textInteractionFlags() & Qt::TextSelectableByMouse, 0)
+        << "a line only read is laid out as plain text";
+    press(&d, Qt::Key_Tab);
+    EXPECT_EQ(d.focusWidget(), first);
+    press(&d, Qt::Key_Down);
+    EXPECT_EQ(d.focusWidget(), second);
+    EXPECT_NE(second->textInteractionFlags() & Qt::TextSelectableByKeyboard, 0);
+    EXPECT_EQ(first->focusPolicy(), Qt::NoFocus) << "one Tab stop: the line last reached";
+    QTest::mouseClick(first, Qt::LeftButton);
+    EXPECT_EQ(d.focusWidget(), first);
+    EXPECT_EQ(second->focusPolicy(), Qt::NoFocus);
+    EXPECT_NE(first->textInteractionFlags() & Qt::TextSelectableByMouse, 0);
+}

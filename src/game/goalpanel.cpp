@@ -45,11 +45,10 @@ GoalPanel::GoalPanel(HoverHelp& hover, QWidget* parent) : QGroupBox("Цель и
     lay->setSpacing(3);
     lay->addLayout(top);
     for (size_t i = 0; i < lines_.size(); ++i) {
+        // A row is a layout, not a widget of its own: a screen reader walking the panel meets the
+        // sentences alone, not a nameless frame before each.
         Line& line = lines_[i];
-        line.row = new QWidget(this);
-        auto* rowLay = new QHBoxLayout(line.row);
-        rowLay->setContentsMargins(0, 0, 0, 0);
-        line.mark = new QLabel(kWarning, line.row);
+        line.mark = new QLabel(kWarning, this);
         line.mark->setObjectName(QString("lblwarning%1").arg(i));
         QFont bold = line.mark->font();
         bold.setBold(true);
@@ -57,13 +56,15 @@ GoalPanel::GoalPanel(HoverHelp& hover, QWidget* parent) : QGroupBox("Цель и
         line.mark->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         // The sentence's own label is read with the mark, once.
         markQuiet(line.mark);
-        line.text = new WrappedLabel(line.row);
+        line.text = new WrappedLabel(this);
         line.text->setObjectName(QString("lbladvice%1").arg(i));
         line.text->setTextFormat(Qt::PlainText);
-        rowLay->addWidget(line.mark, 0, Qt::AlignTop);
-        rowLay->addWidget(line.text, 1);
-        line.row->hide();
-        lay->addWidget(line.row);
+        line.mark->hide();
+        line.text->hide();
+        auto* row = new QHBoxLayout;
+        row->addWidget(line.mark, 0, Qt::AlignTop);
+        row->addWidget(line.text, 1);
+        lay->addLayout(row);
     }
 }
 
@@ -84,10 +85,13 @@ void GoalPanel::refresh(const GameState& g) {
         if (line.text->text() != text) line.text->setText(text);
         if (line.text->accessibleName() != said) line.text->setAccessibleName(said);
         line.mark->setVisible(item.warning);
-        line.row->show();
+        line.text->show();
         spoken << said;
     }
-    for (size_t i = shown; i < lines_.size(); ++i) lines_[i].row->hide();
+    for (size_t i = shown; i < lines_.size(); ++i) {
+        lines_[i].mark->hide();
+        lines_[i].text->hide();
+    }
     if (bar_->value() != o.permille) bar_->setValue(o.permille);
     const QString percent = qs(o.percent);
     if (bar_->format() != percent) bar_->setFormat(percent);

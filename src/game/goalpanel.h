@@ -34,7 +34,6 @@ private:
     // A line below the bar: a warning's bold mark, then its sentence in plain text. A label of
     // rich text would be laid out as a whole document at every redraw of the main window.
     struct Line {
-        QWidget* row = nullptr;
         QLabel* mark = nullptr;
         QLabel* text = nullptr;
     };
