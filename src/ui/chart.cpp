@@ -180,6 +180,26 @@ void drawSeriesLine(QPainter& p, const std::vector<QPointF>& pts, QColor color, 
     p.drawLines(on.data(), static_cast<int>(on.size()));
 }
 
+// A line of more points than the plot has pixels across, as few points as draw the same: in each
+// column of pixels its first, lowest, highest and last point, in their order. A long game's line
+// is drawn from a few hundred points rather than thousands.
+std::vector<QPointF> thinned(const std::vector<QPointF>& pts) {
+    std::vector<QPointF> out;
+    out.reserve(pts.size() / 2);
+    for (size_t i = 0; i < pts.size();) {
+        const double column = std::floor(pts[i].x());
+        size_t end = i, low = i, high = i;
+        for (; end < pts.size() && std::floor(pts[end].x()) == column; ++end) {
+            if (pts[end].y() < pts[low].y()) low = end;
+            if (pts[end].y() > pts[high].y()) high = end;
+        }
+        for (size_t k : {i, std::min(low, high), std::max(low, high), end - 1})
+            if (out.empty() || out.back() != pts[k]) out.push_back(pts[k]);
+        i = end;
+    }
+    return out;
+}
+
 }  // namespace
 
 double contrastRatio(const QColor& a, const QColor& b) {
@@ -631,7 +651,8 @@ void Chart::paintEvent(QPaintEvent*) {
             pts.emplace_back(xOf(i, plot), yOf(source_->value(k, i), plot));
         p.setBrush(Qt::NoBrush);
         const QColor color = legibleOn(s.color, ground);
-        drawSeriesLine(p, pts, color, s.dash);
+        drawSeriesLine(p, pts.size() > 2 * static_cast<size_t>(plot.width()) ? thinned(pts) : pts,
+                       color, s.dash);
         p.setPen(QPen(color, 1.6));
         p.setBrush(ground);
         const size_t phase =
