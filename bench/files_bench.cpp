@@ -8,6 +8,7 @@
 #include "endless_game.h"
 #include "game/historywindow.h"
 #include "persistence/gamefiles.h"
+#include "persistence/historyfile.h"
 #include "persistence/resumefile.h"
 #include "persistence/scorewindow.h"
 
@@ -89,6 +90,13 @@ torvel::GameState longHistory() {
     }
     return g;
 }
+
+// The history file's bytes over 1 000 seasons, as every season end's keep writes them.
+void BM_HistoryWrite(benchmark::State& state) {
+    const torvel::GameState g = longHistory();
+    for (auto _ : state) benchmark::DoNotOptimize(torvel::writeHistory(g.history, "save"));
+}
+BENCHMARK(BM_HistoryWrite)->Unit(benchmark::kMicrosecond);
 
 // Opening "История" over 1 000 seasons: built, filled and drawn on screen.
 void BM_HistoryWindowOpen(benchmark::State& state) {

@@ -304,4 +304,15 @@ TEST(Cp1251, EveryByteBut0x98MapsBothWays) {
     EXPECT_EQ(fromCp1251("\xC0\xFF\xA8\xB8\xB9"), "АяЁё№");
     EXPECT_FALSE(toCp1251("\xC3"));      // cut short
     EXPECT_FALSE(toCp1251("\xC0\x80"));  // overlong
+    // Appended to a file's bytes, a text that cannot be converted leaves them as they were, and
+    // a text line never carries a break of its own.
+    for (const char* text : {"Ёж 😀", "Ёж\xC3", "Ёж\r\nещё"}) {
+        std::string out = "начало";
+        EXPECT_FALSE(appendTextLine(out, text)) << text;
+        EXPECT_EQ(out, "начало");
+    }
+    std::string out;
+    EXPECT_TRUE(appendTextLine(out, "Ёж"));
+    appendNumberLine(out, -2147483648LL);
+    EXPECT_EQ(out, "\xA8\xE6\r\n-2147483648 \r\n");
 }

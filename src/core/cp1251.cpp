@@ -65,22 +65,37 @@ bool nextCodePoint(std::string_view s, size_t& i, uint32_t& cp) {
 
 }  // namespace
 
-std::optional<std::string> toCp1251(std::string_view utf8) {
-    std::string out;
-    out.reserve(utf8.size());
+bool appendCp1251(std::string& out, std::string_view utf8) {
+    const size_t start = out.size();
+    out.resize(start + utf8.size());  // never more bytes than the UTF-8 has
+    char* to = out.data() + start;
     for (size_t i = 0; i < utf8.size();) {
-        uint32_t cp = 0;
-        if (!nextCodePoint(utf8, i, cp)) return std::nullopt;
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
+        const auto b = static_cast<uint8_t>(utf8[i]);
+        if (b < 0x80) {
+            *to++ = static_cast<char>(b);
+            ++i;
             continue;
         }
-        // А..я stand in one run at 0xC0; the rest of the upper half is searched.
-        size_t k = cp >= 0x0410 && cp <= 0x044F ? cp - 0x0410 + 0x40 : 0;
-        while (k < kUpper.size() && (kUpper[k] == 0 || kUpper[k] != cp)) ++k;
-        if (k == kUpper.size()) return std::nullopt;
-        out += static_cast<char>(0x80 + k);
+        uint32_t cp = 0;
+        size_t k = kUpper.size();
+        if (nextCodePoint(utf8, i, cp)) {
+            // А..я stand in one run at 0xC0; the rest of the upper half is searched.
+            k = cp >= 0x0410 && cp <= 0x044F ? cp - 0x0410 + 0x40 : 0;
+            while (k < kUpper.size() && (kUpper[k] == 0 || kUpper[k] != cp)) ++k;
+        }
+        if (k == kUpper.size()) {
+            out.resize(start);
+            return false;
+        }
+        *to++ = static_cast<char>(0x80 + k);
     }
+    out.resize(static_cast<size_t>(to - out.data()));
+    return true;
+}
+
+std::optional<std::string> toCp1251(std::string_view utf8) {
+    std::string out;
+    if (!appendCp1251(out, utf8)) return std::nullopt;
     return out;
 }
 
@@ -101,7 +116,8 @@ std::optional<std::string> fromCp1251(std::string_view bytes) {
 }
 
 bool fitsOneLine(std::string_view utf8) {
-    return utf8.find_first_of("\r\n") == std::string_view::npos && toCp1251(utf8).has_value();
+    std::string scratch;
+    return utf8.find_first_of("\r\n") == std::string_view::npos && appendCp1251(scratch, utf8);
 }
 
 }  // namespace torvel

@@ -96,15 +96,13 @@ Result<std::string> writeHistory(const History& h, std::string_view saveBytes) {
     line(flagLine(h.startsAtLoad));
     line(numberLine(static_cast<int64_t>(h.seasons.size())));
     for (const SeasonEntry& e : h.seasons) {
-        walkSeason(e, [&line](int64_t v, const SeasonFigure&) { line(numberLine(v)); });
-        line(numberLine(e.lineCount));
+        walkSeason(e, [&out](int64_t v, const SeasonFigure&) { appendNumberLine(out, v); });
+        appendNumberLine(out, e.lineCount);
         for (std::string_view journal : h.lines(e)) {
-            const auto encoded = textLine(journal);
-            if (!encoded) {
+            if (!appendTextLine(out, journal)) {
                 return Failure{"строку «" + std::string(journal) +
                                "» нельзя записать в файл истории"};
             }
-            line(*encoded);
         }
     }
     line(*textLine(kEnd));

@@ -1,9 +1,21 @@
 // Number, flag and text lines.
 #include "persistence/lines.h"
 
+#include <charconv>
+
 #include "core/cp1251.h"
 
 namespace torvel {
+
+void appendNumberLine(std::string& out, int64_t v) {
+    char digits[24];
+    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits,
+                                         v < 0 ? 0 - static_cast<uint64_t>(v)
+                                               : static_cast<uint64_t>(v));
+    out += v < 0 ? '-' : ' ';
+    out.append(digits, end);
+    out += " \r\n";
+}
 
 std::string numberLine(int64_t v) {
     // Appended in order: a sign put in front of a temporary string sets off a false overlap
@@ -37,6 +49,13 @@ std::string joinLines(const std::vector<std::string>& lines) {
         out += "\r\n";
     }
     return out;
+}
+
+bool appendTextLine(std::string& out, std::string_view utf8) {
+    if (utf8.find_first_of("\r\n") != std::string_view::npos || !appendCp1251(out, utf8))
+        return false;
+    out += "\r\n";
+    return true;
 }
 
 std::optional<std::string> textLine(std::string_view utf8) {

@@ -11,6 +11,8 @@ namespace torvel {
 
 // A number line: a blank or minus sign, the digits, a blank.
 std::string numberLine(int64_t v);
+// The same line with its CR LF, appended to a file's bytes.
+void appendNumberLine(std::string& out, int64_t v);
 inline std::string flagLine(bool v) { return v ? "True" : "False"; }
 
 // The lines of a file. CR LF, LF alone and a last line without its end are all taken; a line
@@ -22,6 +24,9 @@ std::string joinLines(const std::vector<std::string>& lines);
 // A text as the bytes of its line: Windows-1251, no line break; nothing when the text cannot
 // stand on one line of a file.
 std::optional<std::string> textLine(std::string_view utf8);
+// The same line with its CR LF, appended to a file's bytes; false, and nothing appended, when
+// the text cannot stand on one line.
+bool appendTextLine(std::string& out, std::string_view utf8);
 // A text line read back; nothing when a byte has no character or a stray CR breaks it.
 std::optional<std::string> parseText(std::string_view line);
 
