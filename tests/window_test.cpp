@@ -1167,6 +1167,13 @@ QString journalOf(QWidget* history) {
     return journal->toPlainText();
 }
 
+// The table as the player reads it, on its own tab: it is filled when first shown.
+const QAbstractItemModel* tableOf(QWidget* history) {
+    auto* tabs = find<QTabWidget>(history, "tabs");
+    tabs->setCurrentWidget(find<QTableView>(history, "tblhistory")->parentWidget());
+    return find<QTableView>(history, "tblhistory")->model();
+}
+
 // Two history windows show the same: the charts' data, the journal and the table.
 void expectSameHistory(HistoryWindow& a, HistoryWindow& b) {
     for (auto chart : {&HistoryWindow::moneyChart, &HistoryWindow::companyChart}) {
@@ -1183,8 +1190,8 @@ void expectSameHistory(HistoryWindow& a, HistoryWindow& b) {
         }
     }
     EXPECT_EQ(journalOf(&a), journalOf(&b));
-    const QAbstractItemModel* x = find<QTableView>(&a, "tblhistory")->model();
-    const QAbstractItemModel* y = find<QTableView>(&b, "tblhistory")->model();
+    const QAbstractItemModel* x = tableOf(&a);
+    const QAbstractItemModel* y = tableOf(&b);
     ASSERT_EQ(x->rowCount(), y->rowCount());
     for (int r = 0; r < x->rowCount(); ++r)
         for (int c = 0; c < x->columnCount(); ++c)
@@ -1262,8 +1269,7 @@ TEST_F(Fixture, LoadingAGameOfTheSameLengthReplacesTheHistoryOnScreen) {
     EXPECT_TRUE(journal.startsWith("Осень 1990:\n    Сохранённая строка 2\n"))
         << journal.toStdString();
     EXPECT_EQ(journal.count("Сохранённая строка"), 3);
-    EXPECT_EQ(find<QTableView>(w, "tblhistory")->model()->index(0, 0).data().toString(),
-              "Весна 1990");
+    EXPECT_EQ(tableOf(w)->index(0, 0).data().toString(), "Весна 1990");
     HistoryWindow fresh(g, screen, screen.bus);
     expectSameHistory(*w, fresh);
 }
@@ -1345,8 +1351,12 @@ TEST_F(Fixture, HistoryWindowFollowsTheSeasons) {
     EXPECT_FALSE(find<QLabel>(w, "lblnote")->isVisible());
     EXPECT_EQ(find(main.get(), "cmdhistory")->toolTip(),
               "История сезонов: наличные, состояние и акции");
-    for (int i = 0; i < 3; ++i) click(main.get(), "cmdendturn");
+    // Out of sight the table waits; once shown it follows each season.
+    click(main.get(), "cmdendturn");
     auto* table = find<QTableView>(w, "tblhistory");
+    EXPECT_EQ(table->model()->rowCount(), 0);
+    EXPECT_EQ(tableOf(w)->rowCount(), 1);
+    for (int i = 0; i < 2; ++i) click(main.get(), "cmdendturn");
     ASSERT_EQ(table->model()->rowCount(), 3);
     EXPECT_EQ(table->model()->index(0, 0).data().toString(), "Весна 1999");
     EXPECT_EQ(table->model()->headerData(1, Qt::Horizontal).toString(), "Наличные");
@@ -1475,7 +1485,7 @@ TEST_F(Fixture, HistoryTableShowsEachFigureUnderItsHeader) {
                                  "Creative",  "Sony",     "GeneralMotors", "Mitsumi",    "Kodak"};
     const QStringList cells = {"Зима 2001", "-1", "22", "333", "4\u2009444", "10", "11", "12",
                                "13",        "14", "15", "16",  "17",         "18", "19"};
-    const QAbstractItemModel* table = find<QTableView>(&w, "tblhistory")->model();
+    const QAbstractItemModel* table = tableOf(&w);
     ASSERT_EQ(table->columnCount(), headers.size());
     ASSERT_EQ(table->rowCount(), 1);
     for (int c = 0; c < table->columnCount(); ++c) {

@@ -217,9 +217,9 @@ QVariant HistoryModel::headerData(int section, Qt::Orientation o, int role) cons
     return columnFigures()[static_cast<size_t>(section - 1)].header;
 }
 
-void HistoryModel::reload() {
+void HistoryModel::reload(bool empty) {
     beginResetModel();
-    rows_ = static_cast<int>(g_.history.seasons.size());
+    rows_ = empty ? 0 : static_cast<int>(g_.history.seasons.size());
     endResetModel();
 }
 
@@ -305,7 +305,7 @@ HistoryWindow::HistoryWindow(const GameState& g, Screen& screen, WindowBus& bus,
     journal_->setToolTip("События каждого сезона, последний сезон первым");
     tabs->addTab(journal_, "Журнал");
 
-    auto* tablePage = new QWidget(tabs);
+    auto* tablePage = tablePage_ = new QWidget(tabs);
     auto* tableLay = new QVBoxLayout(tablePage);
     model_ = new HistoryModel(g_, this);
     auto* table = table_ = new QTableView(tablePage);
@@ -331,6 +331,7 @@ HistoryWindow::HistoryWindow(const GameState& g, Screen& screen, WindowBus& bus,
 
     connect(tabs, &QTabWidget::currentChanged, this, [this] {
         if (tabs_->currentWidget() == journal_) fillJournal();
+        if (tabs_->currentWidget() == tablePage_) fillTable();
     });
     connect(company_, &QComboBox::currentIndexChanged, this, &HistoryWindow::showCompany);
     connect(csv, &QPushButton::clicked, this, &HistoryWindow::exportCsv);
@@ -349,8 +350,10 @@ void HistoryWindow::refresh() {
     shown_ = h.seasons.size();
     money_->grown();
     companies_->grown();
-    model_->grow();
-    fitColumns(from);
+    if (tableFilled_) {
+        model_->grow();
+        fitColumns(from);
+    }
 }
 
 void HistoryWindow::rebuild() {
@@ -367,6 +370,14 @@ void HistoryWindow::rebuild() {
 
     journalFilled_ = false;
     if (tabs_->currentWidget() == journal_) fillJournal();
+    tableFilled_ = false;
+    model_->reload(true);
+    if (tabs_->currentWidget() == tablePage_) fillTable();
+}
+
+void HistoryWindow::fillTable() {
+    if (tableFilled_) return;
+    tableFilled_ = true;
     model_->reload();
     fitColumns(0);
 }

@@ -29,8 +29,8 @@ public:
     int columnCount(const QModelIndex& = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation o, int role) const override;
-    // The whole history anew.
-    void reload();
+    // The whole history anew, or nothing of it while the table is out of sight.
+    void reload(bool empty = false);
     // The seasons added since the last reload or growth.
     void grow();
 
@@ -60,6 +60,8 @@ private:
     // The journal is written when first looked at: a long game's journal costs a window that is
     // opened for its charts nothing.
     void fillJournal();
+    // The table too: a long game's table is dear to lay out, and most openings never show it.
+    void fillTable();
     // Widens the table's columns for the seasons from `from` on. The table does not measure every
     // cell as it would by itself: over a long game that cost more than a frame.
     void fitColumns(size_t from);
@@ -74,6 +76,8 @@ private:
     bool journalFilled_ = false;
     HistoryModel* model_;
     QTableView* table_;
+    QWidget* tablePage_;
+    bool tableFilled_ = false;
     std::vector<int> columnChars_;  // the longest text of each column so far
     QLabel* note_;
     uint64_t shownIdentity_ = 0;  // the history on screen

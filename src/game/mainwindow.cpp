@@ -205,7 +205,9 @@ MainWindow::MainWindow(GameState& g, Screen& screen, Random& rng, HighScores& ta
         connect(app, &QGuiApplication::commitDataRequest, this,
                 [this](QSessionManager&) { keepAtClose(); });
 #endif
-    refresh();
+    // A game not yet set up has nothing to show: its figures come with the answers to the
+    // questions, and measuring the blank record's texts first would only be done again.
+    if (!g_.player.name.empty()) refresh();
     makeReachable(this, WindowKind::Main);
     // F1 reaches the help from every window of the game, the modal ones too.
     qApp->installEventFilter(this);
@@ -374,6 +376,12 @@ void MainWindow::refresh() {
     hospital_->setVisible(g_.staff[ServiceId::Doctor].hired);
     up_->setVisible(g_.staff[ServiceId::Lawyer].hired);
     goal_->refresh(g_);
+    refreshed_ = true;
+}
+
+void MainWindow::showEvent(QShowEvent* e) {
+    if (!refreshed_) refresh();
+    QWidget::showEvent(e);
 }
 
 void MainWindow::switchClock(bool running) {

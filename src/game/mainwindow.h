@@ -91,6 +91,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -132,6 +133,7 @@ private:
     QPushButton* hospital_ = nullptr;
     QPushButton* up_ = nullptr;
     GoalPanel* goal_ = nullptr;
+    bool refreshed_ = false;  // the figures have been drawn from the record at least once
     QPointer<QWidget> bank_, market_, exchange_, help_, history_;
     ResumeFile* resume_ = nullptr;
     QString settingsPath_;

@@ -9,9 +9,9 @@ namespace torvel {
 
 void appendNumberLine(std::string& out, int64_t v) {
     char digits[24];
-    const auto [end, ec] = std::to_chars(digits, digits + sizeof digits,
-                                         v < 0 ? 0 - static_cast<uint64_t>(v)
-                                               : static_cast<uint64_t>(v));
+    const auto [end, ec] =
+        std::to_chars(digits, digits + sizeof digits,
+                      v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v));
     out += v < 0 ? '-' : ' ';
     out.append(digits, end);
     out += " \r\n";

@@ -220,12 +220,13 @@ void fitFont(QLineEdit* box) {
 }
 
 // The width a box is measured against is only known once its layout has placed it, and it
-// changes with the window: the font is decided again at every resize.
+// changes with the window: the font is decided again at every resize, and when a hidden box is
+// shown.
 class FitOnResize : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Resize) {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Show) {
             auto* box = static_cast<QLineEdit*>(watched);
             if (!box->text().isEmpty() || box->property("ownFont").isValid()) fitFont(box);
         }
@@ -242,7 +243,8 @@ void setText(QLineEdit* box, const QString& text) {
         box->installEventFilter(new FitOnResize(box));
         box->setProperty("fitsOnResize", true);
     }
-    fitFont(box);
+    // A hidden box has no room of its own yet: it is fitted when it is shown.
+    if (box->isVisible()) fitFont(box);
 }
 
 }  // namespace torvel
