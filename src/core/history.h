@@ -1,6 +1,7 @@
 // The game's history: one entry a season end, for the history window and its charts.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -42,8 +43,13 @@ public:
     void add(SeasonEntry e, const std::vector<std::string>& lines) {
         e.firstLine = static_cast<uint32_t>(ends_.size());
         e.lineCount = static_cast<uint32_t>(lines.size());
+        size_t bytes = 0;
+        for (const std::string& l : lines) bytes += l.size();
+        makeRoom(text_, bytes);
+        makeRoom(ends_, lines.size());
+        makeRoom(seasons, 1);
         for (const std::string& l : lines) {
-            text_ += l;
+            text_.insert(text_.end(), l.begin(), l.end());
             ends_.push_back(static_cast<uint32_t>(text_.size()));
         }
         seasons.push_back(e);
@@ -58,13 +64,22 @@ public:
     }
 
 private:
+    // Room for `more` items: a long game's history grows by an eighth at a time, not double, so
+    // that what it holds in reserve stays a small part of what it keeps.
+    template <class Items>
+    static void makeRoom(Items& items, size_t more) {
+        const size_t need = items.size() + more;
+        if (need > items.capacity())
+            items.reserve(std::max(need, items.size() + items.size() / 8 + 16));
+    }
+
     static uint64_t nextIdentity() {
         static std::atomic<uint64_t> last{0};
         return ++last;
     }
 
     uint64_t identity_ = nextIdentity();
-    std::string text_;
+    std::vector<char> text_;  // not a string: a string's reserve still doubles
     std::vector<uint32_t> ends_;
 };
 

@@ -12,6 +12,7 @@
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -143,6 +144,11 @@ Result<> ResumeFile::keep(const GameState& g) {
 void ResumeFile::keepInBackground(const GameState& g) {
     finishWrite();
     pending_ = std::async(std::launch::async, [g, path = path_] {
+#ifdef __linux__
+        // The write gives way to the windows: a season end's results and the next click are
+        // drawn first, and the write takes what processor time is left.
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
+#endif
         Result<> kept = write(g, path);
         if (!kept) qWarning("Торвель: игра не сохранена для продолжения: %s", kept.why().c_str());
         return kept;
