@@ -187,7 +187,9 @@ std::pair<double, double> memoryMiB() {
         if (std::fscanf(f, "%ld %ld", &size, &pages) != 2) pages = 0;
         std::fclose(f);
     }
-    return {static_cast<double>(heap.uordblks) / (1 << 20),
+    // Blocks the allocator maps on their own, as a long history's text comes to be, are in use
+    // too.
+    return {static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20),
             static_cast<double>(pages) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20)};
 }
 
@@ -199,7 +201,10 @@ double historyMiB(const History& h) {
     return static_cast<double>(bytes) / (1 << 20);
 }
 
-void reportMemory(const std::string& when, const GameState& g) {
+// Told once the season end's write of the game has finished: its copy of the game is let go
+// then, and is no part of what the game keeps.
+void reportMemory(const std::string& when, const GameState& g, ResumeFile& resume) {
+    static_cast<void>(resume.settle());
     const auto [heap, resident] = memoryMiB();
     std::printf("memory: %s: heap in use %.1f MiB, resident %.1f MiB, the history's own %.2f MiB\n",
                 when.c_str(), heap, resident, historyMiB(g.history));
@@ -330,7 +335,7 @@ int main(int argc, char** argv) {
     }
     std::printf("a game of %zu seasons, %d messages along the way\n", g.history.seasons.size(),
                 screen.messages);
-    reportMemory("after the longest game, every window open", g);
+    reportMemory("after the longest game, every window open", g, resume);
     if (quick > 0) {
         t.print();
         return 0;
@@ -360,14 +365,14 @@ int main(int argc, char** argv) {
     // What a long game keeps: the same game played on to 10 000 seasons with every window open
     // and redrawn each season, the memory told as it goes. Only the history should grow.
     for (const Window& w : windows) open(w.button, w.window);
-    reportMemory("1000 seasons, every window open", g);
+    reportMemory("1000 seasons, every window open", g, resume);
     for (int season = static_cast<int>(g.history.seasons.size()); season < 10000;) {
         keepWell(g);
         g.player.age = 20;
         button(&main, "cmdendturn")->click();
         settle();
         if (++season % 3000 == 0 || season == 10000)
-            reportMemory(std::to_string(season) + " seasons, every window open", g);
+            reportMemory(std::to_string(season) + " seasons, every window open", g, resume);
     }
     return 0;
 }
