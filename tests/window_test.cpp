@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTabWidget>
@@ -73,6 +74,17 @@ struct Fixture : ::testing::Test, WindowGame {
 };
 
 }  // namespace
+
+// The window is built before the questions and shown after them: it opens at the size of what
+// it shows then, not of the blank record it was built with.
+TEST_F(Fixture, MainWindowOpensAtTheSizeOfTheGameItShows) {
+    QApplication::processEvents();
+    auto* room = main->findChild<QScrollArea*>("room");
+    ASSERT_NE(room, nullptr);
+    const int need = room->widget()->heightForWidth(room->viewport()->width());
+    const int most = screenRoom(main.get()).height();
+    EXPECT_GE(main->height(), std::min(need, most)) << need << " " << most;
+}
 
 TEST_F(Fixture, MainWindowShowsTheRecord) {
     EXPECT_EQ(text(main.get(), "txtname"), "Тестер");

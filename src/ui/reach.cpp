@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -250,6 +251,12 @@ private:
     // The window opens at its content's size, no larger than the screen; a size it was given
     // grows to what its content needs at the user's font.
     void fit() {
+        // Texts set while the window was hidden have not reached its layouts' measures: a hidden
+        // control tells no layout of its change, and the layouts keep what they measured before.
+        // Each control's measure is asked for afresh now; what the controls keep of their own
+        // texts' sizes stays.
+        for (QWidget* w : window_->findChildren<QWidget*>()) w->updateGeometry();
+        for (QLayout* layout : window_->findChildren<QLayout*>()) layout->invalidate();
         const QSize most = roomOnScreen(window_);
         QSize s = window_->sizeHint();
         if (window_->testAttribute(Qt::WA_Resized)) s = s.expandedTo(window_->size());
