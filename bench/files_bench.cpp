@@ -73,10 +73,10 @@ void BM_SeasonEnd(benchmark::State& state) {
 }
 BENCHMARK(BM_SeasonEnd)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// A game of 1 000 seasons for the history window.
-torvel::GameState longHistory() {
+// A game of `seasons` seasons for the history window.
+torvel::GameState longHistory(int seasons = 1000) {
     torvel::GameState g = startedGame();
-    for (int i = 0; i < 1000; ++i) {
+    for (int i = 0; i < seasons; ++i) {
         torvel::SeasonEntry e{
             static_cast<int16_t>(i % torvel::kSeasonsInYear + torvel::kFirstSeason),
             static_cast<int16_t>(torvel::kFirstYear + i / torvel::kSeasonsInYear),
@@ -111,9 +111,10 @@ void BM_HistoryWindowOpen(benchmark::State& state) {
 }
 BENCHMARK(BM_HistoryWindowOpen)->Unit(benchmark::kMillisecond);
 
-// One redraw of the money chart after a resize, over 1 000 seasons.
+// One redraw of the money chart after a resize, over 60 seasons (each line stroked along its
+// points) and over 1 000 (as segments).
 void BM_HistoryChartResize(benchmark::State& state) {
-    const torvel::GameState g = longHistory();
+    const torvel::GameState g = longHistory(static_cast<int>(state.range(0)));
     QuietScreen screen;
     torvel::WindowBus bus;
     torvel::HistoryWindow window(g, screen, bus);
@@ -126,7 +127,7 @@ void BM_HistoryChartResize(benchmark::State& state) {
         chart->repaint();
     }
 }
-BENCHMARK(BM_HistoryChartResize)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HistoryChartResize)->Arg(60)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -146,11 +146,71 @@ std::vector<double> dashLengths(Qt::PenStyle dash) {
     }
 }
 
+// The pen's own dashes, in pixels: Qt's patterns for a flat-capped pen, in pen widths.
+std::vector<double> penDashes(Qt::PenStyle dash, double width) {
+    std::vector<double> pattern;
+    switch (dash) {
+        case Qt::DashLine:
+            pattern = {4, 2};
+            break;
+        case Qt::DotLine:
+            pattern = {1, 2};
+            break;
+        case Qt::DashDotLine:
+            pattern = {4, 2, 1, 2};
+            break;
+        case Qt::DashDotDotLine:
+            pattern = {4, 2, 1, 2, 1, 2};
+            break;
+        default:
+            break;
+    }
+    for (double& l : pattern) l *= width;
+    return pattern;
+}
+
 void drawSeriesLine(QPainter& p, const std::vector<QPointF>& pts, QColor color, Qt::PenStyle dash) {
     if (pts.size() < 2) return;
+    constexpr double kWidth = 2.2;
     if (pts.size() <= kPenDashes) {
-        p.setPen(QPen(color, 2.2, dash, Qt::FlatCap, Qt::RoundJoin));
-        p.drawPolyline(pts.data(), static_cast<int>(pts.size()));
+        // The pen's dashes, cut here along the line, each stroked on its own; a solid line in
+        // short overlapping runs. The rasterizer's cost grows with the width of what it fills
+        // at once: one stroke across the whole plot costs several times its pieces.
+        p.setPen(QPen(color, kWidth, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+        const std::vector<double> pattern = penDashes(dash, kWidth);
+        if (pattern.empty()) {
+            constexpr size_t kRun = 8;
+            for (size_t from = 0; from + 1 < pts.size(); from += kRun) {
+                const size_t to = std::min(pts.size(), from + kRun + 2);
+                p.drawPolyline(pts.data() + from, static_cast<int>(to - from));
+            }
+            return;
+        }
+        std::vector<QPointF> piece;
+        size_t k = 0;              // the pattern's piece under way
+        double left = pattern[0];  // and what is left of it
+        for (size_t i = 1; i < pts.size(); ++i) {
+            const QPointF a = pts[i - 1], b = pts[i];
+            const double length = QLineF(a, b).length();
+            double done = 0;
+            while (done < length) {
+                const double step = std::min(left, length - done);
+                if (k % 2 == 0) {
+                    if (piece.empty()) piece.push_back(a + (b - a) * (done / length));
+                    piece.push_back(a + (b - a) * ((done + step) / length));
+                }
+                done += step;
+                left -= step;
+                if (left <= 1e-9) {
+                    if (piece.size() >= 2)
+                        p.drawPolyline(piece.data(), static_cast<int>(piece.size()));
+                    piece.clear();
+                    k = (k + 1) % pattern.size();
+                    left = pattern[k];
+                }
+            }
+        }
+        if (piece.size() >= 2) p.drawPolyline(piece.data(), static_cast<int>(piece.size()));
         return;
     }
     const std::vector<double> pattern = dashLengths(dash);
@@ -176,7 +236,7 @@ void drawSeriesLine(QPainter& p, const std::vector<QPointF>& pts, QColor color, 
         if (drawn) on.push_back(seg);
         along += length;
     }
-    p.setPen(QPen(color, 2.2, Qt::SolidLine, Qt::FlatCap));
+    p.setPen(QPen(color, kWidth, Qt::SolidLine, Qt::FlatCap));
     p.drawLines(on.data(), static_cast<int>(on.size()));
 }
 
