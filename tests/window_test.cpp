@@ -1181,8 +1181,7 @@ QString journalOf(QWidget* history) {
 
 // The table as the player reads it, on its own tab: it is filled when first shown.
 const QAbstractItemModel* tableOf(QWidget* history) {
-    auto* tabs = find<QTabWidget>(history, "tabs");
-    tabs->setCurrentWidget(find<QTableView>(history, "tblhistory")->parentWidget());
+    find<QTabWidget>(history, "tabs")->setCurrentWidget(find<QWidget>(history, "pagetable"));
     return find<QTableView>(history, "tblhistory")->model();
 }
 
@@ -1365,9 +1364,8 @@ TEST_F(Fixture, HistoryWindowFollowsTheSeasons) {
               "История сезонов: наличные, состояние и акции");
     // Out of sight the table waits; once shown it follows each season.
     click(main.get(), "cmdendturn");
-    auto* table = find<QTableView>(w, "tblhistory");
-    EXPECT_EQ(table->model()->rowCount(), 0);
     EXPECT_EQ(tableOf(w)->rowCount(), 1);
+    auto* table = find<QTableView>(w, "tblhistory");
     for (int i = 0; i < 2; ++i) click(main.get(), "cmdendturn");
     ASSERT_EQ(table->model()->rowCount(), 3);
     EXPECT_EQ(table->model()->index(0, 0).data().toString(), "Весна 1999");

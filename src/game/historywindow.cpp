@@ -305,22 +305,17 @@ HistoryWindow::HistoryWindow(const GameState& g, Screen& screen, WindowBus& bus,
     journal_->setToolTip("События каждого сезона, последний сезон первым");
     tabs->addTab(journal_, "Журнал");
 
+    // The table itself is made when its tab is first shown.
     auto* tablePage = tablePage_ = new QWidget(tabs);
+    tablePage->setObjectName("pagetable");
     auto* tableLay = new QVBoxLayout(tablePage);
     model_ = new HistoryModel(g_, this);
-    auto* table = table_ = new QTableView(tablePage);
-    table->setObjectName("tblhistory");
-    table->setAccessibleName("Таблица сезонов");
-    table->setToolTip("Деньги и стоимость компаний в конце каждого сезона, сезон в строке");
-    table->setModel(model_);
-    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
-    table->setAlternatingRowColors(true);
-    auto* csv = new QPushButton("Сохранить в CSV…", tablePage);
+    auto* csv = csv_ = new QPushButton("Сохранить в CSV…", tablePage);
     csv->setObjectName("cmdcsv");
     csv->setAccessibleName("Сохранить таблицу в файл CSV");
     csv->setToolTip(QString("Записать таблицу в файл CSV (UTF-8, разделитель «%1»)")
                         .arg(csvSeparator(QLocale::system())));
-    tableLay->addWidget(table, 1);
+    tableLay->addStretch(1);
     tableLay->addWidget(csv, 0, Qt::AlignRight);
     tabs->addTab(tablePage, "Таблица");
 
@@ -378,6 +373,22 @@ void HistoryWindow::rebuild() {
 void HistoryWindow::fillTable() {
     if (tableFilled_) return;
     tableFilled_ = true;
+    if (!table_) {
+        auto* table = table_ = new QTableView(tablePage_);
+        table->setObjectName("tblhistory");
+        table->setAccessibleName("Таблица сезонов");
+        table->setToolTip("Деньги и стоимость компаний в конце каждого сезона, сезон в строке");
+        table->setModel(model_);
+        table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 8);
+        table->setAlternatingRowColors(true);
+        // As every list of the game: Tab leaves it, the arrows move inside.
+        table->setTabKeyNavigation(false);
+        auto* lay = static_cast<QVBoxLayout*>(tablePage_->layout());
+        delete lay->takeAt(0);  // the stretch that held its place
+        lay->insertWidget(0, table, 1);
+        QWidget::setTabOrder(table, csv_);
+        table->show();
+    }
     model_->reload();
     fitColumns(0);
 }

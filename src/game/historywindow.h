@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QWidget>
@@ -75,8 +76,9 @@ private:
     QPlainTextEdit* journal_;
     bool journalFilled_ = false;
     HistoryModel* model_;
-    QTableView* table_;
+    QTableView* table_ = nullptr;  // made when its tab is first shown
     QWidget* tablePage_;
+    QPushButton* csv_;
     bool tableFilled_ = false;
     std::vector<int> columnChars_;  // the longest text of each column so far
     QLabel* note_;
