@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
@@ -23,6 +24,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSemaphore>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTabWidget>
@@ -30,12 +32,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <limits>
 #include <set>
+#include <thread>
 
 #include "bank/bankwindow.h"
 #include "casino/casinowindow.h"
@@ -59,6 +65,7 @@
 #include "persistence/savewindow.h"
 #include "persistence/scorewindow.h"
 #include "recorder.h"
+#include "ui/fills.h"
 #include "ui/reach.h"
 #include "ui/style.h"
 #include "ui/widgets.h"
@@ -2476,4 +2483,42 @@ TEST(SmallWindows, ResultsLinesAreReachedByKeysAndByClicks) {
     EXPECT_EQ(d.focusWidget(), first);
     EXPECT_EQ(second->focusPolicy(), Qt::NoFocus);
     EXPECT_NE(first->textInteractionFlags() & Qt::TextSelectableByMouse, 0);
+}
+
+// Work that Qt's drawing hands to the global pool from the GUI thread runs there at once; from
+// any other thread it still goes to the pool's threads. A large anti-aliased fill draws the same
+// either way.
+TEST(GuiThreadFills, StayOnTheGuiThreadAndNowhereElse) {
+    keepFillsOnGuiThread();
+    QThread* ranOn = nullptr;
+    QThreadPool::globalInstance()->start([&ranOn] { ranOn = QThread::currentThread(); });
+    EXPECT_EQ(ranOn, QThread::currentThread());
+
+    std::atomic<QThread*> pooled{nullptr};
+    QSemaphore done;
+    std::thread other([&] {
+        QThreadPool::globalInstance()->start([&] {
+            pooled = QThread::currentThread();
+            done.release();
+        });
+        done.acquire();
+    });
+    other.join();
+    ASSERT_NE(pooled.load(), nullptr);
+    EXPECT_NE(pooled.load(), QThread::currentThread());
+
+    const auto draw = [] {
+        QImage image(600, 600, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(QColor(0, 114, 178, 128));
+        p.setPen(QPen(Qt::black, 2.2));
+        p.drawEllipse(QRectF(10.5, 10.5, 570, 570));
+        return image;
+    };
+    QImage here = draw(), there;
+    std::thread painter([&] { there = draw(); });
+    painter.join();
+    EXPECT_EQ(here, there);
 }

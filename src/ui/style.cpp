@@ -12,6 +12,8 @@
 #include <QStyleOption>
 #include <cmath>
 
+#include "ui/fills.h"
+
 namespace torvel {
 
 namespace {
@@ -184,6 +186,8 @@ void CachedStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
 }
 
 void useGameStyle(const QString& name) {
+    // The style's drawing, and Qt's under it, stays on the GUI thread.
+    keepFillsOnGuiThread();
     QStyle* base = QStyleFactory::create(name.isEmpty() ? QString("Fusion") : name);
     if (!base) base = QStyleFactory::create("Fusion");
     QApplication::setStyle(new CachedStyle(base));
