@@ -27,10 +27,15 @@ bool onGuiThread() {
     return app && QThread::currentThread() == app->thread();
 }
 
-// Qt's own QThreadPool::start(std::function<void()>, int), found past this program's.
+// Qt's own QThreadPool::start(std::function<void()>, int), found past this program's: by its
+// version where Qt's symbols carry one, else by its name.
 Start qtStart() {
-    static const Start start = reinterpret_cast<Start>(
-        dlvsym(RTLD_NEXT, "_ZN11QThreadPool5startESt8functionIFvvEEi", "Qt_6"));
+    static const Start start = [] {
+        constexpr const char* kName = "_ZN11QThreadPool5startESt8functionIFvvEEi";
+        void* found = dlvsym(RTLD_NEXT, kName, "Qt_6");
+        if (!found) found = dlsym(RTLD_NEXT, kName);
+        return reinterpret_cast<Start>(found);
+    }();
     return start;
 }
 
