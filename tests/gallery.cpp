@@ -3,7 +3,6 @@
 // larger font show how the windows fit).
 #include <QApplication>
 #include <QDir>
-#include <QStyleFactory>
 
 #include "gallery_windows.h"
 #include "ui/style.h"

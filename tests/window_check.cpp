@@ -21,7 +21,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QTabBar>
 #include <QTest>

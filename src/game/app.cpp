@@ -9,7 +9,6 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPixmap>
-#include <QStyleFactory>
 #include <QTimer>
 #include <QTranslator>
 #include <algorithm>

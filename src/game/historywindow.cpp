@@ -324,10 +324,7 @@ HistoryWindow::HistoryWindow(const GameState& g, Screen& screen, WindowBus& bus,
     lay->addWidget(tabs, 1);
     resize(760, 480);
 
-    connect(tabs, &QTabWidget::currentChanged, this, [this] {
-        if (tabs_->currentWidget() == journal_) fillJournal();
-        if (tabs_->currentWidget() == tablePage_) fillTable();
-    });
+    connect(tabs, &QTabWidget::currentChanged, this, &HistoryWindow::fillShownTab);
     connect(company_, &QComboBox::currentIndexChanged, this, &HistoryWindow::showCompany);
     connect(csv, &QPushButton::clicked, this, &HistoryWindow::exportCsv);
     connect(&bus, &WindowBus::changed, this, &HistoryWindow::refresh);
@@ -364,9 +361,13 @@ void HistoryWindow::rebuild() {
     showCompany(company_->currentIndex());
 
     journalFilled_ = false;
-    if (tabs_->currentWidget() == journal_) fillJournal();
     tableFilled_ = false;
     model_->reload(true);
+    fillShownTab();
+}
+
+void HistoryWindow::fillShownTab() {
+    if (tabs_->currentWidget() == journal_) fillJournal();
     if (tabs_->currentWidget() == tablePage_) fillTable();
 }
 

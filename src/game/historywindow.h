@@ -63,6 +63,8 @@ private:
     void fillJournal();
     // The table too: a long game's table is dear to lay out, and most openings never show it.
     void fillTable();
+    // Fills the journal or the table, whichever tab is shown.
+    void fillShownTab();
     // Widens the table's columns for the seasons from `from` on. The table does not measure every
     // cell as it would by itself: over a long game that cost more than a frame.
     void fitColumns(size_t from);

@@ -86,15 +86,11 @@ Result<std::string> writeHistory(const History& h, std::string_view saveBytes) {
     // hold several times the history's own size at every keep of the game.
     std::string out;
     out.reserve(h.seasons.size() * 160 + 256);
-    const auto line = [&out](std::string_view l) {
-        out += l;
-        out += "\r\n";
-    };
-    line(*textLine(kMark));
-    line(numberLine(kFormat));
-    line(hex(saveFingerprint(saveBytes)));
-    line(flagLine(h.startsAtLoad));
-    line(numberLine(static_cast<int64_t>(h.seasons.size())));
+    appendTextLine(out, kMark);
+    appendNumberLine(out, kFormat);
+    appendTextLine(out, hex(saveFingerprint(saveBytes)));
+    appendTextLine(out, flagLine(h.startsAtLoad));
+    appendNumberLine(out, static_cast<int64_t>(h.seasons.size()));
     for (const SeasonEntry& e : h.seasons) {
         walkSeason(e, [&out](int64_t v, const SeasonFigure&) { appendNumberLine(out, v); });
         appendNumberLine(out, e.lineCount);
@@ -105,7 +101,7 @@ Result<std::string> writeHistory(const History& h, std::string_view saveBytes) {
             }
         }
     }
-    line(*textLine(kEnd));
+    appendTextLine(out, kEnd);
     return out;
 }
 

@@ -8,6 +8,7 @@
 namespace torvel {
 
 void appendNumberLine(std::string& out, int64_t v) {
+    // The magnitude is taken unsigned, so that the smallest value has one too.
     char digits[24];
     const auto [end, ec] =
         std::to_chars(digits, digits + sizeof digits,
@@ -18,12 +19,9 @@ void appendNumberLine(std::string& out, int64_t v) {
 }
 
 std::string numberLine(int64_t v) {
-    // Appended in order: a sign put in front of a temporary string sets off a false overlap
-    // warning in the optimiser of the release build. The magnitude is taken unsigned, so that
-    // the smallest value has one too.
-    std::string line(1, v < 0 ? '-' : ' ');
-    line += std::to_string(v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v));
-    line += ' ';
+    std::string line;
+    appendNumberLine(line, v);
+    line.resize(line.size() - 2);  // without its CR LF
     return line;
 }
 
@@ -59,7 +57,10 @@ bool appendTextLine(std::string& out, std::string_view utf8) {
 }
 
 std::optional<std::string> textLine(std::string_view utf8) {
-    return fitsOneLine(utf8) ? toCp1251(utf8) : std::nullopt;
+    std::string line;
+    if (!appendTextLine(line, utf8)) return std::nullopt;
+    line.resize(line.size() - 2);  // without its CR LF
+    return line;
 }
 
 std::optional<std::string> parseText(std::string_view line) {
