@@ -2042,7 +2042,12 @@ TEST_F(Fixture, TheFirstStartPageOpensOnceUnlessAskedForEveryStart) {
     auto* always = find<QCheckBox>(main->helpWindow(), "chkstartpage");
     EXPECT_TRUE(always->isVisible()) << "its setting is offered on its page";
     EXPECT_FALSE(always->isChecked());
+    const auto written = [&] {
+        return QFileInfo(dir.filePath("settings.ini")).fileTime(QFile::FileModificationTime);
+    };
+    const QDateTime first = written();
     EXPECT_TRUE(start().empty()) << "the second start";
+    EXPECT_EQ(written(), first) << "a start that changes nothing leaves the file alone";
     // Reopened from the help's contents, and asked for at every start.
     main->onHelp();
     static_cast<HelpWindow*>(main->helpWindow())->showPage(HelpPage::Start);

@@ -298,9 +298,11 @@ constexpr std::pair<const char*, HelpPage> kWindowPages[] = {
 
 bool StartPageSetting::openNow() const {
     QSettings s(path_, QSettings::IniFormat);
-    const bool open = !s.value(kStartSeen, false).toBool() || s.value(kStartAlways, false).toBool();
-    s.setValue(kStartSeen, true);
-    return open;
+    const bool seen = s.value(kStartSeen, false).toBool();
+    // Written once: a settings write is a locked, synced replacement of the file, which no start
+    // after the first needs.
+    if (!seen) s.setValue(kStartSeen, true);
+    return !seen || s.value(kStartAlways, false).toBool();
 }
 
 bool StartPageSetting::always() const {
@@ -308,7 +310,8 @@ bool StartPageSetting::always() const {
 }
 
 void StartPageSetting::setAlways(bool on) const {
-    QSettings(path_, QSettings::IniFormat).setValue(kStartAlways, on);
+    QSettings s(path_, QSettings::IniFormat);
+    if (s.value(kStartAlways, false).toBool() != on) s.setValue(kStartAlways, on);
 }
 
 HelpPage HelpWindow::pageFor(const QString& windowName) {
