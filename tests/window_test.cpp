@@ -69,6 +69,7 @@
 #include "ui/reach.h"
 #include "ui/style.h"
 #include "ui/widgets.h"
+#include "ui/wrapmeasure.h"
 #include "window_support.h"
 
 using namespace torvel;
@@ -2526,4 +2527,112 @@ TEST(GuiThreadFills, StayOnTheGuiThreadAndNowhereElse) {
     std::thread painter([&] { there = draw(); });
     painter.join();
     EXPECT_EQ(here, there);
+}
+
+namespace {
+
+// Texts of the kinds the game wraps: its sentences with sums kept whole, quotes, dashes and
+// slashes, and a Latin run whose glyphs reach past their advances.
+const char* const kWrapped[] = {
+    "Звание: Обычный человек — ступень 1 из 6.",
+    "Следующее звание «Барыга» (ступень 2 из 6): нужно купить мотоцикл, иметь 1\u00A0000 "
+    "наличными и нанять охранника.",
+    "Нет охраны: в конце сезона вас могут избить (здоровье падает) или обокрасть. Наймите "
+    "охранника (Куп./Прод.).",
+    "Состояние 200\u00A0000 из 10\u00A0000\u00A0000 (2 % цели).",
+    "Проценты 5%г, северо-запад, a/b, Lorem ipsum of by-pass juicy. АТУК Ї",
+    "Слово",
+    "пробелы   внутри",
+};
+
+std::vector<QFont> wrapFonts() {
+    std::vector<QFont> fonts;
+    for (const char* family : {"DejaVu Sans", "DejaVu Serif", "Nimbus Roman"})
+        for (double points : {9.0, 14.0})
+            for (bool bold : {false, true}) {
+                QFont f(family);
+                f.setPointSizeF(points);
+                f.setBold(bold);
+                fonts.push_back(f);
+            }
+    return fonts;
+}
+
+}  // namespace
+
+TEST(WrapMeasure, BreaksAsQtBreaksFromOneShaping) {
+    for (const QFont& font : wrapFonts())
+        for (const char* t : kWrapped) {
+            const QString text = QString::fromUtf8(t);
+            SCOPED_TRACE(font.toString().toStdString() + " | " + t);
+            WrapMeasure wrap;
+            ASSERT_TRUE(wrap.prepare(text, font));
+            const QFontMetrics metrics(font);
+            int answered = 0, asked = 0;
+            for (int width = -2; width <= 700; ++width, ++asked) {
+                const std::optional<QSize> mine = wrap.bounds(width);
+                if (!mine) continue;
+                ++answered;
+                const QRect qt = metrics.boundingRect(0, 0, width, 2000, Qt::TextWordWrap, text);
+                ASSERT_EQ(mine->height(), qt.height()) << "at width " << width;
+                // A glyph's ink past its advance may widen Qt's line a little; never the other way.
+                ASSERT_GE(mine->width(), qt.width()) << "at width " << width;
+                ASSERT_LE(mine->width(), qt.width() + 3) << "at width " << width;
+            }
+            EXPECT_GT(answered, asked * 3 / 4) << "it answers most widths itself";
+        }
+    WrapMeasure none;
+    for (const char* t :
+         {"", " с пробела", "пробел ", "две\nстроки", "e\u0301", "таб\tуляция", "fly"})
+        EXPECT_FALSE(none.prepare(QString::fromUtf8(t), QFont())) << t;
+}
+
+TEST(WrapMeasure, WrappedLabelSizesAsQLabel) {
+    struct Case {
+        const char* what;
+        std::function<void(QLabel*)> set;
+        bool exact;  // measured by Qt itself
+    };
+    const Case cases[] = {
+        {"plain", [](QLabel* l) { l->setTextFormat(Qt::PlainText); }, false},
+        {"auto, with margins",
+         [](QLabel* l) {
+             l->setMargin(3);
+             l->setContentsMargins(2, 1, 4, 5);
+         },
+         false},
+        {"a minimum width", [](QLabel* l) { l->setMinimumWidth(150); }, false},
+        {"selectable", [](QLabel* l) { l->setTextInteractionFlags(Qt::TextSelectableByMouse); },
+         true},
+        {"framed", [](QLabel* l) { l->setFrameShape(QFrame::StyledPanel); }, true},
+        {"right-aligned", [](QLabel* l) { l->setAlignment(Qt::AlignRight); }, true},
+        {"rich", [](QLabel* l) { l->setTextFormat(Qt::RichText); }, true},
+    };
+    QFont font("DejaVu Sans");
+    font.setPointSizeF(10);
+    for (const Case& c : cases)
+        for (const char* t : kWrapped) {
+            SCOPED_TRACE(std::string(c.what) + " | " + t);
+            WrappedLabel mine(QString::fromUtf8(t));
+            QLabel qt(QString::fromUtf8(t));
+            qt.setWordWrap(true);
+            for (QLabel* l : {static_cast<QLabel*>(&mine), &qt}) {
+                l->setFont(font);
+                c.set(l);
+            }
+            const auto near = [&c](QSize a, QSize b) {
+                return a.height() == b.height() &&
+                       (c.exact ? a.width() == b.width()
+                                : a.width() >= b.width() && a.width() <= b.width() + 3);
+            };
+            EXPECT_PRED2(near, mine.sizeHint(), qt.sizeHint());
+            EXPECT_PRED2(near, mine.minimumSizeHint(), qt.minimumSizeHint());
+            for (int width = 0; width <= 500; width += 7)
+                ASSERT_EQ(mine.heightForWidth(width), qt.heightForWidth(width)) << width;
+            // A new text is measured anew.
+            mine.setText("Другой текст");
+            qt.setText("Другой текст");
+            EXPECT_EQ(mine.heightForWidth(40), qt.heightForWidth(40));
+            EXPECT_PRED2(near, mine.sizeHint(), qt.sizeHint());
+        }
 }

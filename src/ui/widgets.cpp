@@ -7,8 +7,10 @@
 #include <QFontInfo>
 #include <QGridLayout>
 #include <QStyle>
+#include <QTextDocument>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace torvel {
 
@@ -16,15 +18,83 @@ WrappedLabel::WrappedLabel(const QString& text, QWidget* parent) : QLabel(text, 
     setWordWrap(true);
 }
 
-int WrappedLabel::heightForWidth(int width) const {
+void WrappedLabel::forget() const {
+    known_.fill({});
+    measured_ = false;
+}
+
+const WrapMeasure* WrappedLabel::measure() const {
     const std::array<int, 5> shape = {margin(), indent(), static_cast<int>(textFormat()),
                                       static_cast<int>(alignment()) | (wordWrap() ? 1 << 30 : 0),
                                       static_cast<int>(textInteractionFlags())};
-    if (const QString now = text(); now != text_ || shape != shape_) {
+    if (const QString now = text(); now != text_ || shape != shape_ || font() != font_) {
         text_ = now;
         shape_ = shape;
-        known_.fill({});
+        font_ = font();
+        forget();
     }
+    // What QLabel lays out as a plain text on its own, without a document, a frame's indent, a
+    // mnemonic or an alignment that moves it.
+    const bool plain = textFormat() == Qt::PlainText ||
+                       (textFormat() == Qt::AutoText && !Qt::mightBeRichText(text_));
+    const bool selectable =
+        textInteractionFlags() &
+        (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable);
+    const Qt::Alignment across = alignment() & Qt::AlignHorizontal_Mask;
+    if (!plain || selectable || !wordWrap() || frameWidth() != 0 || indent() > 0 || buddy() ||
+        (across != Qt::AlignLeft && across != Qt::AlignHCenter) || text_.isRightToLeft() ||
+        layoutDirection() != Qt::LeftToRight)
+        return nullptr;
+    if (!measured_) {
+        wrap_.prepare(text_, font_);
+        measured_ = true;
+    }
+    return wrap_.prepared() ? &wrap_ : nullptr;
+}
+
+std::optional<QSize> WrappedLabel::sizeForWidth(int width) const {
+    const WrapMeasure* wrap = measure();
+    if (!wrap) return std::nullopt;
+    if (minimumWidth() > 0) width = std::max(width, minimumWidth());
+    const QMargins m = contentsMargins();
+    const int extra = 2 * margin();
+    const QFontMetrics metrics = fontMetrics();
+    const bool tryWidth = width < 0;
+    if (tryWidth) width = std::min(metrics.averageCharWidth() * 80, maximumWidth());
+    width -= extra + m.left() + m.right();
+    std::optional<QSize> size = wrap->bounds(width);
+    // The narrower tries of QLabel's size hint: a short text is given a narrower box.
+    if (size && tryWidth && size->height() < 4 * metrics.lineSpacing() && size->width() > width / 2)
+        size = wrap->bounds(width / 2);
+    if (size && tryWidth && size->height() < 2 * metrics.lineSpacing() && size->width() > width / 4)
+        size = wrap->bounds(width / 4);
+    if (!size) return std::nullopt;
+    return (*size + QSize(extra + m.left() + m.right(), extra + m.top() + m.bottom()))
+        .expandedTo(minimumSize());
+}
+
+std::optional<WrappedLabel::Hints> WrappedLabel::hints() const {
+    ensurePolished();
+    const std::optional<QSize> preferred = sizeForWidth(-1);
+    const std::optional<QSize> oneLine = sizeForWidth(QWIDGETSIZE_MAX);
+    const std::optional<QSize> narrowest = sizeForWidth(0);
+    if (!preferred || !oneLine || !narrowest) return std::nullopt;
+    return Hints{*preferred,
+                 QSize(narrowest->width(), std::min(oneLine->height(), preferred->height()))};
+}
+
+QSize WrappedLabel::sizeHint() const {
+    const std::optional<Hints> h = hints();
+    return h ? h->preferred : QLabel::sizeHint();
+}
+
+QSize WrappedLabel::minimumSizeHint() const {
+    const std::optional<Hints> h = hints();
+    return h ? h->least : QLabel::minimumSizeHint();
+}
+
+int WrappedLabel::heightForWidth(int width) const {
+    if (const std::optional<QSize> size = sizeForWidth(width)) return size->height();
     for (const Known& k : known_)
         if (k.width == width) return k.height;
     const int height = QLabel::heightForWidth(width);
@@ -39,7 +109,7 @@ void WrappedLabel::changeEvent(QEvent* e) {
         case QEvent::StyleChange:
         case QEvent::ContentsRectChange:
         case QEvent::PaletteChange:
-            known_.fill({});
+            forget();
             break;
         default:
             break;
@@ -165,73 +235,91 @@ void compact(QLineEdit* box) {
 
 namespace {
 
-// Whether the box shows the whole of its text: the caret goes from the first character to the
-// last without the text scrolling under it.
-bool showsWhole(QLineEdit* box) {
-    auto caret = [box] { return box->inputMethodQuery(Qt::ImCursorRectangle).toRect(); };
-    box->setCursorPosition(0);
-    const int start = caret().center().x();
-    box->setCursorPosition(static_cast<int>(box->text().size()));
-    const QRect end = caret();
-    return end.center().x() - start >= box->fontMetrics().horizontalAdvance(box->text()) - 1 &&
-           box->rect().contains(end.center());
-}
-
-}  // namespace
-
-namespace {
-
-// What a box's room for text depends on: its width and its text margins.
-qint64 roomKey(const QLineEdit* box) {
-    const QMargins m = box->textMargins();
-    return (static_cast<qint64>(box->width()) << 32) | static_cast<quint32>(m.left() + m.right());
-}
-
 // A figure beyond what its box is laid out for is written smaller rather than cut: the windows
 // keep their layout, and the player still reads every digit. The box takes its own font again
 // whenever its text fits.
-void fitFont(QLineEdit* box) {
-    const QVariant own = box->property("ownFont");
-    if (own.isValid()) box->setFont(own.value<QFont>());
-    // A text no wider than one that has shown whole in the same room shows whole too: the caret
-    // need not be walked over it.
-    const qint64 room = roomKey(box);
-    const int advance = box->fontMetrics().horizontalAdvance(box->text());
-    if (box->property("fitRoom").toLongLong() == room &&
-        advance <= box->property("fitAdvance").toInt()) {
-        box->setCursorPosition(0);
-        return;
-    }
-    if (showsWhole(box)) {
-        const bool sameRoom = box->property("fitRoom").toLongLong() == room;
-        box->setProperty("fitRoom", room);
-        box->setProperty("fitAdvance", sameRoom
-                                           ? std::max(advance, box->property("fitAdvance").toInt())
-                                           : advance);
-    } else {
-        if (!own.isValid()) box->setProperty("ownFont", box->font());
-        QFont smaller = box->font();
-        for (int step = 0; step < 6 && !showsWhole(box); ++step) {
-            smaller.setPointSizeF(smaller.pointSizeF() * 0.88);
-            box->setFont(smaller);
-        }
-    }
-    box->setCursorPosition(0);
-}
-
-// The width a box is measured against is only known once its layout has placed it, and it
-// changes with the window: the font is decided again at every resize, and when a hidden box is
-// shown.
-class FitOnResize : public QObject {
+//
+// The width a box is measured against is only known once its layout has placed it, and it changes
+// with the window: the font is decided again at every resize, and when a hidden box is shown.
+class BoxFit : public QObject {
 public:
-    using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Resize || event->type() == QEvent::Show) {
-            auto* box = static_cast<QLineEdit*>(watched);
-            if (!box->text().isEmpty() || box->property("ownFont").isValid()) fitFont(box);
+    explicit BoxFit(QLineEdit* box) : QObject(box), box_(box) { box->installEventFilter(this); }
+
+    static BoxFit* of(QLineEdit* box) {
+        for (QObject* child : box->children())
+            if (auto* fit = dynamic_cast<BoxFit*>(child)) return fit;
+        return nullptr;
+    }
+
+    void fit() {
+        if (ownFont_) box_->setFont(*ownFont_);
+        // A text no wider than one that has shown whole in the same room shows whole too: the
+        // caret need not be walked over it.
+        const qint64 room = roomKey();
+        const int advance = advanceOf(box_->text());
+        if (room == fitRoom_ && advance <= fitAdvance_) {
+            box_->setCursorPosition(0);
+            return;
         }
+        if (showsWhole()) {
+            fitAdvance_ = room == fitRoom_ ? std::max(advance, fitAdvance_) : advance;
+            fitRoom_ = room;
+        } else {
+            if (!ownFont_) ownFont_ = box_->font();
+            QFont smaller = box_->font();
+            for (int step = 0; step < 6 && !showsWhole(); ++step) {
+                smaller.setPointSizeF(smaller.pointSizeF() * 0.88);
+                box_->setFont(smaller);
+            }
+        }
+        box_->setCursorPosition(0);
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if ((event->type() == QEvent::Resize || event->type() == QEvent::Show) &&
+            (!box_->text().isEmpty() || ownFont_))
+            fit();
         return false;
     }
+
+private:
+    // What the box's room for text depends on: its width and its text margins.
+    qint64 roomKey() const {
+        const QMargins m = box_->textMargins();
+        return (static_cast<qint64>(box_->width()) << 32) |
+               static_cast<quint32>(m.left() + m.right());
+    }
+
+    // The text's advance in the box's font, kept for the last text and font: a resize or a show
+    // asks again for the same, and each measure shapes the text.
+    int advanceOf(const QString& text) {
+        if (text != measuredText_ || box_->font() != measuredFont_) {
+            measuredText_ = text;
+            measuredFont_ = box_->font();
+            measured_ = box_->fontMetrics().horizontalAdvance(text);
+        }
+        return measured_;
+    }
+
+    // Whether the box shows the whole of its text: the caret goes from the first character to the
+    // last without the text scrolling under it.
+    bool showsWhole() {
+        auto caret = [this] { return box_->inputMethodQuery(Qt::ImCursorRectangle).toRect(); };
+        box_->setCursorPosition(0);
+        const int start = caret().center().x();
+        box_->setCursorPosition(static_cast<int>(box_->text().size()));
+        const QRect end = caret();
+        return end.center().x() - start >= advanceOf(box_->text()) - 1 &&
+               box_->rect().contains(end.center());
+    }
+
+    QLineEdit* box_;
+    std::optional<QFont> ownFont_;
+    qint64 fitRoom_ = -1;
+    int fitAdvance_ = 0;
+    QString measuredText_;
+    QFont measuredFont_;
+    int measured_ = 0;
 };
 
 }  // namespace
@@ -239,12 +327,10 @@ public:
 void setText(QLineEdit* box, const QString& text) {
     if (box->text() == text) return;
     box->setText(text);
-    if (!box->property("fitsOnResize").toBool()) {
-        box->installEventFilter(new FitOnResize(box));
-        box->setProperty("fitsOnResize", true);
-    }
+    BoxFit* fit = BoxFit::of(box);
+    if (!fit) fit = new BoxFit(box);
     // A hidden box has no room of its own yet: it is fitted when it is shown.
-    if (box->isVisible()) fitFont(box);
+    if (box->isVisible()) fit->fit();
 }
 
 }  // namespace torvel

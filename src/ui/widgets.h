@@ -10,7 +10,10 @@
 #include <QSize>
 #include <QString>
 #include <array>
+#include <optional>
 #include <string>
+
+#include "ui/wrapmeasure.h"
 
 namespace torvel {
 
@@ -44,27 +47,43 @@ signals:
     void told(const QString& result);
 };
 
-// A word-wrapped label that keeps its height at the last few widths it was asked about, until its
-// text, font or margins change. Qt lays the whole text out afresh at every ask, and a window's
-// layouts ask many times over for each change anywhere in the window. It is a QLabel to
-// everything else: the same class name, look and accessibility.
+// A word-wrapped label measured from one shaping of its text. Qt lays the whole text out afresh
+// for every width its layouts ask about and for each of its size hints; a plain, unselectable,
+// unframed label is measured here instead (WrapMeasure), and any other falls back to Qt, keeping
+// its height at the last few widths asked until its text, font or margins change. It is a QLabel
+// to everything else: the same class name, look and accessibility.
 class WrappedLabel : public QLabel {
 public:
     explicit WrappedLabel(const QString& text = {}, QWidget* parent = nullptr);
     explicit WrappedLabel(QWidget* parent) : WrappedLabel(QString(), parent) {}
     int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void changeEvent(QEvent* e) override;
 
 private:
+    struct Hints {
+        QSize preferred, least;
+    };
+    // The measure of the text as it stands, or nothing when Qt must measure it.
+    const WrapMeasure* measure() const;
+    // What QLabel's own sizeForWidth gives; -1 tries the widths QLabel tries for its size hint.
+    std::optional<QSize> sizeForWidth(int width) const;
+    std::optional<Hints> hints() const;
+    void forget() const;
+
     struct Known {
         int width = -1, height = 0;
     };
     mutable QString text_;
+    mutable QFont font_;
     mutable std::array<int, 5> shape_{};  // margin, indent, format, alignment and interaction
     mutable std::array<Known, 4> known_{};
     mutable size_t next_ = 0;
+    mutable WrapMeasure wrap_;
+    mutable bool measured_ = false;  // wrap_ is for text_ and font_
 };
 
 // Lets the label's text be selected as `how` says, from the first press or focus on: a label
