@@ -2636,3 +2636,50 @@ TEST(WrapMeasure, WrappedLabelSizesAsQLabel) {
             EXPECT_PRED2(near, mine.sizeHint(), qt.sizeHint());
         }
 }
+
+TEST(Caption, SizesAsQLabelFromOneMeasure) {
+    struct Case {
+        const char* what;
+        const char* text;
+        std::function<void(QLabel*)> set;
+    };
+    QLineEdit buddy;
+    const Case cases[] = {
+        {"plain", "Наличные", [](QLabel*) {}},
+        {"a mnemonic with a buddy", "&Наличные", [&buddy](QLabel* l) { l->setBuddy(&buddy); }},
+        {"an ampersand without one", "Куп. & Прод.", [](QLabel*) {}},
+        {"bold, with margins", "Внимание:",
+         [](QLabel* l) {
+             QFont bold = l->font();
+             bold.setBold(true);
+             l->setFont(bold);
+             l->setMargin(2);
+             l->setContentsMargins(3, 1, 0, 4);
+             l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+         }},
+        {"a minimum size", "18", [](QLabel* l) { l->setMinimumSize(40, 30); }},
+        {"centred", "Весна 1999", [](QLabel* l) { l->setAlignment(Qt::AlignCenter); }},
+        {"right-aligned", "Весна 1999", [](QLabel* l) { l->setAlignment(Qt::AlignRight); }},
+        {"selectable", "Кузьма",
+         [](QLabel* l) { l->setTextInteractionFlags(Qt::TextSelectableByMouse); }},
+        {"framed", "Кузьма", [](QLabel* l) { l->setFrameShape(QFrame::Box); }},
+        {"rich", "<b>Кузьма</b>", [](QLabel*) {}},
+        {"empty", "", [](QLabel*) {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Caption mine(QString::fromUtf8(c.text));
+        QLabel qt(QString::fromUtf8(c.text));
+        c.set(&mine);
+        c.set(&qt);
+        EXPECT_EQ(mine.sizeHint(), qt.sizeHint());
+        EXPECT_EQ(mine.minimumSizeHint(), qt.minimumSizeHint());
+        // A change of text or font is measured anew.
+        for (QLabel* l : {static_cast<QLabel*>(&mine), &qt}) l->setText("Другой, длиннее");
+        EXPECT_EQ(mine.sizeHint(), qt.sizeHint());
+        QFont big = qt.font();
+        big.setPointSizeF(big.pointSizeF() * 2);
+        for (QLabel* l : {static_cast<QLabel*>(&mine), &qt}) l->setFont(big);
+        EXPECT_EQ(mine.minimumSizeHint(), qt.minimumSizeHint());
+    }
+}

@@ -48,7 +48,7 @@ GoalPanel::GoalPanel(HoverHelp& hover, QWidget* parent) : QGroupBox("Цель и
         // A row is a layout, not a widget of its own: a screen reader walking the panel meets the
         // sentences alone, not a nameless frame before each.
         Line& line = lines_[i];
-        line.mark = new QLabel(kWarning, this);
+        line.mark = new Caption(kWarning, this);
         line.mark->setObjectName(QString("lblwarning%1").arg(i));
         QFont bold = line.mark->font();
         bold.setBold(true);

@@ -235,7 +235,7 @@ void MainWindow::build() {
     grid->setColumnStretch(3, 2);
     for (size_t i = 0; i < std::size(kFigures); ++i) {
         const Figure& f = kFigures[i];
-        auto* label = new QLabel(f.label, info);
+        auto* label = new Caption(f.label, info);
         label->setObjectName(f.labelName);
         auto* box = makeField(info, f.box);
         box->setAccessibleName(f.label);

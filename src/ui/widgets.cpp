@@ -117,6 +117,51 @@ void WrappedLabel::changeEvent(QEvent* e) {
     QLabel::changeEvent(e);
 }
 
+std::optional<QSize> Caption::size() const {
+    ensurePolished();
+    const bool plain = textFormat() == Qt::PlainText ||
+                       (textFormat() == Qt::AutoText && !Qt::mightBeRichText(text()));
+    const bool selectable =
+        textInteractionFlags() &
+        (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable);
+    const Qt::Alignment across = alignment() & Qt::AlignHorizontal_Mask;
+    if (!plain || selectable || wordWrap() || frameWidth() != 0 || indent() > 0 ||
+        (across != Qt::AlignLeft && across != Qt::AlignHCenter) ||
+        (alignment() & Qt::AlignBottom) || text().isRightToLeft() || text().isEmpty() ||
+        layoutDirection() != Qt::LeftToRight)
+        return std::nullopt;
+    // QLabel hides a mnemonic's ampersand only where a buddy takes its key.
+    const bool mnemonic = buddy() && text().contains(u'&');
+    const QMargins m = contentsMargins();
+    const std::array<int, 7> shape = {
+        m.left() + m.right(), m.top() + m.bottom(), margin(),       static_cast<int>(alignment()),
+        mnemonic ? 1 : 0,     minimumWidth(),       minimumHeight()};
+    if (size_ && text() == text_ && font() == font_ && shape == shape_) return size_;
+    text_ = text();
+    font_ = font();
+    shape_ = shape;
+    // As QLabel measures a line that does not wrap, at the width it tries for its size hint.
+    const int extra = 2 * margin();
+    int flags = static_cast<int>(alignment() & ~(Qt::AlignVCenter | Qt::AlignHCenter));
+    if (mnemonic) flags |= Qt::TextShowMnemonic;
+    const QRect bounds =
+        fontMetrics().boundingRect(0, 0, 2000 - extra - m.left() - m.right(), 2000, flags, text_);
+    size_ = QSize(bounds.width() + extra + m.left() + m.right(),
+                  bounds.height() + extra + m.top() + m.bottom())
+                .expandedTo(minimumSize());
+    return size_;
+}
+
+QSize Caption::sizeHint() const {
+    const std::optional<QSize> s = size();
+    return s ? *s : QLabel::sizeHint();
+}
+
+QSize Caption::minimumSizeHint() const {
+    const std::optional<QSize> s = size();
+    return s ? *s : QLabel::minimumSizeHint();
+}
+
 namespace {
 
 constexpr const char* kSelectableOnUse = "torvelSelectableOnUse";

@@ -86,6 +86,24 @@ private:
     mutable bool measured_ = false;  // wrap_ is for text_ and font_
 };
 
+// A one-line label measured once for both its size hints. QLabel lays its text out three times
+// for them, though a line that does not wrap has one size; a plain, unselectable, unframed,
+// left-aligned caption is measured here once a text and font, and any other by QLabel.
+class Caption : public QLabel {
+public:
+    using QLabel::QLabel;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+private:
+    std::optional<QSize> size() const;
+
+    mutable QString text_;
+    mutable QFont font_;
+    mutable std::array<int, 7> shape_{};  // margins, alignment, mnemonic and minimum size
+    mutable std::optional<QSize> size_;
+};
+
 // Lets the label's text be selected as `how` says, from the first press or focus on: a label
 // that can be selected lays its text out as a whole document, many times dearer to measure and
 // to draw, and most lines are only ever read. The label's focus policy stays as it is set.

@@ -6,6 +6,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace torvel {
 
@@ -46,8 +47,16 @@ bool WrapMeasure::prepare(const QString& text, const QFont& font) {
         return false;
     lineHeight_ = metrics.ascent() + metrics.descent();
     leading_ = metrics.leading();
+    // Each character's overhang, asked once: a glyph's bearings are looked up, not kept.
+    std::vector<std::pair<char16_t, qint64>> overhangs;
+    const auto overhangOf = [&](QChar c) {
+        for (const auto& [known, overhang] : overhangs)
+            if (known == c.unicode()) return overhang;
+        overhangs.emplace_back(c.unicode(), std::max<qint64>(0, -in64ths(metrics.rightBearing(c))));
+        return overhangs.back().second;
+    };
     overhang_ = 0;
-    for (QChar c : text) overhang_ = std::max(overhang_, -in64ths(metrics.rightBearing(c)));
+    for (QChar c : text) overhang_ = std::max(overhang_, overhangOf(c));
 
     // Words as Qt's line breaking walks them: a run of blanks is passed over; a word ends at the
     // text's end, at a blank that may be broken at, or at a break opportunity.
@@ -67,8 +76,7 @@ bool WrapMeasure::prepare(const QString& text, const QFont& font) {
             breaks.setPosition(pos);
             if (breaks.isAtBoundary()) break;
         }
-        const qint64 overhang = std::max<qint64>(0, -in64ths(metrics.rightBearing(text[pos - 1])));
-        words_.push_back({x(start), x(pos), overhang});
+        words_.push_back({x(start), x(pos), overhangOf(text[pos - 1])});
     }
     return !words_.empty();
 }
