@@ -573,11 +573,17 @@ TEST_F(Start, UnfinishedWritesOfAKilledRunAreSweptAway) {
     put("resume.zvk.Fresh1", 0);  // perhaps another run writing right now
     put("resume.zvk.old", 3600);
     put("partia.zvk.AbC123", 3600);
+    // Near misses: a seventh letter, a sign, letters that are not Latin, another name before.
+    for (const char* kept : {"resume.zvk.AbC1234", "resume.zvk.AbC12!", "resume.zvk.абвгде",
+                             "xresume.zvk.AbC123", "resume.zvkAbC1234"})
+        put(kept, 3600);
     GameState g;
     screen.replies = {true};
     EXPECT_TRUE(startOrResume(g, screen, rng, &resume));
-    EXPECT_EQ(besideIt(), QStringList({"partia.zvk.AbC123", "resume.zvh", "resume.zvk",
-                                       "resume.zvk.Fresh1", "resume.zvk.old"}));
+    EXPECT_EQ(besideIt(),
+              QStringList({"partia.zvk.AbC123", "resume.zvh", "resume.zvk", "resume.zvk.AbC12!",
+                           "resume.zvk.AbC1234", "resume.zvk.Fresh1", "resume.zvk.old",
+                           "resume.zvk.абвгде", "resume.zvkAbC1234", "xresume.zvk.AbC123"}));
 }
 
 TEST_F(Start, AHistoryThatCannotBeReadIsToldAsALoadTellsIt) {

@@ -12,6 +12,7 @@
 #include "core/numbers.h"
 #include "fate/endgame.h"
 #include "ui/reach.h"
+#include "ui/style.h"
 #include "ui/widgets.h"
 
 namespace torvel {
@@ -50,9 +51,7 @@ GoalPanel::GoalPanel(HoverHelp& hover, QWidget* parent) : QGroupBox("Цель и
         Line& line = lines_[i];
         line.mark = new Caption(kWarning, this);
         line.mark->setObjectName(QString("lblwarning%1").arg(i));
-        QFont bold = line.mark->font();
-        bold.setBold(true);
-        line.mark->setFont(bold);
+        markWarning(line.mark);
         line.mark->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         // The sentence's own label is read with the mark, once.
         markQuiet(line.mark);

@@ -42,6 +42,7 @@
 #include "persistence/scorewindow.h"
 #include "ui/keyboard.h"
 #include "ui/reach.h"
+#include "ui/style.h"
 
 namespace torvel {
 
@@ -253,9 +254,7 @@ void MainWindow::build() {
     auto* endturn = button(frame2, "cmdendturn", "Конец сезона", "Завершить текущий сезон (турн)",
                            &MainWindow::onEndSeason);
     endturn->setMinimumHeight(40);
-    QFont bold = endturn->font();
-    bold.setBold(true);
-    endturn->setFont(bold);
+    markMainAction(endturn);
     f2->addWidget(endturn);
     f2->addWidget(
         button(frame2, "cmdkazino", "Казино", "Заведение для богатых", &MainWindow::onCasino));
@@ -344,9 +343,7 @@ void MainWindow::build() {
     hover_->add(keepMark_,
                 "Последняя запись игры для продолжения не удалась; надпись исчезнет, "
                 "когда игра снова сохранится");
-    QFont strong = keepMark_->font();
-    strong.setBold(true);
-    keepMark_->setFont(strong);
+    markWarning(keepMark_);
     keepMark_->hide();
     lay->addWidget(keepMark_);
     lay->addWidget(helpLine_);

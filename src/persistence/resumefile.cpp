@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <chrono>
 #ifdef Q_OS_UNIX
@@ -212,18 +211,35 @@ Result<GameState> ResumeFile::read() const {
     return g;
 }
 
+namespace {
+
+// Whether `name` is one a checked write gives its unfinished file: the target's name, a dot and
+// six letters or digits.
+bool unfinishedOf(QStringView name, QStringView target) {
+    constexpr qsizetype kTail = 7;
+    if (name.size() != target.size() + kTail || !name.startsWith(target) ||
+        name[target.size()] != u'.')
+        return false;
+    for (QChar c : name.last(kTail - 1))
+        if (!(c.isDigit() || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'))) return false;
+    return true;
+}
+
+}  // namespace
+
 void ResumeFile::sweep() {
     const QFileInfo kept(path_);
-    QDir dir = kept.absoluteDir();
-    // The names the checked writes give their unfinished files: the target's name and six more.
-    const QString base = QRegularExpression::escape(kept.completeBaseName());
-    const QRegularExpression unfinished(
-        "^" + base + "(" + QRegularExpression::escape(kSaveExtension) + "|" +
-        QRegularExpression::escape(kHistoryExtension) + R"()\.[A-Za-z0-9]{6}$)");
+    const QDir dir = kept.absoluteDir();
+    const QString base = kept.completeBaseName();
+    const QString targets[] = {base + kSaveExtension, base + kHistoryExtension};
     const QDateTime old = QDateTime::currentDateTime().addSecs(-60);
-    for (const QFileInfo& f : dir.entryInfoList(QDir::Files | QDir::Hidden))
-        if (unfinished.match(f.fileName()).hasMatch() && f.lastModified() < old)
-            QFile::remove(f.absoluteFilePath());
+    // Names first: only an unfinished file's age is asked of the disk.
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden))
+        for (const QString& target : targets)
+            if (unfinishedOf(name, target)) {
+                const QFileInfo f(dir.filePath(name));
+                if (f.lastModified() < old) QFile::remove(f.absoluteFilePath());
+            }
 }
 
 namespace {

@@ -185,6 +185,65 @@ void CachedStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
     if (!kept) QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
+namespace {
+
+constexpr const char* kEmphasis = "torvelEmphasis";
+enum class Emphasis { Warning = 1, MainAction = 2 };
+
+QColor mixed(const QColor& a, const QColor& b, double part) {
+    return QColor::fromRgbF(static_cast<float>(a.redF() * (1 - part) + b.redF() * part),
+                            static_cast<float>(a.greenF() * (1 - part) + b.greenF() * part),
+                            static_cast<float>(a.blueF() * (1 - part) + b.blueF() * part));
+}
+
+// Sets a marked widget's colours from the palette it would have of its own.
+void emphasize(QWidget* w) {
+    const QPalette desktop = QApplication::palette(w);
+    QPalette p = w->palette();
+    switch (static_cast<Emphasis>(w->property(kEmphasis).toInt())) {
+        case Emphasis::Warning:
+            // Either red keeps a contrast of at least 5:1 with its window.
+            p.setColor(QPalette::WindowText, desktop.color(QPalette::Window).lightnessF() < 0.5
+                                                 ? QColor(255, 128, 128)
+                                                 : QColor(164, 0, 0));
+            break;
+        case Emphasis::MainAction:
+            p.setColor(QPalette::Button, mixed(desktop.color(QPalette::Button),
+                                               desktop.color(QPalette::Highlight), 0.3));
+            break;
+    }
+    w->setPalette(p);
+}
+
+// Colours the marked widgets anew when the desktop's palette changes.
+class FollowPalette : public QObject {
+public:
+    static FollowPalette& one() {
+        static auto* filter = new FollowPalette(QCoreApplication::instance());
+        return *filter;
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ApplicationPaletteChange)
+            emphasize(static_cast<QWidget*>(watched));
+        return false;
+    }
+
+private:
+    using QObject::QObject;
+};
+
+void mark(QWidget* w, Emphasis how) {
+    w->setProperty(kEmphasis, static_cast<int>(how));
+    emphasize(w);
+    w->installEventFilter(&FollowPalette::one());
+}
+
+}  // namespace
+
+void markWarning(QWidget* w) { mark(w, Emphasis::Warning); }
+
+void markMainAction(QWidget* button) { mark(button, Emphasis::MainAction); }
+
 void useGameStyle(const QString& name) {
     // The style's drawing, and Qt's under it, stays on the GUI thread.
     keepFillsOnGuiThread();

@@ -27,4 +27,13 @@ public:
 // Sets the application's style: the one named (Fusion when none is), drawn through CachedStyle.
 void useGameStyle(const QString& name = QString());
 
+// Emphasis in colour, drawn from the desktop's palette and following it when it changes: in the
+// font's own face, since a bold face is a second font to load and costs the start more than the
+// rest of a window's texts.
+//
+// A warning's text in red, dark on a light window and light on a dark one.
+void markWarning(QWidget* w);
+// A window's main button tinted with the desktop's highlight.
+void markMainAction(QWidget* button);
+
 }  // namespace torvel
