@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QPlainTextEdit>
@@ -35,8 +36,6 @@ namespace torvel {
 
 namespace {
 
-// The role a widget plays to the screen reader, where Qt's own guess would be a mere filler.
-constexpr const char* kRole = "torvelAccessibleRole";
 // Set on a widget that is not announced.
 constexpr const char* kQuiet = "torvelQuiet";
 
@@ -89,11 +88,20 @@ public:
     }
 };
 
+// The role each widget plays to the screen reader, where Qt's own guess would be a mere filler.
+// Qt asks the factory for a widget's interface at every change of its name or text; a table
+// answers the many widgets without a role at once, where a property would first be looked for
+// among all the properties of the widget's classes.
+QHash<const QObject*, QAccessible::Role>& roles() {
+    static QHash<const QObject*, QAccessible::Role> table;
+    return table;
+}
+
 QAccessibleInterface* gameInterfaces(const QString&, QObject* object) {
     if (!object->isWidgetType()) return nullptr;
     auto* w = static_cast<QWidget*>(object);
-    if (const QVariant role = w->property(kRole); role.isValid())
-        return new RoleInterface(w, static_cast<QAccessible::Role>(role.toInt()));
+    if (const auto role = roles().constFind(w); role != roles().cend())
+        return new RoleInterface(w, *role);
     // The game's own top-level windows that are not dialogs would otherwise be fillers.
     if (w->isWindow() && !qobject_cast<QDialog*>(w) &&
         QByteArray(w->metaObject()->className()).startsWith("torvel::"))
@@ -117,7 +125,10 @@ void forgetInterface(QWidget* w) {
 
 void setRole(QWidget* w, QAccessible::Role role) {
     installInterfaces();
-    w->setProperty(kRole, static_cast<int>(role));
+    auto& table = roles();
+    if (!table.contains(w))
+        QObject::connect(w, &QObject::destroyed, [](QObject* gone) { roles().remove(gone); });
+    table.insert(w, role);
     forgetInterface(w);
 }
 
@@ -359,7 +370,7 @@ void markRole(QWidget* w, QAccessible::Role role) { setRole(w, role); }
 
 void markQuiet(QWidget* w) {
     w->setProperty(kQuiet, true);
-    if (!w->property(kRole).isValid())
+    if (!roles().contains(w))
         setRole(w, QAccessible::StaticText);
     else
         forgetInterface(w);

@@ -302,7 +302,7 @@ public:
         // caret need not be walked over it.
         const qint64 room = roomKey();
         const int advance = advanceOf(box_->text());
-        if (room == fitRoom_ && advance <= fitAdvance_) {
+        if ((room == fitRoom_ && advance <= fitAdvance_) || surelyShows(advance)) {
             box_->setCursorPosition(0);
             return;
         }
@@ -335,15 +335,35 @@ private:
                static_cast<quint32>(m.left() + m.right());
     }
 
-    // The text's advance in the box's font, kept for the last text and font: a resize or a show
-    // asks again for the same, and each measure shapes the text.
-    int advanceOf(const QString& text) {
-        if (text != measuredText_ || box_->font() != measuredFont_) {
-            measuredText_ = text;
-            measuredFont_ = box_->font();
-            measured_ = box_->fontMetrics().horizontalAdvance(text);
-        }
-        return measured_;
+    // The text's advance in the box's font. The last few are kept for all boxes: a resize or a
+    // show asks again for the same, many boxes show the same figure, and each measure shapes the
+    // text.
+    int advanceOf(const QString& text) const {
+        struct Measured {
+            QString text;
+            QFont font;
+            int advance = 0;
+        };
+        static std::array<Measured, 8> kept;
+        static size_t next = 0;
+        const QFont font = box_->font();
+        for (const Measured& m : kept)
+            if (m.text == text && m.font == font) return m.advance;
+        Measured& m = kept[next];
+        next = (next + 1) % kept.size();
+        m = {text, font, box_->fontMetrics().horizontalAdvance(text)};
+        return m.advance;
+    }
+
+    // Whether a text of this advance shows whole without walking the caret: it leaves room to
+    // spare inside the frame, the text margins, the box's own inner margins and the caret.
+    bool surelyShows(int advance) const {
+        constexpr int kInnerAndCaret = 8;
+        const QMargins m = box_->textMargins();
+        const int frame = box_->hasFrame() ? box_->style()->pixelMetric(
+                                                 QStyle::PM_DefaultFrameWidth, nullptr, box_)
+                                           : 0;
+        return advance + kInnerAndCaret + 2 * frame + m.left() + m.right() < box_->width();
     }
 
     // Whether the box shows the whole of its text: the caret goes from the first character to the
@@ -362,9 +382,6 @@ private:
     std::optional<QFont> ownFont_;
     qint64 fitRoom_ = -1;
     int fitAdvance_ = 0;
-    QString measuredText_;
-    QFont measuredFont_;
-    int measured_ = 0;
 };
 
 }  // namespace

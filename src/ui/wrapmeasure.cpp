@@ -2,6 +2,7 @@
 #include "ui/wrapmeasure.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <algorithm>
@@ -32,19 +33,23 @@ bool WrapMeasure::prepare(const QString& text, const QFont& font) {
         !std::all_of(text.begin(), text.end(), plain))
         return false;
     QTextLayout layout(text, font);
-    // Kept after the layout, so that the glyphs are counted without shaping the text again.
+    // Kept after the layout, so that the glyphs are read without shaping the text again.
     layout.setCacheEnabled(true);
     layout.beginLayout();
     QTextLine line = layout.createLine();
     line.setLineWidth(1e9);
     layout.endLayout();
     const QFontMetricsF metrics(font);
-    // One glyph to a character, and one height for every line.
-    qsizetype glyphs = 0;
-    for (const QGlyphRun& run : layout.glyphRuns()) glyphs += run.glyphIndexes().size();
-    if (layout.lineCount() != 1 || glyphs != text.size() || line.ascent() != metrics.ascent() ||
+    // One glyph to a character, in the characters' order, and one height for every line.
+    std::vector<qint64> at;  // where each character's glyph starts
+    at.reserve(static_cast<size_t>(text.size()) + 1);
+    for (const QGlyphRun& run : layout.glyphRuns())
+        for (const QPointF& p : run.positions()) at.push_back(in64ths(p.x()));
+    if (layout.lineCount() != 1 || std::ssize(at) != text.size() ||
+        !std::is_sorted(at.begin(), at.end()) || line.ascent() != metrics.ascent() ||
         line.descent() != metrics.descent())
         return false;
+    at.push_back(in64ths(line.cursorToX(static_cast<int>(text.size()))));
     lineHeight_ = metrics.ascent() + metrics.descent();
     leading_ = metrics.leading();
     // Each character's overhang, asked once: a glyph's bearings are looked up, not kept.
@@ -61,9 +66,7 @@ bool WrapMeasure::prepare(const QString& text, const QFont& font) {
     // Words as Qt's line breaking walks them: a run of blanks is passed over; a word ends at the
     // text's end, at a blank that may be broken at, or at a break opportunity.
     QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
-    const auto x = [&line](qsizetype pos) {
-        return in64ths(line.cursorToX(static_cast<int>(pos)));
-    };
+    const auto x = [&at](qsizetype pos) { return at[static_cast<size_t>(pos)]; };
     const qsizetype n = text.size();
     for (qsizetype pos = 0; pos < n;) {
         if (text[pos].isSpace()) {
