@@ -339,14 +339,14 @@ private:
     // show asks again for the same, many boxes show the same figure, and each measure shapes the
     // text.
     int advanceOf(const QString& text) const {
+        // Fonts by their keys: a font kept past the application's end would outlive Qt's fonts.
         struct Measured {
-            QString text;
-            QFont font;
+            QString text, font;
             int advance = 0;
         };
         static std::array<Measured, 8> kept;
         static size_t next = 0;
-        const QFont font = box_->font();
+        const QString font = box_->font().key();
         for (const Measured& m : kept)
             if (m.text == text && m.font == font) return m.advance;
         Measured& m = kept[next];
