@@ -175,12 +175,12 @@ TEST(Advice, ProgressIsCountedAsTheWinIs) {
         int permille;
         const char* percent;
     };
-    for (Case c : {Case{0, 0, "0 %"},
-                   {-5000, 0, "0 %"},
-                   {150000, 15, "1,5 %"},
-                   {9999999, 999, "99,9 %"},
-                   {kWinningWealth, 1000, "100 %"},
-                   {kWinningWealth * 3, 1000, "100 %"}}) {
+    for (Case c : {Case{0, 0, "0\u00A0%"},
+                   {-5000, 0, "0\u00A0%"},
+                   {150000, 15, "1,5\u00A0%"},
+                   {9999999, 999, "99,9\u00A0%"},
+                   {kWinningWealth, 1000, "100\u00A0%"},
+                   {kWinningWealth * 3, 1000, "100\u00A0%"}}) {
         SafeGame s;
         s.g.money.wealth = c.wealth;
         const Outlook o = outlook(s.g);

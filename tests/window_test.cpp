@@ -1916,7 +1916,7 @@ TEST_F(Fixture, TheGoalPanelIsReadWholeAndFollowsEveryRefresh) {
     EXPECT_EQ(a->text(QAccessible::Name), "Цель и риски");
     auto heard = [a] { return a->text(QAccessible::Description); };
     const QString first = heard();
-    EXPECT_TRUE(first.startsWith("Состояние 200\u00A0000 из 10\u00A0000\u00A0000 (2 % цели)."))
+    EXPECT_TRUE(first.startsWith("Состояние 200\u00A0000 из 10\u00A0000\u00A0000 (2\u00A0% цели)."))
         << first.toStdString();
     for (const char* words : {"ступень 1 из 6", "Следующее звание «Барыга»",
                               "Внимание: Здоровье: неизвестно", "Внимание: Нет охраны"})
@@ -1932,7 +1932,7 @@ TEST_F(Fixture, TheGoalPanelIsReadWholeAndFollowsEveryRefresh) {
     QAccessibleInterface* barA = QAccessible::queryAccessibleInterface(bar);
     ASSERT_NE(barA->valueInterface(), nullptr);
     EXPECT_EQ(barA->valueInterface()->currentValue().toInt(), 20);
-    EXPECT_EQ(bar->text(), "2 %");
+    EXPECT_EQ(bar->text(), "2\u00A0%");
     EXPECT_FALSE(bar->toolTip().isEmpty());
 
     g.money.cash = 1000000;

@@ -66,9 +66,10 @@ std::string when(int16_t season, int16_t year) {
     return in + " " + num(year) + " года";
 }
 
+// The sign kept on the number's line.
 std::string percentOf(int permille) {
-    if (permille % 10 == 0) return num(permille / 10) + " %";
-    return num(permille / 10) + "," + num(permille % 10) + " %";
+    if (permille % 10 == 0) return num(permille / 10) + "\u00A0%";
+    return num(permille / 10) + "," + num(permille % 10) + "\u00A0%";
 }
 
 AdviceItem nextRank(const GameState& g) {

@@ -61,6 +61,8 @@ GoalPanel::GoalPanel(HoverHelp& hover, QWidget* parent) : QGroupBox("Цель и
         line.mark->hide();
         line.text->hide();
         auto* row = new QHBoxLayout;
+        // The mark stands a space before its sentence, as in one line of text.
+        row->setSpacing(fontMetrics().horizontalAdvance(u' '));
         row->addWidget(line.mark, 0, Qt::AlignTop);
         row->addWidget(line.text, 1);
         lay->addLayout(row);
