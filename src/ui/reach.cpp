@@ -298,11 +298,11 @@ QChar mnemonicOf(const QString& caption) {
 
 void giveMnemonics(QWidget* window) {
     // A caption and the way to write it back.
-    struct Caption {
+    struct Written {
         QString text;
         std::function<void(const QString&)> set;
     };
-    std::vector<Caption> captions;
+    std::vector<Written> captions;
     for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
         if (b->window() == window && !b->text().isEmpty())
             captions.push_back({b->text(), [b](const QString& t) { b->setText(t); }});
@@ -314,7 +314,7 @@ void giveMnemonics(QWidget* window) {
     // The letters each caption may take, the first letters of its words first; captions that
     // have one already keep it.
     QSet<QChar> kept;
-    for (const Caption& c : captions)
+    for (const Written& c : captions)
         if (const QChar m = mnemonicOf(c.text); !m.isNull()) kept.insert(m);
     std::vector<std::vector<qsizetype>> choices(captions.size());
     for (size_t k = 0; k < captions.size(); ++k) {

@@ -307,7 +307,10 @@ public:
             return;
         }
         if (showsWhole()) {
-            fitAdvance_ = room == fitRoom_ ? std::max(advance, fitAdvance_) : advance;
+            if (room == fitRoom_)
+                fitAdvance_ = std::max(fitAdvance_, advance);
+            else
+                fitAdvance_ = advance;
             fitRoom_ = room;
         } else {
             if (!ownFont_) ownFont_ = box_->font();
