@@ -307,10 +307,7 @@ public:
             return;
         }
         if (showsWhole()) {
-            if (room == fitRoom_)
-                fitAdvance_ = std::max(fitAdvance_, advance);
-            else
-                fitAdvance_ = advance;
+            if (room != fitRoom_ || advance > fitAdvance_) fitAdvance_ = advance;
             fitRoom_ = room;
         } else {
             if (!ownFont_) ownFont_ = box_->font();
