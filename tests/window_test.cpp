@@ -2683,3 +2683,39 @@ TEST(Caption, SizesAsQLabelFromOneMeasure) {
         EXPECT_EQ(mine.minimumSizeHint(), qt.minimumSizeHint());
     }
 }
+
+TEST(Emphasis, WarningsAndTheMainButtonReadOnLightAndDarkDesktopsAndFollowAChange) {
+    const QPalette before = QApplication::palette();
+    QWidget window;
+    auto* warning = new QLabel("Внимание:", &window);
+    auto* button = new QPushButton("Конец сезона", &window);
+    markWarning(warning);
+    markMainAction(button);
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x24, 0x24, 0x24));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    dark.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+    QPalette light;
+    light.setColor(QPalette::Window, QColor(0xef, 0xef, 0xef));
+    light.setColor(QPalette::WindowText, Qt::black);
+    light.setColor(QPalette::Button, QColor(0xef, 0xef, 0xef));
+    light.setColor(QPalette::ButtonText, Qt::black);
+    light.setColor(QPalette::Highlight, QColor(0x30, 0x8c, 0xc6));
+    for (const auto& [name, desktop] : {std::pair{"light", light}, std::pair{"dark", dark}}) {
+        SCOPED_TRACE(name);
+        QApplication::setPalette(desktop);
+        QApplication::processEvents();  // the change reaches the widgets by posted events
+        const QPalette w = warning->palette(), b = button->palette();
+        EXPECT_GE(contrastRatio(w.color(QPalette::WindowText), w.color(QPalette::Window)), 5.0);
+        EXPECT_NE(w.color(QPalette::WindowText), desktop.color(QPalette::WindowText));
+        EXPECT_NE(b.color(QPalette::Button), desktop.color(QPalette::Button)) << "tinted";
+        EXPECT_GE(contrastRatio(b.color(QPalette::ButtonText), b.color(QPalette::Button)), 4.5);
+        // The rest of the palette is the desktop's.
+        EXPECT_EQ(w.color(QPalette::Window), desktop.color(QPalette::Window));
+        EXPECT_EQ(b.color(QPalette::ButtonText), desktop.color(QPalette::ButtonText));
+    }
+    QApplication::setPalette(before);
+    QApplication::processEvents();
+}

@@ -199,19 +199,26 @@ QColor mixed(const QColor& a, const QColor& b, double part) {
 // Sets a marked widget's colours from the palette it would have of its own.
 void emphasize(QWidget* w) {
     const QPalette desktop = QApplication::palette(w);
-    QPalette p = w->palette();
+    QPalette::ColorRole role = QPalette::WindowText;
+    QColor colour;
     switch (static_cast<Emphasis>(w->property(kEmphasis).toInt())) {
         case Emphasis::Warning:
             // Either red keeps a contrast of at least 5:1 with its window.
-            p.setColor(QPalette::WindowText, desktop.color(QPalette::Window).lightnessF() < 0.5
-                                                 ? QColor(255, 128, 128)
-                                                 : QColor(164, 0, 0));
+            colour = desktop.color(QPalette::Window).lightnessF() < 0.5 ? QColor(255, 128, 128)
+                                                                        : QColor(164, 0, 0);
             break;
         case Emphasis::MainAction:
-            p.setColor(QPalette::Button, mixed(desktop.color(QPalette::Button),
-                                               desktop.color(QPalette::Highlight), 0.3));
+            role = QPalette::Button;
+            colour =
+                mixed(desktop.color(QPalette::Button), desktop.color(QPalette::Highlight), 0.3);
             break;
     }
+    // Set again only when it changes: setting it is itself a change of the widget's palette.
+    if (w->palette().isBrushSet(QPalette::Active, role) && w->palette().color(role) == colour)
+        return;
+    // Only the emphasis's own colour is set: every other is the desktop's, now and after a change.
+    QPalette p;
+    p.setColor(role, colour);
     w->setPalette(p);
 }
 
@@ -223,7 +230,9 @@ public:
         return *filter;
     }
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::ApplicationPaletteChange)
+        // The desktop's change reaches a widget as its parent's palette, or as the application's.
+        if (event->type() == QEvent::ApplicationPaletteChange ||
+            event->type() == QEvent::PaletteChange)
             emphasize(static_cast<QWidget*>(watched));
         return false;
     }
