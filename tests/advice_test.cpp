@@ -205,8 +205,15 @@ TEST(Advice, TheNextStepNamesWhatIsMissingAndTheCommitteesYears) {
     EXPECT_EQ(textOf(o, K::NextRank),
               "Следующее звание «Барыга» (ступень 2 из 6): нужно купить мотоцикл и квартиру и "
               "нанять адвоката.");
-    EXPECT_TRUE(says(o, K::Committee, "Комитет примет вас сейчас"));
+    // Without a lawyer the committee's button is hidden: the advice says how to make it appear.
+    EXPECT_TRUE(says(o, K::Committee,
+                     "Комитет примет вас сейчас, но кнопка «Подняться по служебной лестнице» "
+                     "появится, только когда вы наймёте адвоката в «Куп./\u2060Прод.»."));
     EXPECT_TRUE(says(o, K::Committee, "начинает ожидание в 4 года заново"));
+    s.g.staff[ServiceId::Lawyer].hired = true;
+    EXPECT_TRUE(says(outlook(s.g), K::Committee,
+                     "Комитет примет вас сейчас: «Подняться по служебной лестнице»."));
+    s.g.staff[ServiceId::Lawyer].hired = false;
 
     s.own({AssetId::Motorcycle, AssetId::Flat});
     s.g.staff[ServiceId::Lawyer].hired = true;

@@ -81,7 +81,7 @@ TEST(DescribedNumbers, TheRefusalOfAPurchaseKeepsItsWords) {
 // them say what the rules do.
 TEST(HelpPages, SayWhatTheRulesDo) {
     const std::pair<HelpPage, const char*> says[] = {
-        {HelpPage::Start, "собрать 10 000 000 в графе «Состояние»"},
+        {HelpPage::Start, "собрать 10\u00A0000\u00A0000 в графе «Состояние»"},
         {HelpPage::Season, "шанс 1 из 20"},
         {HelpPage::Bank, "Вклад приносит 5 % в год"},
         {HelpPage::Bank, "не погашен при 10 сменах года подряд"},
@@ -90,10 +90,10 @@ TEST(HelpPages, SayWhatTheRulesDo) {
         {HelpPage::Career, "6. Торвель: мотоцикл, машина, квартира, вилла, самолёт, дворец\n"},
         {HelpPage::Career, "Комиссия собирается раз в 4 года"},
         {HelpPage::Health, "Вас круто побили (Здоровье:-2)"},
-        {HelpPage::Health, "добавляет 2 очка за 100 000"},
-        {HelpPage::Casino, "5 фишек — 20 000"},
+        {HelpPage::Health, "добавляет 2 очка за 100\u00A0000"},
+        {HelpPage::Casino, "5 фишек — 20\u00A0000"},
         {HelpPage::Casino, "6 ставок: шанс 6 из 12, выигрыш 80 фишек"},
-        {HelpPage::Casino, "меняется обратно по 2 500"},
+        {HelpPage::Casino, "меняется обратно по 2\u00A0500"},
     };
     for (const auto& [page, sentence] : says)
         EXPECT_NE(helpPageText(page).find(sentence), std::string::npos)

@@ -63,6 +63,9 @@ TEST(Numbers, GroupsDigitsInThrees) {
                    {-123, '.', "-123"},
                    {-1234, ' ', "-1 234"}})
         EXPECT_EQ(grouped(c.v, c.sep), c.text) << c.v;
+    // In running text the groups hold together.
+    EXPECT_EQ(unbrokenSum(-1234567), "-1\u00A0234\u00A0567");
+    EXPECT_EQ(unbrokenSum(999), "999");
 }
 
 TEST(Numbers, ParsesWholeNumbersOfAnyLength) {

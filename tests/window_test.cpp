@@ -2538,7 +2538,7 @@ const char* const kWrapped[] = {
     "Следующее звание «Барыга» (ступень 2 из 6): нужно купить мотоцикл, иметь 1\u00A0000 "
     "наличными и нанять охранника.",
     "Нет охраны: в конце сезона вас могут избить (здоровье падает) или обокрасть. Наймите "
-    "охранника (Куп./Прод.).",
+    "охранника в «Куп./\u2060Прод.» (Куп./Прод.).",
     "Состояние 200\u00A0000 из 10\u00A0000\u00A0000 (2 % цели).",
     "Проценты 5%г, северо-запад, a/b, Lorem ipsum of by-pass juicy. АТУК Ї",
     "Слово",
@@ -2566,7 +2566,11 @@ TEST(WrapMeasure, BreaksAsQtBreaksFromOneShaping) {
             const QString text = QString::fromUtf8(t);
             SCOPED_TRACE(font.toString().toStdString() + " | " + t);
             WrapMeasure wrap;
-            ASSERT_TRUE(wrap.prepare(text, font));
+            // A word joiner is a glyph of DejaVu's own; a font without one leaves it to Qt.
+            if (!wrap.prepare(text, font)) {
+                EXPECT_TRUE(text.contains(QChar(0x2060)) && !font.family().startsWith("DejaVu"));
+                continue;
+            }
             const QFontMetrics metrics(font);
             int answered = 0, asked = 0;
             for (int width = -2; width <= 700; ++width, ++asked) {

@@ -13,6 +13,12 @@ std::string grouped(int64_t v, char sep) {
     return digits;
 }
 
+std::string unbrokenSum(int64_t v) {
+    std::string kept;
+    for (char c : grouped(v)) kept += c == ' ' ? std::string("\u00A0") : std::string(1, c);
+    return kept;
+}
+
 std::optional<int64_t> parseWhole(const std::string& text) {
     size_t b = 0, e = text.size();
     while (b < e && std::isspace(static_cast<unsigned char>(text[b]))) ++b;

@@ -51,6 +51,9 @@ inline std::string num(int64_t v) { return std::to_string(v); }
 // The digits in groups of three parted by `sep`, as the game's texts write sums: 10 000 000 (the
 // rules' own text parts them with dots: 10.000.000).
 std::string grouped(int64_t v, char sep = ' ');
+// The same groups parted by no-break spaces (UTF-8), so that a sum in running text is never
+// broken across two lines.
+std::string unbrokenSum(int64_t v);
 
 // Reads typed text as a whole number: blanks around it, a sign and any number of digits, leading
 // zeros included. Values past a million billion are held there. Nothing for any other text.

@@ -47,15 +47,11 @@ std::string listed(const std::vector<std::string>& words) {
     return s;
 }
 
-// A sum in groups of three, kept on one line.
-std::string unbrokenSum(int64_t v) {
-    std::string s = grouped(v);
-    std::string kept;
-    for (char c : s) kept += c == ' ' ? std::string("\u00A0") : std::string(1, c);
-    return kept;
-}
-
 std::string quoted(int16_t rank) { return "«" + statusName(rank) + "»"; }
+
+// The market's button by its caption, kept on one line: a word joiner holds its two halves
+// together across the slash.
+constexpr const char* kMarket = "«Куп./\u2060Прод.»";
 
 // When a season was: "весной 2001 года".
 std::string when(int16_t season, int16_t year) {
@@ -99,9 +95,15 @@ AdviceItem nextRank(const GameState& g) {
 AdviceItem committee(const GameState& g) {
     const std::string restart =
         " Отказ (без нужного имущества) начинает ожидание в " + committeeBreak() + " заново.";
-    if (g.career.yearsWaited >= kCommitteeYears)
+    // The committee's button shows only while a lawyer is hired.
+    if (g.career.yearsWaited >= kCommitteeYears && g.staff[ServiceId::Lawyer].hired)
         return {AdviceKind::Committee, false,
                 "Комитет примет вас сейчас: «Подняться по служебной лестнице»." + restart};
+    if (g.career.yearsWaited >= kCommitteeYears)
+        return {AdviceKind::Committee, false,
+                "Комитет примет вас сейчас, но кнопка «Подняться по служебной лестнице» появится, "
+                "только когда вы наймёте адвоката в " +
+                    std::string(kMarket) + "." + restart};
     const int years = kCommitteeYears - g.career.yearsWaited;
     return {AdviceKind::Committee, false,
             "Комитет соберётся через " + countOf(years, "год", "года", "лет") +
@@ -114,8 +116,8 @@ AdviceItem health(const GameState& g) {
     if (!told.given)
         return {AdviceKind::Health, true,
                 doctor ? "Здоровье: неизвестно — спросите врача: «Консультация у врача»."
-                       : "Здоровье: неизвестно — его скажет только врач: наймите врача в "
-                         "«Куп./Прод.» и спросите его."};
+                       : "Здоровье: неизвестно — его скажет только врач: наймите врача в " +
+                             std::string(kMarket) + " и спросите его."};
     std::string text = "Здоровье: " + num(told.level) + " (от " + num(kWorstHealth) + " до " +
                        num(kBestHealth) + "), так сказал врач ";
     const bool now = told.year == g.calendar.year && told.season == g.calendar.season;
@@ -196,7 +198,8 @@ Outlook outlook(const GameState& g) {
     if (!g.staff[ServiceId::Guards].hired)
         o.items.push_back({AdviceKind::NoGuards, true,
                            "Нет охраны: в конце сезона вас могут избить (здоровье падает) или "
-                           "обокрасть. Охрану нанимают в «Куп./Прод.»."});
+                           "обокрасть. Охрану нанимают в " +
+                               std::string(kMarket) + "."});
     return o;
 }
 

@@ -39,8 +39,8 @@ const char* itemName(AssetId a) {
 }
 
 std::string startPage() {
-    return "Цель: собрать " + grouped(kWinningWealth) + " в графе «Состояние» и получить звание «" +
-           statusName(kTopRank) +
+    return "Цель: собрать " + unbrokenSum(kWinningWealth) +
+           " в графе «Состояние» и получить звание «" + statusName(kTopRank) +
            "». «Состояние» — это наличные, недвижимость и вклад в банке; акции и кредит в него "
            "не входят.\n\n"
            "Первые три хода:\n"
@@ -126,7 +126,7 @@ std::string careerPage() {
            "». Продадите нужное имущество — звание опустится до того, имущество которого у вас "
            "есть.\n\n"
            "Победа: звание «" +
-           statusName(kTopRank) + "» и " + grouped(kWinningWealth) + " в «Состоянии».";
+           statusName(kTopRank) + "» и " + unbrokenSum(kWinningWealth) + " в «Состоянии».";
 }
 
 std::string healthPage() {
@@ -142,28 +142,28 @@ std::string healthPage() {
            muggings + "При здоровье " + num(kWorstHealth) +
            " избиение смертельно. Охрана защищает от них.\n\n"
            "«Курс поднятия здоровья» добавляет " +
-           countOf(kHospitalPoints, "очко", "очка", "очков") + " за " + grouped(kHospitalPrice) +
-           ". При наилучшем здоровье курс только вредит.";
+           countOf(kHospitalPoints, "очко", "очка", "очков") + " за " +
+           unbrokenSum(kHospitalPrice) + ". При наилучшем здоровье курс только вредит.";
 }
 
 std::string casinoPage() {
     std::string prices;
     for (const Denomination& d : denominations())
-        prices +=
-            "• " + countOf(d.chips, "фишка", "фишки", "фишек") + " — " + grouped(d.price) + "\n";
+        prices += "• " + countOf(d.chips, "фишка", "фишки", "фишек") + " — " +
+                  unbrokenSum(d.price) + "\n";
     std::string odds;
     for (int bets = 1; bets <= kMostBets; ++bets)
         odds += "• " + countOf(bets, "ставка", "ставки", "ставок") + ": шанс " + num(bets) +
                 " из " + num(kRouletteNumbers) + ", выигрыш " +
                 countOf(prizeChips(bets), "фишка", "фишки", "фишек") + "\n";
-    return "Вход стоит " + grouped(kEntranceFee) +
+    return "Вход стоит " + unbrokenSum(kEntranceFee) +
            " (или охрана разберётся со швейцаром). Фишки покупают за деньги:\n" + prices +
            "\nРулетка: " + num(kRouletteNumbers) + " чисел, ставка — " +
            countOf(denominations()[k10].chips, "фишка", "фишки", "фишек") + " на число, до " +
            num(kMostBets) + " чисел за раз:\n" + odds +
            "\nЛохотрон: " + countOf(denominations()[k5].chips, "фишка", "фишки", "фишек") +
            " за попытку, три барабана.\n\nПри выходе каждая фишка меняется обратно по " +
-           grouped(kChipValueOnLeaving) + ".";
+           unbrokenSum(kChipValueOnLeaving) + ".";
 }
 
 std::string savingPage() {

@@ -16,11 +16,13 @@ namespace {
 qint64 in64ths(qreal pixels) { return std::llround(pixels * 64); }
 
 // Characters whose breaking or shaping this measure does not follow: controls, combining marks,
-// surrogates, soft hyphens and format characters.
+// surrogates, soft hyphens and format characters other than the word joiner.
 bool plain(QChar c) {
+    constexpr char16_t kWordJoiner = 0x2060;  // breaks nothing, and is broken at by nothing
     return c.unicode() >= 0x20 && !c.isSurrogate() && !c.isMark() && !c.isNonCharacter() &&
            c != QChar::SoftHyphen && c != QChar::LineSeparator && c != QChar::ParagraphSeparator &&
-           c.category() != QChar::Other_Format && c.category() != QChar::Other_Control;
+           (c.category() != QChar::Other_Format || c.unicode() == kWordJoiner) &&
+           c.category() != QChar::Other_Control;
 }
 
 }  // namespace
