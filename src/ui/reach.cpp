@@ -26,6 +26,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <vector>
@@ -154,6 +155,10 @@ public:
             s.setHeight(std::max(
                 s.height(), content->heightForWidth(
                                 std::min({s.width(), most.width(), window()->maximumWidth()}))));
+        // Under a fractional scale the window is sized in whole device pixels and may come out a
+        // fraction short of its content, which would then scroll both ways: a pixel to spare.
+        const qreal ratio = devicePixelRatioF();
+        if (ratio != std::floor(ratio)) s += QSize(1, 1);
         const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
         if (s.height() > most.height()) s.rwidth() += bar;
         if (s.width() > most.width()) s.rheight() += bar;
