@@ -2695,18 +2695,19 @@ TEST(Emphasis, WarningsAndTheMainButtonReadOnLightAndDarkDesktopsAndFollowAChang
     auto* button = new QPushButton("Конец сезона", &window);
     markWarning(warning);
     markMainAction(button);
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(0x24, 0x24, 0x24));
-    dark.setColor(QPalette::WindowText, Qt::white);
-    dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
-    dark.setColor(QPalette::ButtonText, Qt::white);
-    dark.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
-    QPalette light;
-    light.setColor(QPalette::Window, QColor(0xef, 0xef, 0xef));
-    light.setColor(QPalette::WindowText, Qt::black);
-    light.setColor(QPalette::Button, QColor(0xef, 0xef, 0xef));
-    light.setColor(QPalette::ButtonText, Qt::black);
-    light.setColor(QPalette::Highlight, QColor(0x30, 0x8c, 0xc6));
+    const auto desktopOf = [](QColor ground, QColor text, QColor face, QColor highlight) {
+        QPalette p;
+        p.setColor(QPalette::Window, ground);
+        p.setColor(QPalette::WindowText, text);
+        p.setColor(QPalette::Button, face);
+        p.setColor(QPalette::ButtonText, text);
+        p.setColor(QPalette::Highlight, highlight);
+        return p;
+    };
+    const QPalette light = desktopOf(QColor(0xef, 0xef, 0xef), Qt::black, QColor(0xef, 0xef, 0xef),
+                                     QColor(0x30, 0x8c, 0xc6));
+    const QPalette dark = desktopOf(QColor(0x24, 0x24, 0x24), Qt::white, QColor(0x35, 0x35, 0x35),
+                                    QColor(0x2a, 0x82, 0xda));
     for (const auto& [name, desktop] : {std::pair{"light", light}, std::pair{"dark", dark}}) {
         SCOPED_TRACE(name);
         QApplication::setPalette(desktop);

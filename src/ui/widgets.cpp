@@ -18,6 +18,25 @@ WrappedLabel::WrappedLabel(const QString& text, QWidget* parent) : QLabel(text, 
     setWordWrap(true);
 }
 
+namespace {
+
+// Whether QLabel lays the label's text out as plain text of its own, from its left edge: not as a
+// document (rich or selectable text), not indented by a frame, not moved by a right alignment or a
+// right-to-left text. Such a label is measured here as QLabel would measure it.
+bool laidOutPlain(const QLabel* l) {
+    const bool plain = l->textFormat() == Qt::PlainText ||
+                       (l->textFormat() == Qt::AutoText && !Qt::mightBeRichText(l->text()));
+    const bool selectable =
+        l->textInteractionFlags() &
+        (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable);
+    const Qt::Alignment across = l->alignment() & Qt::AlignHorizontal_Mask;
+    return plain && !selectable && l->frameWidth() == 0 && l->indent() <= 0 &&
+           (across == Qt::AlignLeft || across == Qt::AlignHCenter) && !l->text().isRightToLeft() &&
+           l->layoutDirection() == Qt::LeftToRight;
+}
+
+}  // namespace
+
 void WrappedLabel::forget() const {
     known_.fill({});
     measured_ = false;
@@ -33,18 +52,8 @@ const WrapMeasure* WrappedLabel::measure() const {
         font_ = font();
         forget();
     }
-    // What QLabel lays out as a plain text on its own, without a document, a frame's indent, a
-    // mnemonic or an alignment that moves it.
-    const bool plain = textFormat() == Qt::PlainText ||
-                       (textFormat() == Qt::AutoText && !Qt::mightBeRichText(text_));
-    const bool selectable =
-        textInteractionFlags() &
-        (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable);
-    const Qt::Alignment across = alignment() & Qt::AlignHorizontal_Mask;
-    if (!plain || selectable || !wordWrap() || frameWidth() != 0 || indent() > 0 || buddy() ||
-        (across != Qt::AlignLeft && across != Qt::AlignHCenter) || text_.isRightToLeft() ||
-        layoutDirection() != Qt::LeftToRight)
-        return nullptr;
+    // A mnemonic's hidden ampersand is not measured here.
+    if (!laidOutPlain(this) || !wordWrap() || buddy()) return nullptr;
     if (!measured_) {
         wrap_.prepare(text_, font_);
         measured_ = true;
@@ -119,16 +128,7 @@ void WrappedLabel::changeEvent(QEvent* e) {
 
 std::optional<QSize> Caption::size() const {
     ensurePolished();
-    const bool plain = textFormat() == Qt::PlainText ||
-                       (textFormat() == Qt::AutoText && !Qt::mightBeRichText(text()));
-    const bool selectable =
-        textInteractionFlags() &
-        (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable);
-    const Qt::Alignment across = alignment() & Qt::AlignHorizontal_Mask;
-    if (!plain || selectable || wordWrap() || frameWidth() != 0 || indent() > 0 ||
-        (across != Qt::AlignLeft && across != Qt::AlignHCenter) ||
-        (alignment() & Qt::AlignBottom) || text().isRightToLeft() || text().isEmpty() ||
-        layoutDirection() != Qt::LeftToRight)
+    if (!laidOutPlain(this) || wordWrap() || (alignment() & Qt::AlignBottom) || text().isEmpty())
         return std::nullopt;
     // QLabel hides a mnemonic's ampersand only where a buddy takes its key.
     const bool mnemonic = buddy() && text().contains(u'&');
